@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <utility>
+
+namespace HandlerGuard {
+
+// Writes the one line that reports a failed handler to standard error.
+void report(const char* where, const char* what) noexcept;
+
+// Runs one slot, timer action or event handler. An exception ends only this
+// handler: it is reported in one line and the event loop goes on.
+// Returns true when the handler finished without an exception.
+template <class F>
+bool run(const char* where, F&& handler) noexcept
+{
+    try {
+        std::forward<F>(handler)();
+        return true;
+    } catch (const std::exception& e) {
+        report(where, e.what());
+    } catch (...) {
+        report(where, "unknown exception");
+    }
+    return false;
+}
+
+} // namespace HandlerGuard
+
+// The application object: its notify is the backstop for any handler that
+// was not wrapped in HandlerGuard::run.
+class GuardedApplication : public QApplication {
+public:
+    GuardedApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,51 @@
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStandardPaths>
+#include <QString>
+#include <cstdlib>
+#include <string>
+
+namespace TestEnvironment {
+
+namespace {
+const char* const kFontDir = "/usr/share/fonts/truetype/dejavu";
+
+std::string screenConfigPath()
+{
+    const std::string path = QDir::tempPath().toStdString() + "/as1-offscreen-screen.json";
+    QFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QString json = QString(R"({"screens":[{"name":"test","x":0,"y":0,"width":%1,"height":%2,)"
+                                     R"("logicalDpiX":96,"logicalDpiY":96,"dpr":1}]})")
+                                 .arg(kScreenWidth)
+                                 .arg(kScreenHeight);
+        file.write(json.toUtf8());
+    }
+    return path;
+}
+} // namespace
+
+void prepareBeforeApplication()
+{
+    const std::string platform = "offscreen:configfile=" + screenConfigPath();
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    setenv("QT_QPA_FONTDIR", kFontDir, 0);
+    setenv("QT_SCALE_FACTOR", "1", 1);
+}
+
+void prepareApplication(QApplication& app)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    for (const QString& name : QDir(kFontDir).entryList({"*.ttf"}))
+        QFontDatabase::addApplicationFont(QString(kFontDir) + "/" + name);
+    QFont font(kFontFamily);
+    font.setPixelSize(kFontPixelSize);
+    app.setFont(font);
+}
+
+} // namespace TestEnvironment
