@@ -35,10 +35,15 @@ as1_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# as1_build <build-dir> <build-type> [cmake options...]
-as1_build() {
+# as1_configure <build-dir> <build-type> [cmake options...]
+as1_configure() {
   local dir="$1" type="$2"
   shift 2
   cmake -S "$AS1_ROOT" -B "$AS1_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$AS1_ROOT/$dir" -j "$AS1_JOBS"
+}
+
+# as1_build <build-dir> <build-type> [cmake options...]
+as1_build() {
+  as1_configure "$@"
+  cmake --build "$AS1_ROOT/$1" -j "$AS1_JOBS"
 }

@@ -36,6 +36,13 @@ void prepareBeforeApplication()
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     setenv("QT_QPA_FONTDIR", kFontDir, 0);
     setenv("QT_SCALE_FACTOR", "1", 1);
+    // Qt warns on every run without a runtime folder; give it a private one.
+    if (!getenv("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime = (QDir::tempPath() + "/as1-test-runtime").toLocal8Bit();
+        QDir().mkpath(QString::fromLocal8Bit(runtime));
+        QFile::setPermissions(QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+    }
 }
 
 void prepareApplication(QApplication& app)
