@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/ParameterDescriptor.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vozavor_DI1_Module {
+
+inline constexpr std::size_t kDescriptorCount = 1024;
+inline constexpr std::size_t kNrpnMapSize = 1025; // NRPN numbers 0..1024
+
+// Element K describes program byte K. Built once at start-up and never replaced.
+inline std::vector<std::unique_ptr<ParameterDescriptor>> ParV;
+
+// Entry n is the program byte that a received NRPN n changes; 0 where no
+// descriptor carries n. Built once at start-up from the descriptors.
+inline std::array<std::int64_t, kNrpnMapSize> PAMP {};
+
+// Makes each blank descriptor of the table. The controls layer sets it before
+// start-up so that every element is its drawn control; unset, the table holds
+// plain descriptors (as headless code and tests use it).
+inline std::function<std::unique_ptr<ParameterDescriptor>()> descriptorFactory;
+
+// Builds the global-parameter descriptors, a table of their own, at its place
+// in the start-up order. The global settings panel sets it; unset, nothing runs.
+inline std::function<void()> globalParameterConstructor;
+
+// Start-up: creates the 1024 blank descriptors, defines them all, then builds
+// the NRPN map. Creates no user-interface object.
+void Load_DOZ_Parameters();
+
+// Fills every definition into the existing descriptors, in this order: the
+// received NRPN number bytes reset, group names, bytes 0..126, the sequencer
+// steps and unused bytes, the global parameters, the group rectangles.
+void Construct_DI1();
+
+} // namespace Vozavor_DI1_Module

@@ -1,0 +1,225 @@
+#include "model/TZ_program.h"
+
+#include "model/CategoryNames.h"
+#include "model/DefaultProgram.h"
+#include "model/MissingObjectError.h"
+#include "model/ProgramImageLayout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr char kReplacement = '?';
+constexpr unsigned char kFirstPrintable = 32;
+constexpr unsigned char kLastPrintable = 126;
+
+bool isContinuation(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
+// Length of the well-formed UTF-8 sequence starting at text[at], or 0 when the
+// byte there does not start one (stray continuation, overlong form, surrogate,
+// beyond U+10FFFF, or cut short).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) {
+            secondLow = 0xA0;
+        } else if (lead == 0xED) {
+            secondHigh = 0x9F;
+        }
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) {
+            secondLow = 0x90;
+        } else if (lead == 0xF4) {
+            secondHigh = 0x8F;
+        }
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    if (second < secondLow || second > secondHigh) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!isContinuation(static_cast<unsigned char>(text[at + i]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Maps user text to printable 7-bit ASCII, one output byte per character.
+std::string toPrintableAscii(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            out.push_back(byte >= kFirstPrintable && byte <= kLastPrintable ? static_cast<char>(byte) : kReplacement);
+            ++at;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(text, at);
+        out.push_back(kReplacement);
+        at += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+TZ_program::Image& TZ_program::image()
+{
+    if (!Data) {
+        throw MissingObjectError("program has no image");
+    }
+    return *Data;
+}
+
+const TZ_program::Image& TZ_program::image() const
+{
+    if (!Data) {
+        throw MissingObjectError("program has no image");
+    }
+    return *Data;
+}
+
+std::uint8_t TZ_program::byteAt(std::size_t position) const
+{
+    return image().at(position);
+}
+
+std::string TZ_program::Name() const
+{
+    const Image& bytes = image();
+    const std::size_t end = ProgramImageLayout::kNameOffset + ProgramImageLayout::kNameLength;
+    if (bytes.size() < end) {
+        throw std::out_of_range("program image too short for a name");
+    }
+    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(ProgramImageLayout::kNameOffset),
+        bytes.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+void TZ_program::SetNameA(std::string_view name)
+{
+    Image& bytes = image();
+    if (bytes.size() < ProgramImageLayout::kNameOffset + ProgramImageLayout::kNameLength) {
+        throw std::out_of_range("program image too short for a name");
+    }
+    std::string padded = toPrintableAscii(name);
+    padded.append(ProgramImageLayout::kNameLength, kBlank);
+    for (std::size_t i = 0; i < ProgramImageLayout::kNameLength; ++i) {
+        bytes[ProgramImageLayout::kNameOffset + i] = static_cast<std::uint8_t>(padded[i]);
+    }
+}
+
+std::int64_t TZ_program::Cat()
+{
+    Image& bytes = image();
+    std::uint8_t& category = bytes.at(ProgramImageLayout::kCategoryByte);
+    if (category > ProgramImageLayout::kHighestCategory) {
+        category = 0;
+    }
+    return category;
+}
+
+void TZ_program::SetCat(std::int64_t c)
+{
+    Image& bytes = image();
+    // A value outside the named categories would wrap into the byte; it files
+    // the program as "not assigned" instead.
+    const bool named = c >= 0 && c <= ProgramImageLayout::kHighestCategory;
+    bytes.at(ProgramImageLayout::kCategoryByte) = named ? static_cast<std::uint8_t>(c) : 0;
+}
+
+std::string TZ_program::Category()
+{
+    return CategoryNames::Labels.at(static_cast<std::size_t>(Cat()));
+}
+
+bool TZ_program::OK()
+{
+    if (!Data) {
+        Data.emplace();
+    }
+    return Data->size() == ProgramImageLayout::kImageSize;
+}
+
+TZ_program::Image TZ_program::GetData() const
+{
+    return image();
+}
+
+void TZ_program::INITIALIZE()
+{
+    Data = DefaultProgram::image();
+}
+
+void TZ_program::CopyFrom(const TZ_program& other)
+{
+    Image copy = other.image();
+    Data = std::move(copy);
+}
+
+void TZ_program::SetData(const Image& buffer)
+{
+    Data = buffer;
+}
+
+void TZ_program::CopyFromStr(std::string_view bytes)
+{
+    if (bytes.size() != ProgramImageLayout::kImageSize) {
+        return;
+    }
+    Data = Image(bytes.begin(), bytes.end());
+}
+
+bool TZ_program::Arp_ON() const
+{
+    return byteAt(ProgramImageLayout::kArpeggiatorOnByte) > 0;
+}
+
+std::string TZ_program::Arp_Tempo() const
+{
+    return std::to_string(byteAt(ProgramImageLayout::kTempoByte)) + " BPM";
+}
+
+std::string TZ_program::is_BPM() const
+{
+    return "BPM " + std::to_string(byteAt(ProgramImageLayout::kTempoByte));
+}
+
+bool TZ_program::is_Unison() const
+{
+    return false;
+}
+
+std::string TZ_program::trimName() const
+{
+    const std::string name = Name();
+    const auto first = std::find_if_not(name.begin(), name.end(), isWhiteSpace);
+    const auto last = std::find_if_not(name.rbegin(), name.rend(), isWhiteSpace).base();
+    return first < last ? std::string(first, last) : std::string();
+}
