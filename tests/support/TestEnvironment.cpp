@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 
 namespace TestEnvironment {
@@ -17,7 +18,10 @@ const char* const kFontDir = "/usr/share/fonts/truetype/dejavu";
 
 std::string screenConfigPath()
 {
-    const std::string path = QDir::tempPath().toStdString() + "/as1-offscreen-screen.json";
+    // One file per process: tests run in parallel and must never read a file
+    // another process is writing.
+    const std::string path
+        = QDir::tempPath().toStdString() + "/as1-offscreen-screen-" + std::to_string(getpid()) + ".json";
     QFile file(QString::fromStdString(path));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const QString json = QString(R"({"screens":[{"name":"test","x":0,"y":0,"width":%1,"height":%2,)"

@@ -1,0 +1,136 @@
+#include "platform/Artwork.h"
+
+#include <QHash>
+#include <QPainter>
+#include <cstdio>
+
+namespace Artwork {
+
+namespace {
+
+struct Entry {
+    QSize size;
+    PaintFunction paint;
+    QImage image; // null until first drawn
+    QPixmap pixmap;
+};
+
+QHash<QString, Entry>& registry()
+{
+    static QHash<QString, Entry> entries;
+    return entries;
+}
+
+// Unknown names are remembered with their placeholder so that the warning
+// is written once per name, not on every repaint.
+QHash<QString, QImage>& placeholders()
+{
+    static QHash<QString, QImage> images;
+    return images;
+}
+
+void warn(const char* what, const QString& name)
+{
+    std::fprintf(stderr, "as1-editor: artwork \"%s\" %s\n", name.toUtf8().constData(), what);
+    std::fflush(stderr);
+}
+
+QImage blankImage(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage drawPlaceholder(const QString& name)
+{
+    QImage image = blankImage(kPlaceholderSize);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(255, 0, 255));
+    painter.setPen(QPen(Qt::black, 1));
+    const int w = image.width();
+    const int h = image.height();
+    for (int x = -h; x < w; x += 8) {
+        painter.drawLine(x, 0, x + h, h);
+        painter.drawLine(x, h, x + h, 0);
+    }
+    painter.drawRect(0, 0, w - 1, h - 1);
+    painter.fillRect(QRect(2, h / 2 - 8, w - 4, 16), Qt::white);
+    painter.drawText(QRect(2, h / 2 - 8, w - 4, 16), Qt::AlignCenter, name);
+    return image;
+}
+
+const QImage& placeholder(const QString& name)
+{
+    auto found = placeholders().find(name);
+    if (found == placeholders().end()) {
+        warn("is not registered; showing a placeholder", name);
+        found = placeholders().insert(name, drawPlaceholder(name));
+    }
+    return *found;
+}
+
+Entry* drawn(const QString& name)
+{
+    auto found = registry().find(name);
+    if (found == registry().end())
+        return nullptr;
+    if (found->image.isNull()) {
+        // Copies, because a picture may be composed of other pictures and
+        // drawing those may change the registry under our feet.
+        const QSize size = found->size;
+        const PaintFunction paint = found->paint;
+        QImage image = blankImage(size);
+        {
+            QPainter painter(&image);
+            paint(painter, size);
+        }
+        found = registry().find(name);
+        if (found == registry().end())
+            return nullptr;
+        found->image = image;
+    }
+    return &*found;
+}
+
+} // namespace
+
+void registerPicture(const QString& name, const QSize& size, PaintFunction paint)
+{
+    if (size.isEmpty() || !paint) {
+        warn("was registered without a size or a painter; ignored", name);
+        return;
+    }
+    registry().insert(name, Entry { size, std::move(paint), {}, {} });
+    placeholders().remove(name);
+}
+
+bool isRegistered(const QString& name)
+{
+    return registry().contains(name);
+}
+
+QSize size(const QString& name)
+{
+    const auto found = registry().constFind(name);
+    return found == registry().constEnd() ? QSize() : found->size;
+}
+
+QImage picture(const QString& name)
+{
+    if (Entry* entry = drawn(name))
+        return entry->image;
+    return placeholder(name);
+}
+
+QPixmap pixmap(const QString& name)
+{
+    if (Entry* entry = drawn(name)) {
+        if (entry->pixmap.isNull())
+            entry->pixmap = QPixmap::fromImage(entry->image);
+        return entry->pixmap;
+    }
+    return QPixmap::fromImage(placeholder(name));
+}
+
+} // namespace Artwork

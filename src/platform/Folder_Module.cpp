@@ -1,0 +1,37 @@
+#include "platform/Folder_Module.h"
+
+#include "platform/PreferencesFolder.h"
+
+namespace Folder_Module {
+
+QString FILE_SEP()
+{
+    return QStringLiteral("/");
+}
+
+QString app_Pref_Path()
+{
+    return PreferencesFolder::root() + FILE_SEP();
+}
+
+QString PREFER_FOLDER()
+{
+    return PreferencesFolder::path() + FILE_SEP();
+}
+
+QString app_App_Path()
+{
+    return PREFER_FOLDER();
+}
+
+bool Save_PREFER(const QString& name, const QByteArray& content)
+{
+    return PreferencesFolder::save(name, content).ok;
+}
+
+QByteArray Load_PREFER(const QString& name)
+{
+    return PreferencesFolder::load(name);
+}
+
+} // namespace Folder_Module

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/FileWriteResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The editor's own folder "QVM5 Editor" inside the per-user configuration
+// folder. Every store and settings file lives there, including those that
+// would once have sat beside the program: an installed program's folder is
+// not writable.
+//
+// Paths are computed on every call, so a redirected root takes effect at once.
+namespace PreferencesFolder {
+
+inline constexpr const char* kFolderName = "QVM5 Editor";
+
+// The per-user configuration folder, or the redirected root.
+QString root();
+
+// Redirects the root (tests point it into a fresh temporary folder); an
+// empty path goes back to the per-user configuration folder. Returns the
+// previous redirection, so it can be put back.
+QString redirectRoot(const QString& root);
+
+// The editor's folder, without a trailing separator.
+QString path();
+
+// The file of that name in the editor's folder.
+QString filePath(const QString& name);
+
+// Creates the editor's folder when it is missing.
+FileWriteResult ensureExists();
+
+// Writes the file of that name whole and atomically, creating the folder
+// first when needed.
+FileWriteResult save(const QString& name, const QByteArray& content);
+
+// The whole file; empty when missing, empty or unreadable.
+QByteArray load(const QString& name);
+
+// Keeps a damaged store of that name aside as NAME.bad.
+FileWriteResult keepAsideAsBad(const QString& name);
+
+} // namespace PreferencesFolder

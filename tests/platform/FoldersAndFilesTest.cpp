@@ -1,0 +1,137 @@
+#include "TempPreferencesFolder.h"
+#include "platform/Folder_Module.h"
+#include "platform/PreferencesFolder.h"
+#include "platform/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+class FoldersAndFiles : public testing::Test {
+protected:
+    TempPreferencesFolder prefs;
+};
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST_F(FoldersAndFiles, TheEditorsFolderIsQVM5EditorInsideTheConfigFolderAndPathsEndWithTheSeparator)
+{
+    EXPECT_EQ(Folder_Module::FILE_SEP(), "/");
+    EXPECT_EQ(Folder_Module::app_Pref_Path(), prefs.root() + "/");
+    EXPECT_EQ(Folder_Module::PREFER_FOLDER(), prefs.root() + "/QVM5 Editor/");
+    // The settings files live with the stores: the program's own folder may
+    // not be writable.
+    EXPECT_EQ(Folder_Module::app_App_Path(), Folder_Module::PREFER_FOLDER());
+
+    const QString redirected = PreferencesFolder::redirectRoot({});
+    EXPECT_EQ(redirected, prefs.root());
+    EXPECT_EQ(PreferencesFolder::path(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QVM5 Editor");
+    PreferencesFolder::redirectRoot(redirected);
+}
+
+TEST_F(FoldersAndFiles, SaveCreatesTheFolderAndLoadReadsBackExactlyTheBytes)
+{
+    EXPECT_FALSE(QDir(prefs.folder()).exists());
+    const QByteArray store("Zizud12 Libr>\x00\xff\x80<Zizud12 Libr", 29);
+    EXPECT_TRUE(Folder_Module::Save_PREFER("vovazeas1lib.ini", store));
+    EXPECT_EQ(Folder_Module::Load_PREFER("vovazeas1lib.ini"), store);
+
+    // A shorter content leaves nothing of the old file's tail.
+    EXPECT_TRUE(Folder_Module::Save_PREFER("vovazeas1lib.ini", "abc"));
+    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), "abc");
+    EXPECT_TRUE(Folder_Module::Save_PREFER("vovazeas1lib.ini", {}));
+    EXPECT_TRUE(QFile::exists(prefs.filePath("vovazeas1lib.ini")));
+    EXPECT_EQ(QFile(prefs.filePath("vovazeas1lib.ini")).size(), 0);
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" }));
+}
+
+TEST_F(FoldersAndFiles, AMissingEmptyOrUnreadableFileLoadsAsEmpty)
+{
+    EXPECT_EQ(Folder_Module::Load_PREFER("qvm5_user.dat"), QByteArray());
+    prefs.put("qvm5_user.dat", {});
+    EXPECT_EQ(Folder_Module::Load_PREFER("qvm5_user.dat"), QByteArray());
+    EXPECT_EQ(WholeFile::tryRead(prefs.filePath("qvm5_user.dat")), QByteArray());
+
+    // A folder where the file should be cannot be read, even by root; only
+    // tryRead tells that apart from a missing file.
+    ASSERT_TRUE(QDir().mkpath(prefs.filePath("qvm5_factory.dat")));
+    EXPECT_EQ(Folder_Module::Load_PREFER("qvm5_factory.dat"), QByteArray());
+    EXPECT_EQ(WholeFile::tryRead(prefs.filePath("qvm5_factory.dat")), std::nullopt);
+    EXPECT_EQ(WholeFile::tryRead(prefs.filePath("missing.dat")), QByteArray());
+}
+
+TEST_F(FoldersAndFiles, AWriteThatFailsHalfwayLeavesTheOldFileByteForByteAndSaysWhy)
+{
+    const QByteArray old("old library store\x00\x01", 19);
+    prefs.put("vovazeas1lib.ini", old);
+
+    // A file size limit makes the write fail after part of it reached the
+    // disk, which no permission check can fake when tests run as root.
+    const QByteArray large(256 * 1024, 'x');
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const FileWriteResult result = PreferencesFolder::save("vovazeas1lib.ini", large);
+    const bool saved_ = Folder_Module::Save_PREFER("vovazeas1lib.ini", large);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(saved_);
+    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), old);
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" }));
+}
+
+TEST_F(FoldersAndFiles, AFolderThatCannotBeCreatedFailsTheSaveWithItsReason)
+{
+    // The root is a plain file, so no folder can be made inside it, not even
+    // by root.
+    QFile blocker(prefs.root() + "/not-a-folder");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PreferencesFolder::redirectRoot(blocker.fileName());
+
+    const FileWriteResult result = PreferencesFolder::save("di1fltlib.ini", "templates");
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains("QVM5 Editor")) << result.error.toStdString();
+    EXPECT_FALSE(Folder_Module::Save_PREFER("di1fltlib.ini", "templates"));
+
+    // A write into a missing folder says why too.
+    const FileWriteResult direct = WholeFile::write(prefs.root() + "/no/such/folder/x.dat", "x");
+    EXPECT_FALSE(direct);
+    EXPECT_FALSE(direct.error.isEmpty());
+}
+
+TEST_F(FoldersAndFiles, ADamagedStoreIsKeptAsideAsBadReplacingAnOlderBad)
+{
+    const QByteArray damaged("Zizud12 Libr>\x01\x02 truncated", 26);
+    prefs.put("vovazeas1lib.ini", damaged);
+    prefs.put("vovazeas1lib.ini.bad", "an older damaged store that was longer than this one");
+
+    const FileWriteResult result = PreferencesFolder::keepAsideAsBad("vovazeas1lib.ini");
+
+    EXPECT_TRUE(result) << result.error.toStdString();
+    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini.bad"), damaged);
+    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), damaged);
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini", "vovazeas1lib.ini.bad" }));
+
+    // Nothing to keep: no .bad appears.
+    EXPECT_FALSE(PreferencesFolder::keepAsideAsBad("dov5phantombanks.dat"));
+    EXPECT_FALSE(QFile::exists(prefs.filePath("dov5phantombanks.dat.bad")));
+}
