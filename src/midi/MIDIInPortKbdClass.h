@@ -1,0 +1,6 @@
+#pragma once
+
+#include "midi/MidiInputPort.h"
+
+// The input port that receives a controller keyboard.
+class MIDIInPortKbdClass : public MidiInputPort { };

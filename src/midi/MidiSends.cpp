@@ -1,0 +1,85 @@
+#include "midi/MidiSends.h"
+
+#include "midi/EditorChannel.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declarations.h"
+
+#include <cctype>
+
+namespace MIDI_Module {
+
+namespace {
+
+constexpr std::int64_t kStatusMask = 0xFF;
+constexpr std::int64_t kDataMask = 0x7F;
+constexpr std::int64_t kChannelMask = 0x0F;
+constexpr std::int64_t kSevenBits = 128;
+
+} // namespace
+
+// Only the endpoint-style back end exists so far; with the other one
+// selected there is no output object, and the sends do nothing, as they do
+// there without an open output.
+
+void Send_CC(std::int64_t status, std::int64_t data1, std::int64_t data2)
+{
+    if (!Declarations::MACX)
+        return;
+    MIDI_OSX_Module::SendCCPacket(static_cast<int>(status & kStatusMask), static_cast<int>(data1 & kDataMask),
+        static_cast<int>(data2 & kDataMask));
+}
+
+void Send_PR(std::int64_t status, std::int64_t data)
+{
+    if (!Declarations::MACX)
+        return;
+    MIDI_OSX_Module::SendPRPacket(static_cast<int>(status & kStatusMask), static_cast<int>(data & kDataMask));
+}
+
+void Send_NRPN(std::int64_t number, std::int64_t value)
+{
+    // The channel is kept within 0..15 wherever it is set; masking here keeps
+    // the status a control change even if one of them slips.
+    const std::int64_t status = kControlChangeStatus | (Key_Piano_Module::MIDI_CH & kChannelMask);
+    const std::int64_t numberHigh = number / kSevenBits;
+    const std::int64_t numberLow = number - kSevenBits * numberHigh;
+    std::int64_t valueHigh = 0;
+    std::int64_t valueLow = 0;
+    if (value >= 0 && value <= kNrpnHighestValue) {
+        valueHigh = value / kSevenBits;
+        valueLow = value % kSevenBits;
+    }
+    Send_CC(status, kNrpnNumberHighController, numberHigh);
+    Send_CC(status, kNrpnNumberLowController, numberLow);
+    Send_CC(status, kDataEntryHighController, valueHigh);
+    Send_CC(status, kDataEntryLowController, valueLow);
+}
+
+std::size_t SysexPieceSize()
+{
+    const std::string& output = MIDI_OUT_STRING;
+    const bool large = output.size() >= kLargePieceOutputPrefix.size()
+        && std::tolower(static_cast<unsigned char>(output[0])) == kLargePieceOutputPrefix[0]
+        && std::tolower(static_cast<unsigned char>(output[1])) == kLargePieceOutputPrefix[1];
+    return large ? kSysexLargePieceSize : kSysexPieceSize;
+}
+
+void Send_sysex(std::string_view message)
+{
+    if (!Declarations::MACX)
+        return;
+    if (message.size() < kSysexWholeBelow) {
+        MIDI_OSX_Module::SendSysexPacket(message);
+        return;
+    }
+    const std::size_t piece = SysexPieceSize();
+    MidiPlatform& platform = MidiService::instance().platform();
+    for (std::size_t start = 0; start < message.size(); start += piece) {
+        MIDI_OSX_Module::SendSysexPacket(message.substr(start, piece));
+        platform.blockingDelay(kSysexPieceSeconds);
+    }
+}
+
+} // namespace MIDI_Module

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Every byte the editor sends to the synthesizer goes through these four.
+// Sending is fire-and-forget: nothing is acknowledged, queued or retried.
+namespace MIDI_Module {
+
+// SysEx pacing towards the synthesizer: short messages (the requests) go out
+// whole; longer ones in small pieces, each followed by a blocking pause.
+inline constexpr std::size_t kSysexWholeBelow = 50;
+inline constexpr std::size_t kSysexPieceSize = 3;
+// Outputs whose name begins with these two letters (any case) take larger
+// pieces.
+inline constexpr std::string_view kLargePieceOutputPrefix = "ob";
+inline constexpr std::size_t kSysexLargePieceSize = 12;
+inline constexpr double kSysexPieceSeconds = 0.001;
+
+// The controllers of one NRPN change, in the order they are sent.
+inline constexpr int kNrpnNumberHighController = 99;
+inline constexpr int kNrpnNumberLowController = 98;
+inline constexpr int kDataEntryHighController = 6;
+inline constexpr int kDataEntryLowController = 38;
+inline constexpr int kControlChangeStatus = 0xB0;
+// Values above this (and negative ones) are sent as 0.
+inline constexpr std::int64_t kNrpnHighestValue = 511;
+
+// A three-byte channel message: the status as its low 8 bits, each data byte
+// as its low 7 bits, so that no data position ever holds a status byte.
+void Send_CC(std::int64_t status, std::int64_t data1, std::int64_t data2);
+// A two-byte channel message (program change), masked as Send_CC.
+void Send_PR(std::int64_t status, std::int64_t data);
+// One NRPN change on the editor's channel: controllers 99, 98, 6, 38.
+void Send_NRPN(std::int64_t number, std::int64_t value);
+// A SysEx message (the caller supplies F0 and F7), whole or paced. Blocks the
+// user-interface thread while the pieces go out; a failed piece ends the
+// message and is thrown to the caller as MidiError.
+void Send_sysex(std::string_view message);
+
+// The piece size for the output now open.
+std::size_t SysexPieceSize();
+
+} // namespace MIDI_Module

@@ -1,0 +1,162 @@
+#include "midi/MidiSettingsFile.h"
+
+#include "midi/MIDI_Module.h"
+#include "model/Declarations.h"
+#include "platform/PreferencesFolder.h"
+
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> splitLines(const QByteArray& content)
+{
+    std::vector<std::string> lines;
+    if (content.isEmpty())
+        return lines;
+    std::string line;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    // A last line without a line ending still counts.
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+bool sameWord(std::string_view line, std::string_view word)
+{
+    return line.size() == word.size() && std::equal(line.begin(), line.end(), word.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Port names are one line each: a line ending inside a name would shift
+// every line after it.
+std::string oneLine(const std::string& name)
+{
+    std::string result;
+    std::copy_if(name.begin(), name.end(), std::back_inserter(result), [](char c) { return c != '\r' && c != '\n'; });
+    return result;
+}
+
+std::string_view flag(bool on)
+{
+    return on ? MidiSettingsFile::kOn : MidiSettingsFile::kOff;
+}
+
+} // namespace
+
+std::int64_t MidiSettingsFile::leadingNumber(std::string_view line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
+        const int digit = line[i] - '0';
+        // Saturates instead of overflowing; the digits after a decimal point
+        // are dropped, which truncates toward zero.
+        value = value > (kLimit - digit) / 10 ? kLimit : value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+void MidiSettingsFile::apply(const QByteArray& content)
+{
+    using namespace MIDI_Module;
+    const std::vector<std::string> lines = splitLines(content);
+    const auto has = [&](int line) { return static_cast<std::size_t>(line) < lines.size(); };
+    const auto at = [&](int line) -> const std::string& { return lines[static_cast<std::size_t>(line)]; };
+
+    if (has(kInNumberLine))
+        MIDI_IN_NUMBER = leadingNumber(at(kInNumberLine));
+    if (has(kOutNumberLine))
+        MIDI_OUT_NUMBER = leadingNumber(at(kOutNumberLine));
+    if (has(kKbdNumberLine))
+        MIDI_KBD_NUMBER = leadingNumber(at(kKbdNumberLine));
+    if (has(kInNameLine))
+        MIDI_IN_STRING = at(kInNameLine);
+    if (has(kKbdNameLine))
+        MIDI_KBD_STRING = at(kKbdNameLine);
+    if (has(kOutNameLine))
+        MIDI_OUT_STRING = at(kOutNameLine);
+    // The four flags read differently, as files written earlier expect: the
+    // first can only be switched on, the second is on unless "off".
+    if (has(kClockOnLine) && sameWord(at(kClockOnLine), kOn))
+        ClockOn = true;
+    if (has(kRealTmCntLine))
+        RealTmCnt = !sameWord(at(kRealTmCntLine), kOff);
+    if (has(kVsysexOnLine))
+        VsysexOn = sameWord(at(kVsysexOnLine), kOn);
+    if (has(kXpOnLine))
+        Declarations::XP_ON = sameWord(at(kXpOnLine), kOn);
+}
+
+QByteArray MidiSettingsFile::compose()
+{
+    using namespace MIDI_Module;
+    std::string text;
+    const auto line = [&](std::string_view value) {
+        text.append(value);
+        text += '\n';
+    };
+    line(std::to_string(MIDI_IN_NUMBER));
+    line(std::to_string(MIDI_OUT_NUMBER));
+    line(std::to_string(MIDI_KBD_NUMBER));
+    line(oneLine(MIDI_IN_STRING));
+    line(oneLine(MIDI_KBD_STRING));
+    line(oneLine(MIDI_OUT_STRING));
+    line(flag(ClockOn));
+    line(flag(RealTmCnt));
+    line(flag(VsysexOn));
+    line(flag(Declarations::XP_ON));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void MidiSettingsFile::read()
+{
+    apply(PreferencesFolder::load(QString::fromLatin1(kFileName)));
+}
+
+FileWriteResult MidiSettingsFile::write()
+{
+    return PreferencesFolder::save(QString::fromLatin1(kFileName), compose());
+}
+
+namespace Declaration_Module {
+
+std::string MIDI_File_Name()
+{
+    return MidiSettingsFile::kFileName;
+}
+
+FileWriteResult ReadWriteMIDI(std::string_view mode)
+{
+    if (mode == "R") {
+        MidiSettingsFile::read();
+        return FileWriteResult::success();
+    }
+    if (mode == "W")
+        return MidiSettingsFile::write();
+    return FileWriteResult::success();
+}
+
+} // namespace Declaration_Module

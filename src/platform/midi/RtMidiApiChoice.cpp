@@ -1,0 +1,72 @@
+#include "platform/midi/RtMidiApiChoice.h"
+
+#include <alsa/asoundlib.h>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <jack/jack.h>
+#include <string>
+
+namespace RtMidiApiChoice {
+
+namespace {
+
+// A probe that fails is an answer, not an error worth a line on the terminal.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
+void quietJack(const char*) { }
+void jackToStandardError(const char* text)
+{
+    std::fprintf(stderr, "as1-editor: JACK: %s\n", text);
+}
+
+std::string overrideChoice()
+{
+    const char* value = std::getenv(kOverrideVariable);
+    std::string text = value ? value : "";
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+bool alsaSequencerAvailable()
+{
+    snd_lib_error_set_handler(&quietAlsa);
+    snd_seq_t* sequencer = nullptr;
+    const int result = snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, 0);
+    if (result >= 0 && sequencer)
+        snd_seq_close(sequencer);
+    snd_lib_error_set_handler(nullptr);
+    return result >= 0;
+}
+
+bool jackServerRunning()
+{
+    jack_set_error_function(&quietJack);
+    jack_set_info_function(&quietJack);
+    jack_status_t status {};
+    jack_client_t* probe = jack_client_open("as1-probe", JackNoStartServer, &status);
+    if (probe)
+        jack_client_close(probe);
+    jack_set_error_function(&jackToStandardError);
+    jack_set_info_function(&quietJack);
+    return probe != nullptr;
+}
+
+Api choose()
+{
+    const std::string forced = overrideChoice();
+    if (forced == "jack")
+        return jackServerRunning() ? Api::Jack : Api::None;
+    if (forced == "alsa")
+        return alsaSequencerAvailable() ? Api::Alsa : Api::None;
+    if (alsaSequencerAvailable())
+        return Api::Alsa;
+    if (jackServerRunning())
+        return Api::Jack;
+    return Api::None;
+}
+
+} // namespace RtMidiApiChoice

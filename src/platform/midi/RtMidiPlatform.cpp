@@ -1,0 +1,430 @@
+#include "platform/midi/RtMidiPlatform.h"
+
+#include "platform/midi/MidiError.h"
+#include "platform/midi/RtMidiApiChoice.h"
+#include "platform/midi/RtMidiPortNames.h"
+
+#include <RtMidi.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <type_traits>
+
+namespace {
+
+// RtMidi's ALSA encoder holds back a SysEx piece that lacks its F7 and says
+// so; the bytes still leave, once and in order, with the pieces after it.
+constexpr const char* kIncompleteMessageWarning = "incomplete message";
+
+void rtMidiErrorCallback(RtMidiError::Type type, const std::string& text, void* userData)
+{
+    const bool warning = type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING;
+    static_cast<RtMidiPlatform*>(userData)->reportRtMidiError(warning, text);
+}
+
+} // namespace
+
+RtMidiPlatform::RtMidiPlatform()
+    : marshaller_([this](MidiObjectRef port, MidiObjectRef source, std::vector<std::uint8_t> bytes) {
+        deliver(port, source, std::move(bytes));
+    })
+    , ownerThread_(std::this_thread::get_id())
+{
+}
+
+RtMidiPlatform::~RtMidiPlatform()
+{
+    closeAll();
+}
+
+std::string RtMidiPlatform::apiName() const
+{
+    switch (api_) {
+    case Api::Alsa:
+        return "ALSA";
+    case Api::Jack:
+        return "JACK";
+    case Api::None:
+        break;
+    }
+    return {};
+}
+
+void RtMidiPlatform::reportRtMidiError(bool warning, const std::string& text)
+{
+    if (text.find(kIncompleteMessageWarning) != std::string::npos)
+        return;
+    if (!warning && std::this_thread::get_id() == ownerThread_) {
+        std::lock_guard lock(errorMutex_);
+        pendingError_ = text;
+        return;
+    }
+    std::fprintf(stderr, "as1-editor: MIDI: %s\n", text.c_str());
+}
+
+void RtMidiPlatform::clearPendingError()
+{
+    std::lock_guard lock(errorMutex_);
+    pendingError_.clear();
+}
+
+void RtMidiPlatform::throwPendingError(const char* what)
+{
+    std::lock_guard lock(errorMutex_);
+    if (!pendingError_.empty())
+        throw MidiError(std::string(what) + ": " + pendingError_);
+}
+
+template <class F> auto RtMidiPlatform::checked(const char* what, F&& call)
+{
+    clearPendingError();
+    using Result = decltype(call());
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            call();
+            throwPendingError(what);
+        } else {
+            Result result = call();
+            throwPendingError(what);
+            return result;
+        }
+    } catch (const RtMidiError& e) {
+        throw MidiError(std::string(what) + ": " + e.getMessage());
+    }
+}
+
+MidiObjectRef RtMidiPlatform::initClient(const std::string& name)
+{
+    if (client_ != kNoMidiObject)
+        return client_;
+    switch (RtMidiApiChoice::choose()) {
+    case RtMidiApiChoice::Api::Alsa:
+        api_ = Api::Alsa;
+        break;
+    case RtMidiApiChoice::Api::Jack:
+        api_ = Api::Jack;
+        break;
+    case RtMidiApiChoice::Api::None:
+        return kNoMidiObject;
+    }
+    clientName_ = name;
+    ownClientNames_.clear();
+    client_ = nextRef_++;
+    return client_;
+}
+
+void RtMidiPlatform::requireClient(MidiObjectRef client) const
+{
+    if (client == kNoMidiObject || client != client_)
+        throw MidiError("no MIDI client");
+}
+
+void RtMidiPlatform::closeClient(MidiObjectRef client)
+{
+    requireClient(client);
+    closeAll();
+    client_ = kNoMidiObject;
+}
+
+void RtMidiPlatform::closeAll()
+{
+    // RtMidi's objects go first, whole: their destructors stop the threads
+    // that call back into the ports. (Cancelling the callback instead races
+    // with a callback under way.)
+    for (auto& input : inputs_) {
+        input->connected = kNoMidiObject;
+        input->midi.reset();
+    }
+    inputs_.clear();
+    if (output_)
+        output_->midi.reset();
+    output_.reset();
+    destinations_.clear();
+    sources_.clear();
+}
+
+std::string RtMidiPlatform::nextClientName()
+{
+    std::string name = clientName_;
+    if (!ownClientNames_.empty())
+        name += " " + std::to_string(ownClientNames_.size() + 1);
+    ownClientNames_.push_back(name);
+    return name;
+}
+
+static RtMidi::Api rtMidiApi(bool alsa)
+{
+    return alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
+}
+
+MidiObjectRef RtMidiPlatform::createOutputPort(MidiObjectRef client, const std::string& name)
+{
+    requireClient(client);
+    if (output_)
+        throw MidiError("the MIDI client has an output port already");
+    auto port = std::make_unique<OutputPort>();
+    const std::string clientName = nextClientName();
+    checked("creating the MIDI output",
+        [&] { port->midi = std::make_unique<RtMidiOut>(rtMidiApi(api_ == Api::Alsa), clientName); });
+    port->midi->setErrorCallback(&rtMidiErrorCallback, this);
+    port->name = name;
+    port->ref = nextRef_++;
+    output_ = std::move(port);
+    return output_->ref;
+}
+
+MidiObjectRef RtMidiPlatform::createInputPort(MidiObjectRef client, const std::string& name, MidiReadHandler handler)
+{
+    requireClient(client);
+    auto port = std::make_unique<InputPort>();
+    const std::string clientName = nextClientName();
+    checked("creating a MIDI input",
+        [&] { port->midi = std::make_unique<RtMidiIn>(rtMidiApi(api_ == Api::Alsa), clientName); });
+    port->midi->setErrorCallback(&rtMidiErrorCallback, this);
+    // SysEx, timing and active sensing all come through; what to keep is
+    // decided by the input handlers.
+    port->midi->ignoreTypes(false, false, false);
+    port->owner = this;
+    port->ref = nextRef_++;
+    port->name = name;
+    port->handler = std::move(handler);
+    port->midi->setCallback(&RtMidiPlatform::onInput, port.get());
+    inputs_.push_back(std::move(port));
+    return inputs_.back()->ref;
+}
+
+void RtMidiPlatform::onInput(double, std::vector<unsigned char>* message, void* userData)
+{
+    auto* port = static_cast<InputPort*>(userData);
+    if (!message || message->empty())
+        return;
+    port->owner->marshaller_.post(
+        port->ref, port->connected.load(), std::vector<std::uint8_t>(message->begin(), message->end()));
+}
+
+void RtMidiPlatform::deliver(MidiObjectRef port, MidiObjectRef source, std::vector<std::uint8_t> bytes)
+{
+    InputPort* input = inputPort(port);
+    // Input that arrived before a disconnect is not handed on after it.
+    if (!input || source == kNoMidiObject || input->connected.load() != source || !input->handler)
+        return;
+    input->handler(source, MidiPacketList { MidiPacket { std::move(bytes), 0 } });
+}
+
+RtMidiPlatform::InputPort* RtMidiPlatform::inputPort(MidiObjectRef ref)
+{
+    for (auto& input : inputs_) {
+        if (input->ref == ref)
+            return input.get();
+    }
+    return nullptr;
+}
+
+MidiObjectRef RtMidiPlatform::endpointFor(bool source, const std::string& portName)
+{
+    const auto key = std::make_pair(source, portName);
+    const auto found = endpointRefs_.find(key);
+    if (found != endpointRefs_.end())
+        return found->second;
+    const RtMidiPortNames::Parts parts = RtMidiPortNames::split(portName, api_ == Api::Alsa);
+    const MidiObjectRef ref = nextRef_++;
+    endpoints_[ref] = Endpoint { source, portName, parts.model, parts.name };
+    endpointRefs_[key] = ref;
+    return ref;
+}
+
+const RtMidiPlatform::Endpoint& RtMidiPlatform::endpoint(MidiObjectRef ref) const
+{
+    const auto found = endpoints_.find(ref);
+    if (found == endpoints_.end())
+        throw MidiError("no such MIDI endpoint");
+    return found->second;
+}
+
+std::vector<MidiObjectRef> RtMidiPlatform::enumerate(bool sources)
+{
+    RtMidi* lister = nullptr;
+    if (sources && !inputs_.empty())
+        lister = inputs_.front()->midi.get();
+    if (!sources && output_)
+        lister = output_->midi.get();
+    if (!lister || client_ == kNoMidiObject)
+        return {};
+    std::vector<MidiObjectRef> refs;
+    const unsigned int count = checked("counting MIDI ports", [&] { return lister->getPortCount(); });
+    for (unsigned int i = 0; i < count; ++i) {
+        const std::string portName = checked("naming a MIDI port", [&] { return lister->getPortName(i); });
+        if (portName.empty())
+            continue;
+        const RtMidiPortNames::Parts parts = RtMidiPortNames::split(portName, api_ == Api::Alsa);
+        if (RtMidiPortNames::isOwnClient(parts.model, ownClientNames_))
+            continue;
+        // A list that moves between two calls may name one port twice.
+        const MidiObjectRef ref = endpointFor(sources, portName);
+        if (std::find(refs.begin(), refs.end(), ref) == refs.end())
+            refs.push_back(ref);
+    }
+    return refs;
+}
+
+int RtMidiPlatform::numberOfDestinations()
+{
+    destinations_ = enumerate(false);
+    return static_cast<int>(destinations_.size());
+}
+
+int RtMidiPlatform::numberOfSources()
+{
+    sources_ = enumerate(true);
+    return static_cast<int>(sources_.size());
+}
+
+MidiObjectRef RtMidiPlatform::destination(int index)
+{
+    if (index < 0 || index >= static_cast<int>(destinations_.size()))
+        throw MidiError("no MIDI destination " + std::to_string(index));
+    return destinations_[static_cast<std::size_t>(index)];
+}
+
+MidiObjectRef RtMidiPlatform::source(int index)
+{
+    if (index < 0 || index >= static_cast<int>(sources_.size()))
+        throw MidiError("no MIDI source " + std::to_string(index));
+    return sources_[static_cast<std::size_t>(index)];
+}
+
+MidiObjectRef RtMidiPlatform::findObjectByUniqueId(std::int32_t)
+{
+    return kNoMidiObject;
+}
+
+std::string RtMidiPlatform::stringProperty(MidiObjectRef object, MidiStringProperty property)
+{
+    const auto found = endpoints_.find(object);
+    if (found == endpoints_.end())
+        return {};
+    return property == MidiStringProperty::Name ? found->second.name : found->second.model;
+}
+
+std::vector<std::uint8_t> RtMidiPlatform::connectionUniqueIds(MidiObjectRef)
+{
+    return {};
+}
+
+namespace {
+
+// RtMidi opens ports by number, and the numbers change whenever ports come
+// and go. The port is looked up by name, opened, and the number checked again
+// afterwards: when the list moved in between, the open is undone and tried
+// once more.
+constexpr int kOpenAttempts = 3;
+
+int portNumber(RtMidi& midi, const std::string& portName)
+{
+    const unsigned int count = midi.getPortCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        if (midi.getPortName(i) == portName)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void openByName(RtMidi& midi, const std::string& portName, const std::string& ownPortName)
+{
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        const int number = portNumber(midi, portName);
+        if (number < 0)
+            throw MidiError("MIDI port \"" + portName + "\" is not available");
+        midi.openPort(static_cast<unsigned int>(number), ownPortName);
+        if (midi.getPortName(static_cast<unsigned int>(number)) == portName)
+            return;
+        midi.closePort();
+    }
+    throw MidiError("MIDI port \"" + portName + "\" kept moving while it was opened");
+}
+
+} // namespace
+
+void RtMidiPlatform::openOutput(MidiObjectRef destination)
+{
+    const Endpoint& target = endpoint(destination);
+    if (target.source)
+        throw MidiError("a MIDI source cannot be an output's destination");
+    if (output_->connected == destination && output_->midi->isPortOpen())
+        return;
+    checked("opening the MIDI output", [&] {
+        if (output_->midi->isPortOpen())
+            output_->midi->closePort();
+        output_->connected = kNoMidiObject;
+        openByName(*output_->midi, target.portName, output_->name);
+    });
+    output_->connected = destination;
+}
+
+void RtMidiPlatform::connect(MidiObjectRef port, MidiObjectRef endpointRef)
+{
+    if (client_ == kNoMidiObject)
+        throw MidiError("no MIDI client");
+    if (output_ && port == output_->ref) {
+        openOutput(endpointRef);
+        return;
+    }
+    InputPort* input = inputPort(port);
+    if (!input)
+        throw MidiError("no such MIDI port");
+    const Endpoint& from = endpoint(endpointRef);
+    if (!from.source)
+        throw MidiError("a MIDI destination cannot feed an input");
+    if (input->connected.load() == endpointRef && input->midi->isPortOpen())
+        return;
+    // One RtMidi input listens to one source: a new source replaces the old.
+    checked("opening a MIDI input", [&] {
+        input->connected = kNoMidiObject;
+        if (input->midi->isPortOpen())
+            input->midi->closePort();
+        openByName(*input->midi, from.portName, input->name);
+    });
+    input->connected = endpointRef;
+}
+
+void RtMidiPlatform::disconnect(MidiObjectRef port, MidiObjectRef endpointRef)
+{
+    if (endpointRef == kNoMidiObject)
+        return;
+    if (output_ && port == output_->ref) {
+        if (output_->connected != endpointRef)
+            return;
+        output_->connected = kNoMidiObject;
+        checked("closing the MIDI output", [&] { output_->midi->closePort(); });
+        return;
+    }
+    InputPort* input = inputPort(port);
+    if (!input)
+        throw MidiError("no such MIDI port");
+    if (input->connected.load() != endpointRef)
+        return;
+    input->connected = kNoMidiObject;
+    checked("closing a MIDI input", [&] { input->midi->closePort(); });
+}
+
+void RtMidiPlatform::send(MidiObjectRef port, MidiObjectRef destination, const MidiPacketList& packets)
+{
+    if (client_ == kNoMidiObject || !output_ || port != output_->ref)
+        throw MidiError("no MIDI output port");
+    if (destination == kNoMidiObject)
+        return;
+    if (destination != output_->connected || !output_->midi->isPortOpen())
+        openOutput(destination);
+    for (const MidiPacket& packet : packets) {
+        // RtMidi refuses an empty message; an empty packet carries nothing.
+        if (packet.data.empty())
+            continue;
+        checked("sending MIDI", [&] { output_->midi->sendMessage(packet.data.data(), packet.data.size()); });
+    }
+}
+
+void RtMidiPlatform::blockingDelay(double seconds)
+{
+    if (seconds > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}

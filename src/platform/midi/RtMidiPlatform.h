@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/midi/MidiInputMarshaller.h"
+#include "platform/midi/MidiPlatform.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class RtMidiIn;
+class RtMidiOut;
+
+// The real MIDI system, over RtMidi: the ALSA sequencer, or a running JACK
+// server when ALSA cannot be opened (see RtMidiApiChoice).
+//
+// RtMidi gives each port its own client, so the output and each input are
+// separate clients named after the client ("CoreMIDI", "CoreMIDI 2", ...);
+// they are left out of the endpoint lists. RtMidi knows no unique
+// identifiers and no connections: no object is ever found by identifier and
+// the connection property is always empty. RtMidi calls back on its own
+// threads; the input is handed to the read handlers on the thread that made
+// this object, in arrival order.
+class RtMidiPlatform : public MidiPlatform {
+public:
+    RtMidiPlatform();
+    ~RtMidiPlatform() override;
+
+    // "ALSA", "JACK", or empty before a client exists.
+    std::string apiName() const;
+
+    MidiObjectRef initClient(const std::string& name) override;
+    void closeClient(MidiObjectRef client) override;
+    MidiObjectRef createOutputPort(MidiObjectRef client, const std::string& name) override;
+    MidiObjectRef createInputPort(MidiObjectRef client, const std::string& name, MidiReadHandler handler) override;
+    int numberOfDestinations() override;
+    int numberOfSources() override;
+    MidiObjectRef destination(int index) override;
+    MidiObjectRef source(int index) override;
+    MidiObjectRef findObjectByUniqueId(std::int32_t uniqueId) override;
+    std::string stringProperty(MidiObjectRef object, MidiStringProperty property) override;
+    std::vector<std::uint8_t> connectionUniqueIds(MidiObjectRef object) override;
+    void connect(MidiObjectRef port, MidiObjectRef endpoint) override;
+    void disconnect(MidiObjectRef port, MidiObjectRef endpoint) override;
+    void send(MidiObjectRef port, MidiObjectRef destination, const MidiPacketList& packets) override;
+    void blockingDelay(double seconds) override;
+
+    // Receives RtMidi's errors and warnings; public for the C callback only.
+    void reportRtMidiError(bool warning, const std::string& text);
+
+private:
+    enum class Api { None, Alsa, Jack };
+
+    struct Endpoint {
+        bool source = false;
+        std::string portName; // as RtMidi lists it, to find it again
+        std::string model;
+        std::string name;
+    };
+    struct OutputPort {
+        MidiObjectRef ref = kNoMidiObject;
+        std::unique_ptr<RtMidiOut> midi;
+        std::string name;
+        MidiObjectRef connected = kNoMidiObject;
+    };
+    struct InputPort {
+        RtMidiPlatform* owner = nullptr;
+        MidiObjectRef ref = kNoMidiObject;
+        std::unique_ptr<RtMidiIn> midi;
+        std::string name;
+        MidiReadHandler handler;
+        // Read on RtMidi's thread when input arrives.
+        std::atomic<MidiObjectRef> connected { kNoMidiObject };
+    };
+
+    static void onInput(double timeStamp, std::vector<unsigned char>* message, void* userData);
+
+    void requireClient(MidiObjectRef client) const;
+    std::string nextClientName();
+    std::vector<MidiObjectRef> enumerate(bool sources);
+    MidiObjectRef endpointFor(bool source, const std::string& portName);
+    const Endpoint& endpoint(MidiObjectRef ref) const;
+    InputPort* inputPort(MidiObjectRef ref);
+    void openOutput(MidiObjectRef destination);
+    void deliver(MidiObjectRef port, MidiObjectRef source, std::vector<std::uint8_t> bytes);
+    void closeAll();
+    void clearPendingError();
+    void throwPendingError(const char* what);
+    // Runs one RtMidi call and turns whatever error it reports into MidiError.
+    template <class F> auto checked(const char* what, F&& call);
+
+    // Declared before the ports: the ports (and RtMidi's threads) go first.
+    MidiInputMarshaller marshaller_;
+    std::thread::id ownerThread_;
+    Api api_ = Api::None;
+    MidiObjectRef client_ = kNoMidiObject;
+    std::string clientName_;
+    std::vector<std::string> ownClientNames_;
+    MidiObjectRef nextRef_ = 1;
+    std::map<MidiObjectRef, Endpoint> endpoints_;
+    std::map<std::pair<bool, std::string>, MidiObjectRef> endpointRefs_;
+    std::vector<MidiObjectRef> destinations_;
+    std::vector<MidiObjectRef> sources_;
+    std::mutex errorMutex_;
+    std::string pendingError_;
+    std::unique_ptr<OutputPort> output_;
+    std::vector<std::unique_ptr<InputPort>> inputs_;
+};
