@@ -1,9 +1,20 @@
 #include "model/TZ_program.h"
 
 #include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "model/DefaultProgram.h"
+#include "model/DescriptorValues.h"
+#include "model/EditorSurface.h"
+#include "model/InstrumentLink.h"
 #include "model/MissingObjectError.h"
+#include "model/ModuleNewState.h"
+#include "model/ParameterGroups.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
+#include "model/ProgramPlaceTexts.h"
+#include "model/ProgramSummaryTexts.h"
+#include "model/UndoClass.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -82,6 +93,20 @@ std::string toPrintableAscii(std::string_view text)
     }
     return out;
 }
+
+// Envelope bytes 35..42 alternate between the filter envelope (odd bytes)
+// and the amplifier envelope (even bytes), two bytes per stage: attack,
+// decay, sustain, release.
+constexpr std::int64_t kFirstEnvelopeByte = 35;
+constexpr std::int64_t kLastEnvelopeByte = 42;
+constexpr std::int64_t kEnvelopeBytesPerStage = 2;
+
+constexpr std::uint8_t kStepActiveBit = 0x80;
+
+// Groups whose changes the top frame shows.
+constexpr std::int64_t kClockPanel = 17;
+constexpr std::int64_t kArpeggiatorPanel = 19;
+constexpr std::int64_t kMiscellaneousPanel = 15;
 
 bool isWhiteSpace(char c)
 {
@@ -222,4 +247,159 @@ std::string TZ_program::trimName() const
     const auto first = std::find_if_not(name.begin(), name.end(), isWhiteSpace);
     const auto last = std::find_if_not(name.rbegin(), name.rend(), isWhiteSpace).base();
     return first < last ? std::string(first, last) : std::string();
+}
+
+void TZ_program::Display_Sound()
+{
+    using namespace ProgramImageLayout;
+    Declarations::ReceivedDataGuard applying;
+    const Image& bytes = image();
+    if (bytes.size() < kImageSize) {
+        throw std::out_of_range("program image too short to display");
+    }
+    // The raw bytes, hidden ones included; the controls limit what they draw.
+    for (std::size_t k = 0; k < kImageSize; ++k) {
+        Vozavor_DI1_Module::descriptorAt(static_cast<std::int64_t>(k)).xValue = bytes[k];
+    }
+
+    EditorSurface& surface = EditorSurface::current();
+    surface.showProgram(
+        Name(), Category(), Vozavor_DI1_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
+    // A new program: the values the undo records hold belong to the old one.
+    DI1_Module::UNDO_PAR.ResetTotal();
+
+    for (const std::int64_t panel : EditorSurface::kVoicePanels) {
+        if (surface.isPanelVisible(panel)) {
+            surface.refreshPanel(panel);
+        }
+    }
+    for (const std::int64_t panel : EditorSurface::kTopFramePanels) {
+        if (surface.isPanelVisible(panel)) {
+            surface.refreshPanel(panel);
+        }
+    }
+    for (const std::int64_t graph : { EditorSurface::kAmplifierEnvelope, EditorSurface::kFilterEnvelope }) {
+        if (surface.isPanelVisible(graph)) {
+            surface.reloadEnvelope(graph);
+        }
+    }
+    Update_Sequencer();
+}
+
+void TZ_program::SetParamChange(std::int64_t index, std::int64_t value)
+{
+    using namespace ProgramImageLayout;
+    ParameterDescriptor& descriptor = Vozavor_DI1_Module::descriptorAt(index);
+    Image& bytes = image();
+    const auto position = static_cast<std::size_t>(index);
+    if (position >= bytes.size()) {
+        throw std::out_of_range("program image has no byte " + std::to_string(index));
+    }
+    const std::int64_t stored = Vozavor_DI1_Module::clampToRange(descriptor, value);
+    EditorSurface& surface = EditorSurface::current();
+
+    if (index >= kFirstEnvelopeByte && index <= kLastEnvelopeByte) {
+        surface.moveEnvelopePoint(descriptor.Group, (index - kFirstEnvelopeByte) / kEnvelopeBytesPerStage, stored);
+    }
+    bytes[position] = static_cast<std::uint8_t>(stored);
+    Vozavor_DI1_Module::holdValue(descriptor, stored);
+    surface.showParameterValue(index, stored);
+
+    const std::int64_t group = descriptor.Group;
+    ModuleNew::CurParNo = group;
+    if (group <= ParameterGroup::kHidden) {
+        return;
+    }
+    if (group == kClockPanel || group == kArpeggiatorPanel || group == kMiscellaneousPanel) {
+        surface.showPanelValue(group, index, stored);
+        return;
+    }
+    if (group == ParameterGroup::kSequencerSteps) {
+        if (position >= kStepSlewOffset) {
+            Update_Seq_Slew(index - static_cast<std::int64_t>(kStepSlewOffset));
+        } else if (position >= kStepVelocityOffset) {
+            Update_Seq_Step(index - static_cast<std::int64_t>(kStepVelocityOffset));
+        } else if (position >= kStepNoteOffset) {
+            Update_Seq_Step(index - static_cast<std::int64_t>(kStepNoteOffset));
+        }
+        return;
+    }
+    if (group == ParameterGroup::kSequenceLength) {
+        // The length always marks the edit buffer's steps, whichever program
+        // was changed.
+        TZ_program& editBuffer = Declaration_Module::EVL_EDIT;
+        editBuffer.Set_SeqLength(stored);
+        editBuffer.Display_SeqLength();
+        return;
+    }
+    if (EditorSurface::isVoicePanel(group)) {
+        surface.showPanelValue(group, index, stored);
+    }
+}
+
+void TZ_program::Set_SeqLength(std::int64_t length)
+{
+    using namespace ProgramImageLayout;
+    Image& bytes = image();
+    if (bytes.size() < kStepVelocityOffset + kStepCount) {
+        throw std::out_of_range("program image too short for the sequencer steps");
+    }
+    for (std::size_t s = 0; s < kStepCount; ++s) {
+        std::uint8_t& velocity = bytes[kStepVelocityOffset + s];
+        if (static_cast<std::int64_t>(s) <= length) {
+            velocity = static_cast<std::uint8_t>(velocity | kStepActiveBit);
+        } else {
+            velocity = static_cast<std::uint8_t>(velocity & ~kStepActiveBit);
+        }
+    }
+}
+
+void TZ_program::Display_SeqLength() const
+{
+    EditorSurface::current().displaySequenceLength(*this);
+}
+
+void TZ_program::Update_Sequencer() const
+{
+    EditorSurface::current().updateSequencer(*this);
+}
+
+void TZ_program::Update_Seq_Step(std::int64_t step) const
+{
+    EditorSurface::current().updateSequencerStep(*this, step);
+}
+
+void TZ_program::Update_Seq_Slew(std::int64_t step) const
+{
+    EditorSurface::current().updateSequencerSlew(*this, step);
+}
+
+void TZ_program::Send_Edit_Program(const TZ_program& program, bool copy) const
+{
+    InstrumentLink::SendEditProgram(program, copy);
+}
+
+std::string TZ_program::Format_Program_ROM(std::int64_t bank, std::int64_t number) const
+{
+    return InstrumentLink::FormatProgramWrite(*this, bank, number);
+}
+
+std::string TZ_program::Filter_Route() const
+{
+    return ProgramSummaryTexts::filterRoute(*this);
+}
+
+std::string TZ_program::Filter_SerParMix() const
+{
+    return ProgramSummaryTexts::filterSerParMix(*this);
+}
+
+std::string TZ_program::Arp_ClockDiv() const
+{
+    return ProgramSummaryTexts::arpClockDiv(*this);
+}
+
+std::string TZ_program::Arp_Mode() const
+{
+    return ProgramSummaryTexts::arpMode(*this);
 }

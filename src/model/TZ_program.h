@@ -63,6 +63,42 @@ public:
     // The name without leading and trailing white space.
     std::string trimName() const;
 
+    // Showing the program on the editor. None of these sends MIDI.
+    // The whole program: every descriptor holds its byte as it is, the
+    // program display shows name, category and the current slot, the
+    // parameter undo stack is emptied, and the visible panels, the envelope
+    // graphs and the sequencer page redraw. Received-data mode is on while it
+    // runs and back to what it was afterwards.
+    void Display_Sound();
+    // Stores one value, limited to its parameter's range, in byte index and
+    // shows just that change where its group is drawn.
+    void SetParamChange(std::int64_t index, std::int64_t value);
+
+    // Sequencer display. Marks steps 0..length active (bit 7 of their
+    // velocity bytes) and the steps beyond inactive.
+    void Set_SeqLength(std::int64_t length);
+    // The sequencer page shows the sequence length.
+    void Display_SeqLength() const;
+    // The sequencer page redraws from this program: all of it, one note
+    // (with its ties), or one slew cell.
+    void Update_Sequencer() const;
+    void Update_Seq_Step(std::int64_t step) const;
+    void Update_Seq_Slew(std::int64_t step) const;
+
+    // SysEx, through the instrument link. Sends the program given (not this
+    // one) to the instrument's edit buffer; with copy the edit buffer takes a
+    // copy and is shown first.
+    void Send_Edit_Program(const TZ_program& program, bool copy) const;
+    // This program's write message for a slot; empty when refused.
+    std::string Format_Program_ROM(std::int64_t bank, std::int64_t number) const;
+
+    // Labelled summaries: "Route: Flt 1", "Mix: S: 100 P: 27",
+    // " : 1/8 Triplet", "Mode: Assign".
+    std::string Filter_Route() const;
+    std::string Filter_SerParMix() const;
+    std::string Arp_ClockDiv() const;
+    std::string Arp_Mode() const;
+
     // The image, for readers and writers of single bytes; raises
     // MissingObjectError when there is none.
     Image& image();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ModuleNew {
+
+// The group of the parameter changed last; a single parameter change sets it
+// and dispatches its redraw on it.
+inline std::int64_t CurParNo = 0;
+
+} // namespace ModuleNew

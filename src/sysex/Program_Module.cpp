@@ -1,0 +1,124 @@
+#include "sysex/Program_Module.h"
+
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "platform/Prompts.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/RUD_Zip.h"
+#include "sysex/ReceiveWindowLink.h"
+#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexLayout.h"
+#include "sysex/Window_Menus.h"
+
+#include <memory>
+#include <string>
+
+namespace Program_Module {
+
+namespace {
+
+using namespace SysexLayout;
+
+// Receive kinds of the Receive window: one user or factory bank, or all
+// user banks in a row.
+constexpr std::int64_t kFirstSingleBankReceive = 1;
+constexpr std::int64_t kLastSingleBankReceive = 10;
+constexpr std::int64_t kAllUserBanksReceive = 11;
+
+// A dump too short to be a program is shown to the user as it came.
+bool diagnosed(std::string_view dump)
+{
+    if (dump.size() > kLongestDiagnosedRest) {
+        return false;
+    }
+    const std::string text
+        = "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(dump.size()) + ") " + RUD_MIDI_Module::Display_Excl(dump);
+    prompts().message(QString::fromStdString(text));
+    return true;
+}
+
+TZ_program::Image imageOf(std::string_view dump)
+{
+    const std::string image = RUD_Zip::UnPackData(dump);
+    return TZ_program::Image(image.begin(), image.end());
+}
+
+std::shared_ptr<TZ_program> storeInSlot(const TZ_program::Image& image, std::int64_t bank, std::int64_t program)
+{
+    auto copy = std::make_shared<TZ_program>();
+    copy->SetData(image);
+    Declaration_Module::QVM_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)] = copy;
+    return copy;
+}
+
+// The next step of a bank receive, from the slot of the dump just received.
+void continueBankReceive(ReceiveWindowLink& window, std::int64_t bank, std::int64_t program)
+{
+    const std::int64_t kind = MIDI_Module::Receive_TYPE;
+    const bool moreInBank = program < kLastProgram;
+    if (kind >= kFirstSingleBankReceive && kind <= kLastSingleBankReceive) {
+        if (moreInBank) {
+            window.Fire_Req(RUD_MIDI_Module::kProgramRequest, bank, program + 1);
+        } else {
+            window.close();
+        }
+    } else if (kind == kAllUserBanksReceive) {
+        if (moreInBank) {
+            window.Fire_Req(RUD_MIDI_Module::kProgramRequest, bank, program + 1);
+        } else if (bank < kLastUserBank) {
+            window.Fire_Req(RUD_MIDI_Module::kProgramRequest, bank + 1, 0);
+        } else {
+            window.close();
+        }
+    }
+}
+
+} // namespace
+
+void Sound_Dump(std::string_view dump)
+{
+    if (diagnosed(dump) || dump.size() != kCutProgramDumpLength) {
+        return;
+    }
+    const std::int64_t bank = static_cast<std::uint8_t>(dump[kCutBankOffset]);
+    const std::int64_t program = static_cast<std::uint8_t>(dump[kCutProgramOffset]);
+    if (!isInstrumentSlot(bank, program)) {
+        return;
+    }
+    const TZ_program::Image image = imageOf(dump);
+
+    if (!Receive_ON) {
+        Cur_SBn = bank;
+        Cur_SPr = program;
+        Declaration_Module::EVL_EDIT.SetData(image);
+        storeInSlot(image, bank, program);
+        if (SysexCallPoints::updateProgramBanks) {
+            SysexCallPoints::updateProgramBanks(bank);
+        }
+        Declaration_Module::EVL_EDIT.Display_Sound();
+        return;
+    }
+
+    const auto stored = storeInSlot(image, bank, program);
+    ReceiveWindowLink* window = ReceiveWindowLink::current();
+    if (!window) {
+        return;
+    }
+    window->setProgress(program + 1);
+    window->setStatus("Receiving Program " + Window_Menus::GetBankProgram(bank, program) + "  " + stored->Name());
+    continueBankReceive(*window, bank, program);
+}
+
+void Panel_Dump(std::string_view dump)
+{
+    if (diagnosed(dump) || dump.size() != kCutEditBufferDumpLength) {
+        return;
+    }
+    Declaration_Module::EVL_EDIT.SetData(imageOf(dump));
+    Declaration_Module::EVL_EDIT.Display_Sound();
+    if (SysexCallPoints::runPendingEditBufferActions) {
+        SysexCallPoints::runPendingEditBufferActions();
+    }
+}
+
+} // namespace Program_Module

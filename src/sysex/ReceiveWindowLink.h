@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The Receive window as a bank receive sees it: the received program dumps
+// drive its progress and ask it for the next program. The window installs
+// itself while it exists.
+class ReceiveWindowLink {
+public:
+    virtual ~ReceiveWindowLink() = default;
+
+    // Stores the next request and sends it shortly after, restarting the
+    // window's time-out.
+    virtual void Fire_Req(std::int64_t type, std::int64_t bank, std::int64_t program) = 0;
+    // The progress bar's value.
+    virtual void setProgress(std::int64_t value) = 0;
+    // The status line.
+    virtual void setStatus(const std::string& text) = 0;
+    // The receive is complete.
+    virtual void close() = 0;
+
+    // The window in use, or nullptr while none exists.
+    static ReceiveWindowLink* current();
+    // Installs a window (nullptr: none) and returns the one it replaces.
+    static ReceiveWindowLink* install(ReceiveWindowLink* window);
+};

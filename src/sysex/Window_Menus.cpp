@@ -1,0 +1,16 @@
+#include "sysex/Window_Menus.h"
+
+#include "model/ProgramPlaceTexts.h"
+
+#include <cstdio>
+
+namespace Window_Menus {
+
+std::string GetBankProgram(std::int64_t bank, std::int64_t program)
+{
+    char number[24];
+    std::snprintf(number, sizeof number, "%02lld", static_cast<long long>(program + 1));
+    return Vozavor_DI1_Module::Get_Bank_Name(bank) + ": " + number;
+}
+
+} // namespace Window_Menus

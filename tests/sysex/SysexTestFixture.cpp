@@ -1,0 +1,162 @@
+#include "SysexTestFixture.h"
+
+#include "midi/EditorChannel.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/On_line_module.h"
+#include "model/ParameterTable.h"
+#include "model/UndoClass.h"
+#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/RUD_Zip.h"
+#include "sysex/SysexCallPoints.h"
+
+#include <cstdio>
+#include <random>
+
+SysexTest::SysexTest()
+{
+    auto owned = std::make_unique<MidiWorld>();
+    world = owned.get();
+    MidiService::instance().setPlatform(std::move(owned));
+    Declarations::MACX = true;
+    MidiWorld::ObjectSpec spec;
+    spec.model = "Synth";
+    spec.name = "Port A";
+    synth = world->addDestination(spec);
+    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
+    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
+    MIDI_OSX_Module::currentDest = synth;
+    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    world->observer = [this](const MidiWorld::Event& event) {
+        // One entry per run of packets: a paced SysEx message reads as one.
+        if (event.kind == MidiWorld::Event::Kind::Packet && (events.empty() || events.back() != "packet")) {
+            events.push_back("packet");
+        }
+    };
+
+    Declarations::BuildHeader();
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    InstrumentLinkSetup::connect();
+
+    prompts = std::make_unique<ScriptedPrompts>();
+    surface = std::make_unique<RecordingEditorSurface>();
+    surface->onRequest = [this](const std::string& line) { events.push_back(line); };
+
+    SysexCallPoints::updateProgramBanks
+        = [this](std::int64_t bank) { events.push_back("update banks " + std::to_string(bank)); };
+    SysexCallPoints::mainDump
+        = [this](std::string_view dump) { events.push_back("main dump " + text(Bytes(dump.begin(), dump.end()))); };
+    SysexCallPoints::deviceInquiry = [this](std::string_view reply) {
+        events.push_back("device inquiry " + text(Bytes(reply.begin(), reply.end())));
+    };
+    SysexCallPoints::showMidiSettingsOnline = [this] { events.push_back("settings on-line"); };
+    SysexCallPoints::runPendingEditBufferActions = [this] { events.push_back("pending actions"); };
+    On_line_module::startOnlineStatusTimer = [this] { events.push_back("online timer"); };
+    UndoClass::setUndoCaption = [this](const std::string& caption) { events.push_back("undo caption " + caption); };
+    UndoClass::setRedoCaption = [this](const std::string& caption) { events.push_back("redo caption " + caption); };
+}
+
+SysexTest::~SysexTest() = default;
+
+Bytes SysexTest::sentBytes() const
+{
+    return world->sentBytes();
+}
+
+std::vector<Bytes> SysexTest::sentMessages() const
+{
+    const Bytes stream = sentBytes();
+    std::vector<Bytes> messages;
+    std::size_t at = 0;
+    while (at < stream.size()) {
+        std::size_t end = at + 3;
+        if (stream[at] == 0xF0) {
+            end = at;
+            while (end < stream.size() && stream[end] != 0xF7) {
+                ++end;
+            }
+            ++end;
+        }
+        end = std::min(end, stream.size());
+        messages.emplace_back(
+            stream.begin() + static_cast<std::ptrdiff_t>(at), stream.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    return messages;
+}
+
+TZ_program::Image SysexTest::patternImage(unsigned seed, std::size_t size)
+{
+    std::mt19937 random(seed);
+    TZ_program::Image image(size);
+    for (auto& byte : image) {
+        byte = static_cast<std::uint8_t>(random() & 0xFF);
+    }
+    // A named category: reading an unnamed one repairs the byte.
+    constexpr std::size_t kCategoryByte = 106;
+    if (size > kCategoryByte) {
+        image[kCategoryByte] = static_cast<std::uint8_t>(seed % 26);
+    }
+    return image;
+}
+
+TZ_program SysexTest::programWith(const TZ_program::Image& image)
+{
+    TZ_program program;
+    program.SetData(image);
+    return program;
+}
+
+Bytes SysexTest::bytes(std::initializer_list<int> values)
+{
+    Bytes result;
+    for (const int value : values) {
+        result.push_back(static_cast<std::uint8_t>(value));
+    }
+    return result;
+}
+
+std::string SysexTest::text(const Bytes& message)
+{
+    std::string result;
+    for (const std::uint8_t byte : message) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", byte);
+        if (!result.empty()) {
+            result.push_back(' ');
+        }
+        result += hex;
+    }
+    return result;
+}
+
+Bytes SysexTest::header()
+{
+    return bytes({ 0xF0, 0x00, 0x40, 0x05, 0x00, 0x00, 0x01, 0x08, 0x10 });
+}
+
+Bytes SysexTest::programDump(const TZ_program::Image& image, int bank, int program)
+{
+    Bytes dump = header();
+    dump.push_back(0x02);
+    dump.push_back(static_cast<std::uint8_t>(bank));
+    dump.push_back(static_cast<std::uint8_t>(program));
+    const std::string packed = RUD_Zip::PackData(image);
+    dump.insert(dump.end(), packed.begin(), packed.end());
+    dump.push_back(0xF7);
+    return dump;
+}
+
+Bytes SysexTest::editBufferDump(const TZ_program::Image& image)
+{
+    Bytes dump = header();
+    dump.push_back(0x03);
+    const std::string packed = RUD_Zip::PackData(image);
+    dump.insert(dump.end(), packed.begin(), packed.end());
+    dump.push_back(0xF7);
+    return dump;
+}
