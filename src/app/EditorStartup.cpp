@@ -1,16 +1,46 @@
 #include "app/EditorStartup.h"
 
-#include <QMainWindow>
+#include "app/App.h"
+#include "app/ApplicationQuitFilter.h"
+#include "app/MenuBarApp.h"
+#include "app/RealQuitSaves.h"
+#include "app/RealStartupSteps.h"
+#include "app/shared/DOZ_FileTypes.h"
+#include "app/shared/Migration_Module.h"
+#include "editor/EditXWindow.h"
+#include "platform/KeyState.h"
+#include "sysex/InstrumentLinkSetup.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace EditorStartup {
 
-std::unique_ptr<QMainWindow> startEditor()
+EditXWindow& startEditor()
 {
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(kApplicationName);
-    window->resize(1112, 720);
-    window->show();
-    return window;
+    RealStartupSteps steps;
+    return startEditor(steps);
+}
+
+EditXWindow& startEditor(StartupSteps& steps)
+{
+    if (!DOZ_FileTypes::TRZ_SingleProgram())
+        DOZ_FileTypes::_Initialize();
+    QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+    QGuiApplication::setApplicationDisplayName(QLatin1String(kApplicationName));
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
+    App::MenuBarApp();
+
+    InstrumentLinkSetup::connect();
+    KeyState::track();
+    ApplicationQuitFilter::install();
+    static RealQuitSaves quitSaves;
+    Migration_Module::installQuitSaves(&quitSaves);
+
+    // The main window's creation uses what start-up builds, so it waits for
+    // the whole sequence.
+    App::Event_Open(steps);
+    return EditX();
 }
 
 } // namespace EditorStartup

@@ -1,15 +1,21 @@
 #pragma once
 
-#include <memory>
+class EditXWindow;
+class StartupSteps;
 
-class QMainWindow;
-
+// Program entry once the application object exists: the document file
+// types, the version and default menu bar, the application-wide watchers,
+// the start-up sequence, and only then the main window.
 namespace EditorStartup {
 
 inline constexpr const char* kApplicationName = "Vovaze AS-1 Editor";
+inline constexpr const char* kVersion = "2.5.0";
 
-// Builds the shared state and the main window, and shows the window.
-// The window lives until quit; the caller owns it.
-std::unique_ptr<QMainWindow> startEditor();
+// Starts the editor with the real start-up steps and returns the shown main
+// window. main() and the start-up benchmark call it.
+EditXWindow& startEditor();
+
+// The same with other start-up steps, for tests.
+EditXWindow& startEditor(StartupSteps& steps);
 
 } // namespace EditorStartup

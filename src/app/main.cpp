@@ -1,12 +1,13 @@
 #include "app/EditorStartup.h"
+#include "editor/EditXWindow.h"
 #include "platform/HandlerGuard.h"
-
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
-    GuardedApplication::setApplicationName(EditorStartup::kApplicationName);
-    auto window = EditorStartup::startEditor();
-    return app.exec();
+    EditorStartup::startEditor();
+    const int result = GuardedApplication::exec();
+    // Windows go before the application object does.
+    EditXWindow::discard();
+    return result;
 }

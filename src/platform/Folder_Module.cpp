@@ -2,6 +2,8 @@
 
 #include "platform/PreferencesFolder.h"
 
+#include <QCoreApplication>
+
 namespace Folder_Module {
 
 QString FILE_SEP()
@@ -19,9 +21,15 @@ QString PREFER_FOLDER()
     return PreferencesFolder::path() + FILE_SEP();
 }
 
+QString app_App_Path(const QString& executablePath)
+{
+    const qsizetype lastSeparator = executablePath.lastIndexOf(FILE_SEP());
+    return lastSeparator < 0 ? QString() : executablePath.left(lastSeparator + 1);
+}
+
 QString app_App_Path()
 {
-    return PREFER_FOLDER();
+    return app_App_Path(QCoreApplication::applicationFilePath());
 }
 
 bool Save_PREFER(const QString& name, const QByteArray& content)

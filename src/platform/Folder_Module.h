@@ -17,9 +17,13 @@ QString app_Pref_Path();
 // The editor's folder "QVM5 Editor" followed by the separator.
 QString PREFER_FOLDER();
 
-// The folder of the settings files that once sat beside the program. They
-// live in the editor's folder now (an installed program's folder is not
-// writable), so this is PREFER_FOLDER.
+// The folder of an executable: the path up to and including its last "/",
+// or empty text for a path without one. Nothing is written there (an
+// installed program's folder is not writable); the settings files live in
+// PREFER_FOLDER.
+QString app_App_Path(const QString& executablePath);
+
+// The folder of the running program, where its resource files are.
 QString app_App_Path();
 
 // Writes the file of that name in the editor's folder, creating the folder

@@ -29,9 +29,13 @@ TEST_F(FoldersAndFiles, TheEditorsFolderIsQVM5EditorInsideTheConfigFolderAndPath
     EXPECT_EQ(Folder_Module::FILE_SEP(), "/");
     EXPECT_EQ(Folder_Module::app_Pref_Path(), prefs.root() + "/");
     EXPECT_EQ(Folder_Module::PREFER_FOLDER(), prefs.root() + "/QVM5 Editor/");
-    // The settings files live with the stores: the program's own folder may
-    // not be writable.
-    EXPECT_EQ(Folder_Module::app_App_Path(), Folder_Module::PREFER_FOLDER());
+    // The program's own folder is only ever read: its path keeps the last
+    // separator, and a bare file name has no folder.
+    EXPECT_EQ(Folder_Module::app_App_Path("/opt/x/bin/qvm"), "/opt/x/bin/");
+    EXPECT_EQ(Folder_Module::app_App_Path("/a/b/prog"), "/a/b/");
+    EXPECT_EQ(Folder_Module::app_App_Path("/prog"), "/");
+    EXPECT_EQ(Folder_Module::app_App_Path("prog"), "");
+    EXPECT_EQ(Folder_Module::app_App_Path(""), "");
 
     const QString redirected = PreferencesFolder::redirectRoot({});
     EXPECT_EQ(redirected, prefs.root());

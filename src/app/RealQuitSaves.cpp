@@ -1,0 +1,34 @@
+#include "app/RealQuitSaves.h"
+
+#include "app/MainSettingsFile.h"
+#include "app/shared/Preferences_Module.h"
+#include "editor/EditXWindow.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiSettingsFile.h"
+#include "model/Declarations.h"
+
+QuitSaves::Outcome RealQuitSaves::stopMidi()
+{
+    const QString name = QString::fromLatin1(MidiSettingsFile::kFileName);
+    if (!Declarations::MACX)
+        return { name, FileWriteResult::success() };
+    return { name, MIDI_OSX_Module::KillMIDI_OSX() };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeMainSettings()
+{
+    return { QString::fromLatin1(MainSettingsFile::kFileName), Declaration_Module::ReadWriteIni("W") };
+}
+
+void RealQuitSaves::takeWindowRectangle()
+{
+    // Asking the accessor would create a window only to measure it.
+    if (!EditXWindow::exists())
+        return;
+    EditX().storeRectangle();
+}
+
+QuitSaves::Outcome RealQuitSaves::writePreferences()
+{
+    return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
+}

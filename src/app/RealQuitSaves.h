@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/shared/QuitSaves.h"
+
+// The saves of a real quit.
+class RealQuitSaves : public QuitSaves {
+public:
+    Outcome stopMidi() override;
+    Outcome writeMainSettings() override;
+    void takeWindowRectangle() override;
+    Outcome writePreferences() override;
+};

@@ -1,0 +1,97 @@
+#include "app/RealStartupSteps.h"
+
+#include "app/MainSettingsFile.h"
+#include "app/shared/Additions_Module.h"
+#include "app/shared/Preferences_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/DefaultProgram.h"
+#include "model/ParameterTable.h"
+#include "model/UndoClass.h"
+#include "platform/Artwork.h"
+#include "platform/Folder_Module.h"
+#include "platform/WholeFile.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr const char* kResourceFolderName = "resources/";
+
+// The initial program's bytes; none when the resource is missing or cannot
+// be read, so the built-in image serves.
+std::optional<std::vector<std::uint8_t>> readResource(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const std::optional<QByteArray> content = WholeFile::tryRead(path);
+    if (!content)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(content->begin(), content->end());
+}
+
+} // namespace
+
+RealStartupSteps::RealStartupSteps()
+    : RealStartupSteps(Folder_Module::app_App_Path() + QLatin1String(kResourceFolderName))
+{
+}
+
+RealStartupSteps::RealStartupSteps(QString resourceFolder)
+    : resourceFolder_(std::move(resourceFolder))
+{
+}
+
+void RealStartupSteps::createUndoStacks()
+{
+    // The program-write and sequencer stacks join this one when they exist.
+    DI1_Module::UNDO_PAR = UndoClass();
+}
+
+void RealStartupSteps::loadParameters()
+{
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+}
+
+void RealStartupSteps::readMainSettings()
+{
+    Declaration_Module::ReadWriteIni("R");
+}
+
+void RealStartupSteps::readPreferences()
+{
+    Preferences_Module::ReadWrite_PREF(true);
+}
+
+void RealStartupSteps::buildKnobFilmStrip()
+{
+    // The strip is drawn by the parameter controls' artwork; until that is
+    // registered there is nothing to build and the knobs have no frames.
+    if (!Artwork::isRegistered(QLatin1String(kKnobFilmName)))
+        return;
+    const QImage strip = Artwork::picture(QLatin1String(kKnobFilmName));
+    QImage film(strip.size(), QImage::Format_ARGB32_Premultiplied);
+    film.fill(Qt::transparent);
+    QPainter painter(&film);
+    painter.drawImage(0, 0, strip);
+    painter.end();
+    Additions_Module::KnobFilmImage = film;
+}
+
+void RealStartupSteps::createEditBuffer()
+{
+    DefaultProgram::install(readResource(resourceFolder_ + QLatin1String(DefaultProgram::kResourceName)));
+    Declaration_Module::EVL_EDIT = TZ_program();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+}
+
+void RealStartupSteps::startMidi()
+{
+    // The other back end is never chosen on this platform.
+    if (Declarations::MACX)
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+}

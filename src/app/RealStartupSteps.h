@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/StartupSteps.h"
+
+#include <QString>
+
+// The start-up steps of a real run.
+class RealStartupSteps : public StartupSteps {
+public:
+    // The name the knob film strip is registered under in the artwork.
+    static constexpr const char* kKnobFilmName = "basicrez.dat";
+
+    // resourceFolder ends with the separator; by default the "resources"
+    // folder beside the program.
+    RealStartupSteps();
+    explicit RealStartupSteps(QString resourceFolder);
+
+    void createUndoStacks() override;
+    void loadParameters() override;
+    void readMainSettings() override;
+    void readPreferences() override;
+    void buildKnobFilmStrip() override;
+    void createEditBuffer() override;
+    void startMidi() override;
+
+private:
+    QString resourceFolder_;
+};

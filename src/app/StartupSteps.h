@@ -1,0 +1,24 @@
+#pragma once
+
+// The start-up steps that reach other subsystems, one call each. The
+// application object's open event calls them in its fixed order, between the
+// values it sets itself; tests record the calls.
+class StartupSteps {
+public:
+    virtual ~StartupSteps() = default;
+
+    // The undo stacks, each new and empty.
+    virtual void createUndoStacks() = 0;
+    // The 1024 parameter descriptors and the NRPN-to-parameter map.
+    virtual void loadParameters() = 0;
+    // Reads the main settings file.
+    virtual void readMainSettings() = 0;
+    // Reads the preferences file; raises when it exists but cannot be read.
+    virtual void readPreferences() = 0;
+    // The knob film strip the knob painters cut their frames from.
+    virtual void buildKnobFilmStrip() = 0;
+    // The edit buffer, holding the initial program.
+    virtual void createEditBuffer() = 0;
+    // Starts MIDI on the back end the back-end choice names.
+    virtual void startMidi() = 0;
+};

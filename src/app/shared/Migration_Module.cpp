@@ -1,0 +1,110 @@
+#include "app/shared/Migration_Module.h"
+
+#include "app/shared/QuitSaves.h"
+#include "model/MissingObjectError.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Prompts.h"
+#include "platform/WholeFile.h"
+
+#include <QDir>
+#include <QStringList>
+#include <exception>
+#include <functional>
+
+namespace Migration_Module {
+
+namespace {
+
+QuitSaves* installedSaves = nullptr;
+
+const FileItem& existing(const std::optional<FileItem>& item)
+{
+    if (!item)
+        throw MissingObjectError("no file item");
+    return *item;
+}
+
+QString notSaved(const QString& what, const QString& reason)
+{
+    return QStringLiteral("\"%1\" could not be saved: %2").arg(what, reason);
+}
+
+// Runs one save; a failure, reported or raised, is added to the list and
+// never stops the saves after it.
+void runSave(const char* step, const std::function<QuitSaves::Outcome()>& save, QStringList& failures)
+{
+    try {
+        const QuitSaves::Outcome outcome = save();
+        if (!outcome.result)
+            failures << notSaved(outcome.fileName, outcome.result.error);
+    } catch (const std::exception& e) {
+        HandlerGuard::report(step, e.what());
+        failures << notSaved(QString::fromLatin1(step), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        HandlerGuard::report(step, "unknown exception");
+        failures << notSaved(QString::fromLatin1(step), QStringLiteral("unknown failure"));
+    }
+}
+
+} // namespace
+
+QString GetFolderPath(const std::optional<FileItem>& item)
+{
+    const FileItem& file = existing(item);
+    if (file.filePath().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(file.absoluteFilePath());
+}
+
+bool Check_Path(const std::optional<FileItem>& item)
+{
+    return !GetFolderPath(item).isEmpty();
+}
+
+FileWriteResult Save_File(const QString& path, const QByteArray& content)
+{
+    if (path.isEmpty())
+        return FileWriteResult::failure(QStringLiteral("No file was named."));
+    return WholeFile::write(path, content);
+}
+
+bool QuitApp()
+{
+    if (QUITED)
+        return false;
+    if (!prompts().askYesNo(QString::fromLatin1(kQuitQuestion)))
+        return true;
+    QUITED = true;
+
+    QStringList failures;
+    if (QuitSaves* saves = installedSaves) {
+        runSave(
+            "stop MIDI", [saves] { return saves->stopMidi(); }, failures);
+        // The library, the user and factory bank copies go here once their
+        // owners exist.
+        runSave(
+            "main settings", [saves] { return saves->writeMainSettings(); }, failures);
+        runSave(
+            "window rectangle",
+            [saves] {
+                saves->takeWindowRectangle();
+                return QuitSaves::Outcome { {}, FileWriteResult::success() };
+            },
+            failures);
+        runSave(
+            "preferences", [saves] { return saves->writePreferences(); }, failures);
+        // The phantom bank collection goes last once it exists.
+    }
+    if (!failures.isEmpty())
+        prompts().message(failures.join(QLatin1Char('\n')));
+    return false;
+}
+
+QuitSaves* installQuitSaves(QuitSaves* saves)
+{
+    QuitSaves* previous = installedSaves;
+    installedSaves = saves;
+    return previous;
+}
+
+} // namespace Migration_Module

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/FileWriteResult.h"
+
+#include <QString>
+
+// The saves of the quit sequence, which runs them in its fixed order once
+// the user has confirmed. The application installs the real ones; tests
+// install recording ones.
+class QuitSaves {
+public:
+    // What a save wrote, and how that went.
+    struct Outcome {
+        QString fileName;
+        FileWriteResult result;
+    };
+
+    virtual ~QuitSaves() = default;
+
+    // Stops MIDI, which first writes the MIDI settings file.
+    virtual Outcome stopMidi() = 0;
+    // Writes the main settings file.
+    virtual Outcome writeMainSettings() = 0;
+    // Takes the main window's rectangle into the preference values.
+    virtual void takeWindowRectangle() = 0;
+    // Writes the preferences file.
+    virtual Outcome writePreferences() = 0;
+};

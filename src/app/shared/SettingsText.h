@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text form of the settings and preferences files: one value a line,
+// numbers in decimal. Reading is lenient, because the
+// files are plain text a user may have edited: a line that does not hold a
+// number reads 0, and nothing read here ever fails.
+namespace SettingsText {
+
+// The number the line begins with (after any blanks), truncated toward zero;
+// 0 when it begins with none. "5.9" gives 5, "-2.25" gives -2, "q7" gives 0.
+// A number too large for 64 bits gives the nearest 64-bit value.
+std::int64_t leadingNumber(std::string_view line);
+
+// The lines of a file, from line 0. Both "\n" and "\r\n" end a line; the
+// last line needs no ending. An empty file is one empty line, as a
+// line-by-line reader sees it.
+std::vector<std::string> splitLines(const QByteArray& content);
+
+// Each line followed by "\n".
+QByteArray joinLines(const std::vector<std::string>& lines);
+
+} // namespace SettingsText

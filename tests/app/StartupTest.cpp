@@ -1,0 +1,202 @@
+#include "ShellTestFixture.h"
+#include "app/App.h"
+#include "app/EditorStartup.h"
+#include "app/MenuBarApp.h"
+#include "app/RealStartupSteps.h"
+#include "app/StartupSteps.h"
+#include "app/shared/Additions_Module.h"
+#include "app/shared/DOZ_FileTypes.h"
+#include "app/shared/Pref_Module.h"
+#include "app/shared/Prefer_Module.h"
+#include "editor/EditXWindow.h"
+#include "midi/EditorChannel.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditorFlags.h"
+#include "model/Key_Piano_Module.h"
+#include "model/ParameterTable.h"
+#include "platform/Artwork.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Records each step with what it could see of the values start-up sets
+// itself, so the test tells the order of the whole sequence. A step named in
+// `failing` raises after it is recorded.
+class RecordingSteps : public StartupSteps {
+public:
+    std::vector<std::string> calls;
+    std::string failing;
+
+    void createUndoStacks() override { record("undo"); }
+    void loadParameters() override { record("parameters"); }
+    void readMainSettings() override { record("main settings"); }
+    void readPreferences() override { record("preferences"); }
+    void buildKnobFilmStrip() override { record("knob strip"); }
+    void createEditBuffer() override { record("edit buffer"); }
+    void startMidi() override { record("MIDI"); }
+
+private:
+    void record(const std::string& step)
+    {
+        const auto flag = [](bool on) { return on ? "1" : "0"; };
+        calls.push_back(step + ": style " + std::to_string(Prefer_Module::ButStyle_app) + ", wheel "
+            + std::to_string(Pref_Module::Pref_Control[0]) + ", macx " + flag(Declarations::MACX) + ", receive "
+            + std::to_string(MIDI_Module::Receive_TYPE) + ", velocity " + std::to_string(Key_Piano_Module::MIDIVolume)
+            + ", octave " + std::to_string(Key_Piano_Module::octave) + ", live " + flag(Declaration_Module::LIVEEDIT)
+            + ", header " + std::to_string(Declarations::QHEAD.size()) + ", window " + flag(EditXWindow::exists()));
+        if (step == failing)
+            throw std::runtime_error("broken " + step);
+    }
+};
+
+class Startup : public ShellTest {
+protected:
+    Startup()
+    {
+        // Values start-up must set, made different from what it sets.
+        Key_Piano_Module::MIDIVolume = 7;
+        Key_Piano_Module::octave = 7;
+    }
+
+    RealStartupSteps realSteps { QStringLiteral(AS1_RESOURCE_DIR) };
+};
+
+TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
+{
+    RecordingSteps steps;
+    EditXWindow& window = EditorStartup::startEditor(steps);
+
+    const std::vector<std::string> expected = {
+        "undo: style 203, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
+        "parameters: style 203, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
+        "main settings: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 0, header 0, window 0",
+        "preferences: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 0, header 0, window 0",
+        "knob strip: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
+        "edit buffer: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
+        "MIDI: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
+    };
+    EXPECT_EQ(steps.calls, expected);
+    EXPECT_TRUE(EditXWindow::exists());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(&window, &EditX());
+}
+
+TEST_F(Startup, AFailingStepWritesOneLineNamingItAndTheLaterStepsStillRun)
+{
+    for (const char* failing : { "parameters", "main settings", "preferences", "MIDI" }) {
+        RecordingSteps steps;
+        steps.failing = failing;
+        ::testing::internal::CaptureStderr();
+        App::Event_Open(steps);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(steps.calls.size(), 7u) << failing;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_NE(errors.find("broken " + std::string(failing)), std::string::npos) << errors;
+        EXPECT_NE(errors.find("start-up step"), std::string::npos) << errors;
+        EXPECT_EQ(Declarations::QHEAD.size(), 9u);
+    }
+}
+
+TEST_F(Startup, TheRealSequenceLeavesTheSharedStateReady)
+{
+    EditorStartup::startEditor(realSteps);
+
+    EXPECT_EQ(Declarations::QHEAD, std::string("\xF0\x00\x40\x05\x00\x00\x01\x08\x10", 9));
+    EXPECT_EQ(Prefer_Module::ButStyle_app, 203);
+    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+    EXPECT_TRUE(Declarations::MACX);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+    EXPECT_EQ(Key_Piano_Module::octave, 60);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    EXPECT_EQ(Vozavor_DI1_Module::ParV.size(), 1024u);
+
+    // The edit buffer holds the initial program read from the resource file.
+    QFile resource(QStringLiteral(AS1_RESOURCE_DIR) + "BasicProgram_AS1.as1_p");
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray image = resource.readAll();
+    ASSERT_EQ(image.size(), 1024);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.GetData(), std::vector<std::uint8_t>(image.begin(), image.end()));
+
+    // The document types exist, the default menu bar is there, and the main
+    // window shows with its title.
+    ASSERT_NE(DOZ_FileTypes::VovazeASBanks(), nullptr);
+    EXPECT_EQ(DOZ_FileTypes::pAllFileTypes.size(), 11u);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "2.5.0");
+    ASSERT_TRUE(EditXWindow::exists());
+    EXPECT_TRUE(EditX().isVisible());
+    EXPECT_EQ(EditX().windowTitle(), "Vovaze AS-1 Editor");
+    // No saved rectangle: the first-run width on this 1600-pixel screen.
+    EXPECT_EQ(EditX().width(), 1154);
+}
+
+TEST_F(Startup, TheMainSettingsAndPreferencesFilesReplaceTheDefaults)
+{
+    QByteArray settings;
+    for (int line = 0; line < 49; ++line)
+        settings += line == 29 ? "6\n" : line == 32 ? "77\n" : "\n";
+    folder.put("kolvantr.ini", settings);
+    QByteArray preferences;
+    for (int line = 0; line < 34; ++line)
+        preferences += line == 6 ? "-1\n" : line == 7 ? "2\n" : line == 32 ? "1000\n" : line == 33 ? "600\n" : "\n";
+    folder.put("di1asrf.ini", preferences);
+
+    EditorStartup::startEditor(realSteps);
+
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 77);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    EXPECT_EQ(EditX().geometry(), QRect(300, 200, 1000, 600));
+}
+
+TEST_F(Startup, TheKnobFilmStripComesFromTheArtworkWhenItIsDrawn)
+{
+    realSteps.buildKnobFilmStrip();
+    EXPECT_TRUE(Additions_Module::KnobFilmImage.isNull());
+
+    Artwork::registerPicture("basicrez.dat", QSize(3536, 56),
+        [](QPainter& painter, const QSize&) { painter.fillRect(0, 0, 56, 56, Qt::yellow); });
+    realSteps.buildKnobFilmStrip();
+    const QImage& film = Additions_Module::KnobFilmImage;
+    EXPECT_EQ(film.size(), QSize(3536, 56));
+    EXPECT_EQ(film.depth(), 32);
+    EXPECT_TRUE(film.hasAlphaChannel());
+    EXPECT_EQ(film.pixelColor(10, 10), QColor(Qt::yellow));
+    EXPECT_EQ(film.pixelColor(57, 10).alpha(), 0); // the mask: outside the knob
+}
+
+TEST_F(Startup, TheVoiceItemOfTheDefaultMenuBarShowsTheMainWindow)
+{
+    QMenuBar& bar = App::MenuBarApp();
+    const QList<QAction*> menus = bar.actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "Edit");
+    EXPECT_EQ(menus[0]->menu()->objectName(), "EditMenu");
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->text(), "Voice");
+    EXPECT_EQ(items[0]->objectName(), "VoiceMenu");
+
+    ASSERT_FALSE(EditXWindow::exists());
+    items[0]->trigger();
+    ASSERT_TRUE(EditXWindow::exists());
+    EXPECT_TRUE(EditX().isVisible());
+
+    EditX().hide();
+    EXPECT_TRUE(App::_VoiceMenu_Action());
+    EXPECT_TRUE(EditX().isVisible());
+}
+
+} // namespace
