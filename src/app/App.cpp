@@ -31,8 +31,8 @@ template <class F> void step(const char* name, F&& action)
 
 void Event_Open(StartupSteps& steps)
 {
-    // The editor's background pictures and the program library come first
-    // once they exist.
+    step("background pictures", [&] { steps.buildBackgrounds(); });
+    // The program library follows here once it exists.
     step("button style", [] { Prefer_Module::ButStyle_app = kButtonStyle; });
     step("undo stacks", [&] { steps.createUndoStacks(); });
     step("parameter definitions", [&] { steps.loadParameters(); });

@@ -12,6 +12,7 @@
 #include "platform/Artwork.h"
 #include "platform/Folder_Module.h"
 #include "platform/WholeFile.h"
+#include "widgets/Back_Module.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -44,6 +45,11 @@ RealStartupSteps::RealStartupSteps()
 RealStartupSteps::RealStartupSteps(QString resourceFolder)
     : resourceFolder_(std::move(resourceFolder))
 {
+}
+
+void RealStartupSteps::buildBackgrounds()
+{
+    Back_Module::SetEditBack();
 }
 
 void RealStartupSteps::createUndoStacks()

@@ -15,6 +15,7 @@ public:
     RealStartupSteps();
     explicit RealStartupSteps(QString resourceFolder);
 
+    void buildBackgrounds() override;
     void createUndoStacks() override;
     void loadParameters() override;
     void readMainSettings() override;

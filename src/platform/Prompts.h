@@ -40,11 +40,13 @@ struct FileDialogRequest {
 
 // One entry of a pop-up menu tree. An entry with a submenu is a submenu title
 // and cannot be chosen itself; an entry whose text is exactly "-" is a
-// separator. Tags of choosable entries are 0 or more.
+// separator. Tags of choosable entries are 0 or more. A checked entry shows a
+// check mark beside its text.
 struct PopUpMenuEntry {
     QString text;
     int tag = -1;
     std::vector<PopUpMenuEntry> submenu;
+    bool checked = false;
 };
 
 struct TextEntryRequest {

@@ -38,7 +38,12 @@ void addEntries(QMenu& menu, const std::vector<PopUpMenuEntry>& entries)
         } else if (isSeparator(entry.text)) {
             menu.addSeparator();
         } else {
-            menu.addAction(literalMenuText(entry.text))->setData(entry.tag);
+            QAction* action = menu.addAction(literalMenuText(entry.text));
+            action->setData(entry.tag);
+            if (entry.checked) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
         }
     }
 }

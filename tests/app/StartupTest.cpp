@@ -37,6 +37,7 @@ public:
     std::vector<std::string> calls;
     std::string failing;
 
+    void buildBackgrounds() override { record("backgrounds"); }
     void createUndoStacks() override { record("undo"); }
     void loadParameters() override { record("parameters"); }
     void readMainSettings() override { record("main settings"); }
@@ -77,6 +78,7 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
     EditXWindow& window = EditorStartup::startEditor(steps);
 
     const std::vector<std::string> expected = {
+        "backgrounds: style 0, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
         "undo: style 203, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
         "parameters: style 203, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
         "main settings: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 0, header 0, window 0",

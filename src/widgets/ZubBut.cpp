@@ -1,0 +1,238 @@
+#include "widgets/ZubBut.h"
+
+#include "platform/OwnerEvent.h"
+#include "platform/PixelFont.h"
+#include "platform/Prompts.h"
+#include "widgets/CommandRoute.h"
+#include "widgets/PictureFace.h"
+#include "widgets/WidgetArtwork.h"
+
+#include <QPainter>
+
+namespace {
+
+// The preset that SetMe gives the picture styles.
+constexpr int kPresetJustific = 1;
+constexpr int kPresetFontSize = 11;
+constexpr int kPresetLeftOffset = 0;
+constexpr int kPresetTopOffset = 1;
+constexpr QRgb kPresetBackColor = 0x352E43;
+constexpr QRgb kPresetBackColorDn = 0x202020;
+constexpr QRgb kPresetSilverCaption = 0x000000;
+constexpr QRgb kPresetApplicationCaption = 0xFFFFFF;
+constexpr QRgb kPresetUpFrame = 0x2D8CBA;
+constexpr QRgb kPresetDnFrame = 0x000000;
+
+constexpr QRgb kOuterOutline = 0x000000;
+constexpr QRgb kInnerOutline = 0xC0C0C0;
+
+bool isPictureStyle(int style)
+{
+    return style == ZubBut::kStyleSilver || style == ZubBut::kStyleSilver18 || style == ZubBut::kStyleApplication;
+}
+
+QColor rgb(QRgb c)
+{
+    return QColor::fromRgb(c);
+}
+
+// The four one-pixel edges of a flat face; the corner pixels stay out.
+void frame(QPainter& g, int w, int h, QRgb topLeft, QRgb bottomRight)
+{
+    g.fillRect(1, 0, w - 2, 1, rgb(topLeft));
+    g.fillRect(0, 1, 1, h - 2, rgb(topLeft));
+    g.fillRect(1, h - 1, w - 2, 1, rgb(bottomRight));
+    g.fillRect(w - 1, 1, 1, h - 2, rgb(bottomRight));
+}
+
+void fillRounded(QPainter& g, const QRectF& box, double radius, QRgb colour)
+{
+    g.setPen(Qt::NoPen);
+    g.setBrush(rgb(colour));
+    g.drawRoundedRect(box, radius, radius);
+}
+
+} // namespace
+
+ZubBut::ZubBut(QWidget* parent)
+    : DrawnCanvas(parent)
+{
+}
+
+void ZubBut::Event_Open()
+{
+    Value = false;
+    Down = false;
+    OwnerEvent::raise(OpenMe);
+}
+
+void ZubBut::SetCaption(const QString& text)
+{
+    Caption = text;
+    reDraw(false);
+}
+
+void ZubBut::SetValue(bool on, QRgb onFill, QRgb onCaption)
+{
+    BackColorOn = onFill;
+    ForeColorOn = onCaption;
+    Value = on;
+    reDraw(false);
+}
+
+void ZubBut::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void ZubBut::SetMe(const QString& caption, std::int64_t command, int style)
+{
+    Caption = caption;
+    CommandFlag = command;
+    Style = style;
+    if (!isPictureStyle(style))
+        return;
+    SetJustific(kPresetJustific, kPresetFontSize, kPresetLeftOffset, kPresetTopOffset);
+    BackColor = kPresetBackColor;
+    BackColorDn = kPresetBackColorDn;
+    ForeColor = style == kStyleApplication ? kPresetApplicationCaption : kPresetSilverCaption;
+    UpFrame = kPresetUpFrame;
+    DnFrame = kPresetDnFrame;
+}
+
+void ZubBut::SetJustific(int justification, int fontSize, int left, int top)
+{
+    Justific = justification;
+    FontSize = fontSize;
+    leftOffset = left;
+    topOffset = top;
+}
+
+void ZubBut::AddMenuItem(const QString& text, bool checked, bool)
+{
+    Menu_Item.push_back(text);
+    Menu_Check.push_back(checked);
+    MenuItemsCount += 1;
+}
+
+void ZubBut::Clicked()
+{
+    if (CommandFlag == kRaiseChanged)
+        OwnerEvent::raise(Changed);
+    else
+        CommandRoute::send(Index, CommandFlag, 0, 0);
+}
+
+bool ZubBut::Event_MouseDown(int x, int y)
+{
+    if (MenuItemsCount > 0) {
+        OwnerEvent::raise(MenuStatus);
+        PopUp_Menu(x, y);
+        return false;
+    }
+    if (IsContextualClick() && OwnerEvent::ask(Pop_Right))
+        return false;
+    Down = true;
+    reDraw(false);
+    return true;
+}
+
+void ZubBut::Event_MouseUp(int x, int y)
+{
+    Down = false;
+    reDraw(false);
+    if (x > 0 && x <= width() && y >= 0 && y <= height())
+        Clicked();
+}
+
+void ZubBut::PopUp_Menu(int, int)
+{
+    std::vector<PopUpMenuEntry> entries;
+    for (int i = 1; i <= MenuItemsCount; ++i) {
+        PopUpMenuEntry entry;
+        entry.text = Menu_Item[i];
+        entry.tag = i;
+        entry.checked = Menu_Check[i];
+        entries.push_back(entry);
+    }
+    // Top-left corner at the button's bottom-left corner.
+    const int chosen = prompts().popUpMenuTree(entries, mapToGlobal(QPoint(0, height())));
+    if (chosen != Prompts::kNoChoice)
+        OwnerEvent::raise(PopMenu, chosen - 1);
+}
+
+void ZubBut::Event_Paint(QPainter& g)
+{
+    PaintMe(g);
+}
+
+void ZubBut::PaintMe(QPainter& g)
+{
+    const int w = width();
+    const int h = height();
+    const QFont font = PixelFont::system(FontSize);
+    g.setFont(font);
+    const int captionX = Justific != 0 ? PixelFont::centredX(w, font, Caption) : 0;
+
+    switch (Style) {
+    case kStyleFlat:
+        paintFlat(g, w, h, captionX);
+        break;
+    case kStyleApplication:
+    case kStyleSilver:
+    case kStyleSilver18:
+        paintPicture(g, w, h, captionX);
+        break;
+    case kStylePictureFrame:
+        paintPictureFrame(g, w, h);
+        break;
+    default:
+        break; // no face; the button still works
+    }
+}
+
+void ZubBut::paintFlat(QPainter& g, int w, int h, int captionX)
+{
+    if (Down) {
+        fillRounded(g, QRectF(0, 0, w, h), 2.0, BackColorDn);
+        frame(g, w, h, DnFrame, UpFrame);
+        g.setPen(rgb(ForeColor));
+        PixelFont::drawAtBaseline(g, captionX + leftOffset + 1, topOffset + FontSize - 1, Caption);
+        return;
+    }
+    fillRounded(g, QRectF(1, 1, w - 2, h - 2), 0.5, Value ? BackColorOn : BackColor);
+    g.setPen(rgb(Value ? ForeColorOn : ForeColor));
+    PixelFont::drawAtBaseline(g, captionX + leftOffset, topOffset + FontSize, Caption);
+    frame(g, w, h, UpFrame, DnFrame);
+}
+
+void ZubBut::paintPicture(QPainter& g, int w, int h, int captionX)
+{
+    const bool application = Style == kStyleApplication;
+    const bool tall = Style == kStyleSilver18;
+    const char* body = application ? WidgetArtwork::kDarkBody
+        : tall                     ? WidgetArtwork::kSilverBody18
+                                   : WidgetArtwork::kSilverBody;
+    const char* cap = application ? WidgetArtwork::kDarkCap
+        : tall                    ? WidgetArtwork::kSilverCap18
+                                  : WidgetArtwork::kSilverCap;
+    constexpr int kDarkCapWidth = 3;
+    constexpr int kSilverCapWidth = 10;
+    const int capX = w - (application ? kDarkCapWidth : kSilverCapWidth);
+    g.drawImage(0, 0,
+        PictureFace::compose(
+            QSize(w, h), WidgetArtwork::picture(body), WidgetArtwork::picture(cap), capX, !application, Down));
+    g.setPen(rgb(ForeColor));
+    PixelFont::drawAtBaseline(g, captionX, topOffset + FontSize + (application ? 1 : 0), Caption);
+}
+
+void ZubBut::paintPictureFrame(QPainter& g, int w, int h)
+{
+    g.setBrush(Qt::NoBrush);
+    g.setPen(rgb(kOuterOutline));
+    g.drawRoundedRect(QRectF(0, 0, w - 1, h - 1), 1.0, 1.0);
+    g.setPen(rgb(kInnerOutline));
+    g.drawRoundedRect(QRectF(1, 1, w - 3, h - 3), 1.0, 1.0);
+    if (!BackG.isNull())
+        g.drawImage(2, 2, BackG);
+}
