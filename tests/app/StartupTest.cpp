@@ -95,14 +95,14 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
 
 TEST_F(Startup, AFailingStepWritesOneLineNamingItAndTheLaterStepsStillRun)
 {
-    for (const char* failing : { "parameters", "main settings", "preferences", "MIDI" }) {
+    for (const char* failing : { "backgrounds", "parameters", "main settings", "preferences", "MIDI" }) {
         RecordingSteps steps;
         steps.failing = failing;
         ::testing::internal::CaptureStderr();
         App::Event_Open(steps);
         const std::string errors = ::testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(steps.calls.size(), 7u) << failing;
+        EXPECT_EQ(steps.calls.size(), 8u) << failing;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_NE(errors.find("broken " + std::string(failing)), std::string::npos) << errors;
         EXPECT_NE(errors.find("start-up step"), std::string::npos) << errors;
