@@ -10,6 +10,7 @@
 #include "editor/EditXWindow.h"
 #include "platform/KeyState.h"
 #include "sysex/InstrumentLinkSetup.h"
+#include "undo/UndoSetup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,6 +33,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     App::MenuBarApp();
 
     InstrumentLinkSetup::connect();
+    UndoSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

@@ -54,8 +54,9 @@ void RealStartupSteps::buildBackgrounds()
 
 void RealStartupSteps::createUndoStacks()
 {
-    // The program-write and sequencer stacks join this one when they exist.
     DI1_Module::UNDO_PAR = UndoClass();
+    DI1_Module::UNDO_DATA = UndoClass();
+    DI1_Module::UNDO_SEQ = UndoClass();
 }
 
 void RealStartupSteps::loadParameters()

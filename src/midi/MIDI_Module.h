@@ -44,10 +44,14 @@ inline std::int64_t MIDIPORT_OUT_COUNT = 0;
 inline std::int64_t VAL_MSB = 0;
 inline std::int64_t VAL_LSB = 0;
 // Work waiting for the received-parameter drain: 0 none, 1 queued NRPN
-// pairs, 2 a bank and program selection.
-inline std::int64_t PAR_ON = 0;
-// The SysEx message being assembled from incoming blocks; none until the
-// first block that begins with F0.
+// pairs, 2 a bank and program selection. Each new event overwrites it.
+inline constexpr std::int64_t kNothingPending = 0;
+inline constexpr std::int64_t kPairsPending = 1;
+inline constexpr std::int64_t kProgramPending = 2;
+inline std::int64_t PAR_ON = kNothingPending;
+// The SysEx message being assembled from incoming blocks; none while no
+// message is open (before the first F0, and again after each message has
+// been handed on or given up).
 inline std::optional<std::vector<std::uint8_t>> sMIDIMes;
 
 // Pass the controller keyboard's system messages through to the output.

@@ -26,6 +26,7 @@ MidiService::MidiService()
     prepare(WinMIDITimer, "WinMIDITimer", kWinMIDITimerMs, TimerMode::Off);
     prepare(SearchForIF, "SearchForIF", kSearchForIFMs, TimerMode::Off);
     prepare(TimerConn, "TimerConn", kTimerConnMs, TimerMode::Multiple);
+    setAction(PArMIDITimer, [this] { drain_.PArMIDITimer_Action(); });
 }
 
 MidiService::~MidiService()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/ReceivedParameterDrain.h"
 #include "platform/midi/MidiPlatform.h"
 
 #include <QObject>
@@ -11,9 +12,10 @@
 // The MIDI transport's home for the whole run: the MIDI system in use and the
 // five MIDI timers, which run whether or not any window is open.
 //
-// A timer's action is installed by the code it belongs to (the received-
-// parameter drain, the key-release scan, the input polling of the other back
-// end, the auto-detect, the status tick); until then it does nothing. Every
+// The received-parameter drain is the service's own and is the drain timer's
+// action from the start. The other actions are installed by the code they
+// belong to (the key-release scan, the input polling of the other back end,
+// the auto-detect, the status tick); until then they do nothing. Every
 // action runs inside the handler guard, and fire() runs one as if its timer
 // had fired, so tests need no real time.
 class MidiService : public QObject {
@@ -35,7 +37,8 @@ public:
     MidiPlatform& platform();
     void setPlatform(std::unique_ptr<MidiPlatform> platform);
 
-    // Applies received parameters; armed once by the MIDI input.
+    // Applies received parameters; armed once by the MIDI input. Its action
+    // is the drain's, from the start.
     QTimer PArMIDITimer;
     // Key-release scan of the computer-keyboard note player.
     QTimer TimerNote;
@@ -54,6 +57,9 @@ public:
     // off afterwards.
     void fire(QTimer& timer);
 
+    // What the drain timer applies, and the recording state it keeps.
+    ReceivedParameterDrain& drain() { return drain_; }
+
 private:
     MidiService();
     void prepare(QTimer& timer, const char* name, int periodMs, TimerMode initialMode);
@@ -61,4 +67,5 @@ private:
 
     std::map<const QTimer*, std::function<void()>> actions_;
     std::unique_ptr<MidiPlatform> platform_;
+    ReceivedParameterDrain drain_;
 };

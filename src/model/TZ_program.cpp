@@ -384,6 +384,18 @@ std::string TZ_program::Format_Program_ROM(std::int64_t bank, std::int64_t numbe
     return InstrumentLink::FormatProgramWrite(*this, bank, number);
 }
 
+void TZ_program::set_PRG_UNDO(std::int64_t bank, std::int64_t program) const
+{
+    // Outside the instrument's slots the record's target would name another
+    // slot, whose program an undo would then overwrite.
+    const Image& bytes = image();
+    if (bank < 0 || bank > UndoClass::kLastBank || program < 0 || program > UndoClass::kLastProgram
+        || bytes.size() != ProgramImageLayout::kImageSize) {
+        return;
+    }
+    DI1_Module::UNDO_DATA.AddData(UndoClass::kProgramWrite, bank * UndoClass::kSlotsPerBank + program, bytes, Name());
+}
+
 std::string TZ_program::Filter_Route() const
 {
     return ProgramSummaryTexts::filterRoute(*this);

@@ -85,12 +85,78 @@ public:
     void Update_Seq_Step(std::int64_t step) const;
     void Update_Seq_Slew(std::int64_t step) const;
 
+    // Section resets from the default image. They change the image only:
+    // nothing is shown or sent until the caller displays or sends the program.
+    // The sequencer steps (128..319) and bytes 846, 847; the sequence
+    // length, the arpeggiator switch, name and category stay.
+    void Initialize_Seq_OK();
+    // Bytes 846 and 847.
+    void Initialize_Seq();
+    // Leaves the program as it is.
+    void Initialize_Voice();
+    // Byte 91: the sequencer (0) or the arpeggiator (1) plays.
+    void TurnOn_Seq();
+    void TurnOn_Arp();
+
+    // Group copy and paste. A copy puts the group's values (bytes below 512,
+    // ascending) into the group's copy buffer; a group without buffer keeps
+    // nothing. A paste writes a buffer of at least three values back, each
+    // limited to its byte's range; a shorter buffer pastes nothing and then
+    // nothing is shown or sent either. A group without buffer changes no
+    // byte. Then, as asked, the program is shown and sent to the instrument's
+    // edit buffer (without the edit buffer taking a copy).
+    void Copy_Group(std::int64_t group) const;
+    void Paste_Group(std::int64_t group, bool display, bool send);
+    // Takes the group's bytes unchanged from the source; a group without
+    // members never reads it. Shows and sends nothing.
+    void Fun_SetGroup(std::int64_t group, const TZ_program* source);
+
+    // The layer clipboard becomes a new copy of half 0 (bytes 0..511) or
+    // half 1 (512..1023); any other half is ignored.
+    void CopyLayer(std::int64_t half) const;
+    // Every byte from the source but the sequencer steps; a missing source
+    // changes nothing.
+    void Get_Layer_From(const TZ_program* source);
+    // Every byte from the source but the name and category.
+    void Fun_SetLayer(const TZ_program* source);
+
+    // Sections. The copies put a copy of this whole program on the
+    // sequencer, arpeggiator-template or filter-template clipboard.
+    void Copy_Sequencer_Data() const;
+    void Copy_Arp_Data() const;
+    void Copy_Flt_Data() const;
+    // The source's steps and sequence length written into this program;
+    // turnOn selects the sequencer. With send the program goes out as one
+    // edit-buffer dump, the edit buffer taking a copy and showing it when
+    // display is set too; display alone only shows this program.
+    void Paste_Sequencer(const TZ_program* source, bool turnOn, bool display, bool send);
+    // The source's fourteen filter values into the edit buffer, one NRPN
+    // each. The three flags have no effect.
+    void Paste_Filter(const TZ_program* source, bool, bool, bool);
+    // The source's arpeggiator values into the edit buffer, one NRPN each,
+    // the on/off value last. turnOn first selects the arpeggiator and stops
+    // the sequencer (NRPN 168 goes out even while received data is being
+    // applied). The other two flags have no effect.
+    void Paste_Arpegio(const TZ_program* source, bool turnOn, bool, bool);
+    // The arpeggiator values (bytes 89, 90, 91, 87, 92) into their buffer.
+    void Copy_Arpeg() const;
+    // The buffer's arpeggiator values into the edit buffer, one NRPN each,
+    // then the on/off value once more; then, as asked and unless received
+    // data is being applied, this program is shown and sent whole. A buffer
+    // without all five values pastes nothing.
+    void Paste_Arp(bool display, bool send);
+
     // SysEx, through the instrument link. Sends the program given (not this
     // one) to the instrument's edit buffer; with copy the edit buffer takes a
     // copy and is shown first.
     void Send_Edit_Program(const TZ_program& program, bool copy) const;
     // This program's write message for a slot; empty when refused.
     std::string Format_Program_ROM(std::int64_t bank, std::int64_t number) const;
+    // Called on the program in slot (bank, number) before a write replaces
+    // it: pushes a copy of it, named by its name, on the program-write undo
+    // stack. A slot outside banks 0..9 and programs 0..98, or an image that is
+    // not 1024 bytes, pushes nothing.
+    void set_PRG_UNDO(std::int64_t bank, std::int64_t program) const;
 
     // Labelled summaries: "Route: Flt 1", "Mix: S: 100 P: 27",
     // " : 1/8 Triplet", "Mode: Assign".

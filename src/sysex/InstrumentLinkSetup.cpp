@@ -1,8 +1,11 @@
 #include "sysex/InstrumentLinkSetup.h"
 
+#include "midi/MidiInputCallPoints.h"
 #include "midi/MidiSends.h"
 #include "model/InstrumentLink.h"
 #include "sysex/ModuleNew.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/SysexLayout.h"
 #include "sysex/ZZZZZ.h"
 
 namespace InstrumentLinkSetup {
@@ -13,6 +16,13 @@ void connect()
     InstrumentLink::sendEditProgram = &ZZZZZ::Send_Edit_Program;
     InstrumentLink::formatProgramWrite = &ZZZZZ::Format_TZ_program;
     InstrumentLink::sendParamChange = &ModuleNew::SendParamChange;
+
+    // What the MIDI input hands upwards: whole SysEx messages to the router,
+    // and the edit-buffer request that follows a recording.
+    MidiInputCallPoints::routeSysex = [](const std::vector<std::uint8_t>& message) {
+        RUD_MIDI_Module::MIDIExclRec(message);
+    };
+    MidiInputCallPoints::requestEditBuffer = [] { RUD_MIDI_Module::Dump_Request(SysexLayout::kEditBufferRequestCommand, 0, 0); };
 }
 
 } // namespace InstrumentLinkSetup

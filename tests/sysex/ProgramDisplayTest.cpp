@@ -124,7 +124,7 @@ TEST_F(ProgramDisplay, WholeProgramIsShownInOrderWithoutSendingAnything)
         ASSERT_EQ(Vozavor_DI1_Module::ParV[k]->xValue, EVL_EDIT.image()[k]) << k;
     }
     EXPECT_EQ(Vozavor_DI1_Module::ParV[19]->xValue, 200);
-    EXPECT_EQ(DI1_Module::UNDO_PAR.Count(), 0u);
+    EXPECT_TRUE(DI1_Module::UNDO_PAR.Records.empty());
     const std::vector<std::string> expected = {
         "program   Night Drive       |Strings|F-3 P 13",
         "undo caption Can't Undo ",

@@ -1,0 +1,73 @@
+#include "UndoRoundTripFixture.h"
+
+#include "midi/EditorChannel.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ParameterTable.h"
+#include "model/TZ_program.h"
+#include "model/UndoClass.h"
+#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/SysexCallPoints.h"
+#include "undo/UndoSetup.h"
+
+#include <memory>
+
+UndoRoundTrip::UndoRoundTrip()
+{
+    auto owned = std::make_unique<MidiWorld>();
+    world = owned.get();
+    MidiService::instance().setPlatform(std::move(owned));
+    Declarations::MACX = true;
+    MidiWorld::ObjectSpec spec;
+    spec.model = "Synth";
+    spec.name = "Port A";
+    const MidiObjectRef synth = world->addDestination(spec);
+    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
+    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
+    MIDI_OSX_Module::currentDest = synth;
+    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    Key_Piano_Module::MIDI_CH = 0;
+
+    Declarations::BuildHeader();
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    InstrumentLinkSetup::connect();
+    UndoSetup::connect();
+
+    UndoClass::setUndoCaption = [this](const std::string& text) { log.push_back("undo caption " + text); };
+    UndoClass::setRedoCaption = [this](const std::string& text) { log.push_back("redo caption " + text); };
+    SysexCallPoints::updateProgramBanks
+        = [this](std::int64_t bank) { log.push_back("update banks " + std::to_string(bank)); };
+}
+
+UndoRoundTrip::~UndoRoundTrip() = default;
+
+Bytes UndoRoundTrip::sentBytes() const
+{
+    return world->sentBytes();
+}
+
+Bytes UndoRoundTrip::nrpn(int number, int value)
+{
+    constexpr std::uint8_t kStatus = 0xB0;
+    return { kStatus, 0x63, static_cast<std::uint8_t>(number / 128), kStatus, 0x62,
+        static_cast<std::uint8_t>(number % 128), kStatus, 0x06, static_cast<std::uint8_t>(value / 128), kStatus, 0x26,
+        static_cast<std::uint8_t>(value % 128) };
+}
+
+std::vector<std::uint8_t> UndoRoundTrip::namedImage(std::uint8_t seed, const std::string& name)
+{
+    TZ_program program;
+    TZ_program::Image image(1024);
+    for (std::size_t k = 0; k < image.size(); ++k) {
+        image[k] = static_cast<std::uint8_t>((k * 13 + seed) % 128);
+    }
+    constexpr std::size_t kCategoryByte = 106;
+    image[kCategoryByte] = 0;
+    program.SetData(image);
+    program.SetNameA(name);
+    return program.GetData();
+}
