@@ -3,6 +3,7 @@
 #include "app/MainSettingsFile.h"
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Preferences_Module.h"
+#include "controls/ParameterControls.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -61,6 +62,8 @@ void RealStartupSteps::createUndoStacks()
 
 void RealStartupSteps::loadParameters()
 {
+    // Every element of the parameter table is made a drawn control.
+    ParameterControls::connect();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
 }
 

@@ -1,0 +1,261 @@
+#include "controls/ZubVirCont.h"
+
+#include "app/shared/Pref_Module.h"
+#include "model/DescriptorValues.h"
+#include "sysex/ModuleNew.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The preferences read at every event.
+constexpr std::size_t kWheelStepEntry = 0;
+constexpr std::size_t kKnobModeEntry = 1;
+constexpr std::int64_t kCircularMotion = 0;
+constexpr std::int64_t kVerticalMotion = 1;
+constexpr std::int64_t kVerticalAndHorizontalMotion = 2;
+
+// A value box opens its menu from its drawn box, the top 18 pixels.
+constexpr std::int64_t kValueBoxHeight = 18;
+// Linear drags move one unit per pixel, or per 15 pixels on short ranges.
+constexpr std::int64_t kShortRangeBelow = 15;
+constexpr std::int64_t kShortRangePixelsPerUnit = 15;
+// A three-position switch: presses up to this far left or right of the
+// centre choose a side.
+constexpr double kThreeWayReach = 24.0;
+// The two-zone selector's zones.
+constexpr std::int64_t kLeftZoneFrom = 19;
+constexpr std::int64_t kLeftZoneTo = 41;
+constexpr std::int64_t kRightZoneFrom = 63;
+constexpr std::int64_t kRightZoneTo = 85;
+constexpr std::int64_t kZoneHeight = 15;
+// Rows of the LED columns and of the two columns of the grid.
+constexpr std::int64_t kArpModeRows = 5;
+constexpr std::int64_t kArpOctaveRows = 3;
+constexpr std::int64_t kGlideModeRows = 4;
+constexpr std::int64_t kLfoShapeRows = 5;
+constexpr std::int64_t kGridRows = 5;
+
+constexpr double kDegreesPerRadian = 57.295828;
+constexpr float kHalfTurn = 180.0f;
+constexpr float kQuarterTurn = 90.0f;
+constexpr float kThreeQuarterTurn = 270.0f;
+constexpr float kFullTurn = 360.0f;
+
+std::int64_t preference(std::size_t entry)
+{
+    return Pref_Module::Pref_Control[entry];
+}
+
+} // namespace
+
+bool ZubVirCont::MouseDown(std::int64_t x, std::int64_t y)
+{
+    X_onMouseDown = x;
+    Y_onMouseDown = y;
+    switch (CntType) {
+    case kKindValueBox:
+        if (y < kValueBoxHeight) {
+            DownOn = true;
+            return true;
+        }
+        return false;
+    case kKindKnob:
+        DragOn = true;
+        bValue = xValue;
+        // The reference of the circular mode starts from the value shown: a
+        // program set since this knob last sent must not hold it at an end.
+        chValue = xValue;
+        return true;
+    case kKindSlider:
+    case kKindDragOnly:
+        DragOn = true;
+        bValue = xValue;
+        return false;
+    case kKindLamp:
+    case kKindBareSwitch:
+    case kKindToggleLamp:
+    case kKindSingleLed:
+        chValue = xValue == 0 ? 1 : 0;
+        Send_Change();
+        return false;
+    case kKindThreeWay: {
+        const double h = static_cast<double>(Width) / 2.0;
+        const auto px = static_cast<double>(x);
+        if (h - kThreeWayReach < px && px < h) {
+            chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
+            Send_Change();
+        } else if (h < px && px < h + kThreeWayReach) {
+            chValue = (xValue == 0 || xValue == 1) ? 2 : 0;
+            Send_Change();
+        }
+        return false;
+    }
+    case kKindTwoZone:
+        if (x > kLeftZoneFrom && x < kLeftZoneTo && y < kZoneHeight) {
+            chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
+            Send_Change();
+        }
+        if (x > kRightZoneFrom && x < kRightZoneTo && y < kZoneHeight) {
+            chValue = (xValue == 0 || xValue == 1) ? 2 : 0;
+            Send_Change();
+        }
+        return false;
+    case kKindArpModeStrip:
+        SwitchStripLedGesture(y, kArpModeRows);
+        return false;
+    case kKindArpOctaveStrip:
+        SwitchStripLedGesture(y, kArpOctaveRows);
+        return false;
+    case kKindGlideModeStrip:
+        SwitchStripLedGesture(y, kGlideModeRows);
+        return false;
+    case kKindLfoShapeStrip:
+        SwitchStripLedGesture(y, kLfoShapeRows);
+        return false;
+    case kKindTimeSignatureGrid:
+        SwitchStripLedGesture_10(x, y);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ZubVirCont::MouseDrag(std::int64_t x, std::int64_t y)
+{
+    const std::int64_t pixelsPerUnit = Max < kShortRangeBelow ? kShortRangePixelsPerUnit : 1;
+    if (!DragOn) {
+        return;
+    }
+    if (CntType == kKindSlider) {
+        chValue = GetValueV(y);
+        Send_Change();
+        return;
+    }
+    if (CntType != kKindKnob) {
+        return;
+    }
+    switch (preference(kKnobModeEntry)) {
+    case kCircularMotion: {
+        const std::optional<std::int64_t> turned = KnobImg_Turn(x, y, Width / 2);
+        if (!turned) {
+            return;
+        }
+        const std::int64_t f = Vozavor_DI1_Module::clampToRange(*this, *turned + Min);
+        if (f == chValue) {
+            return;
+        }
+        // Never jump from one end to the other across the gap at the bottom.
+        const double mid = static_cast<double>(Max + Min) / 2.0;
+        if (chValue == Max && static_cast<double>(f) < mid) {
+            return;
+        }
+        if (chValue == Min && static_cast<double>(f) > mid) {
+            return;
+        }
+        chValue = f;
+        Send_Change();
+        return;
+    }
+    case kVerticalMotion:
+        chValue = bValue - (y - Y_onMouseDown) / pixelsPerUnit;
+        Send_Change();
+        return;
+    case kVerticalAndHorizontalMotion:
+        chValue = bValue - (y - Y_onMouseDown) / pixelsPerUnit + (x - X_onMouseDown) / pixelsPerUnit;
+        Send_Change();
+        return;
+    default:
+        return;
+    }
+}
+
+void ZubVirCont::MouseUp(std::int64_t, std::int64_t y)
+{
+    const bool openMenu = CntType == kKindValueBox && DownOn && y < kValueBoxHeight;
+    // Cleared before the menu, so that a failing menu cannot leave the
+    // control armed for the next press.
+    DragOn = false;
+    DownOn = false;
+    if (openMenu) {
+        CallType = kCallValueMenu;
+        ModuleNew::SendParamChange(ModuleNew::kAskForValue, xIndex, Param, NRPN, Max, true);
+    }
+}
+
+bool ZubVirCont::MouseWheel(std::int64_t delta)
+{
+    if (delta < 0) {
+        chValue = xValue - preference(kWheelStepEntry);
+        Send_Change();
+    } else if (delta > 0) {
+        chValue = xValue + preference(kWheelStepEntry);
+        Send_Change();
+    }
+    return false;
+}
+
+void ZubVirCont::MouseEnter()
+{
+    CallType = kCallEntered;
+}
+
+void ZubVirCont::MouseExit()
+{
+    CallType = kCallLeft;
+}
+
+std::optional<std::int64_t> ZubVirCont::KnobImg_Turn(std::int64_t x, std::int64_t y, std::int64_t centre) const
+{
+    if (x == centre && y == centre) {
+        return std::nullopt;
+    }
+    // Angles in degrees, clockwise on the screen from straight down (y grows
+    // downward), kept in single precision after every step.
+    float t = 0.0f;
+    if (y != centre) {
+        t = static_cast<float>(
+            std::atan(static_cast<double>(x - centre) / static_cast<double>(y - centre)) * kDegreesPerRadian);
+    }
+    float a = 0.0f;
+    if (x > centre) {
+        a = y < centre ? kHalfTurn - t : (y == centre ? kThreeQuarterTurn : kFullTurn - t);
+    } else if (x == centre) {
+        a = y < centre ? kHalfTurn : 0.0f;
+    } else {
+        a = y > centre ? -t : (y < centre ? kHalfTurn - t : kQuarterTurn);
+    }
+    const float travelled = std::clamp(
+        static_cast<float>(a - static_cast<float>(kKnobGapDegrees)), 0.0f, static_cast<float>(kKnobTravelDegrees));
+    const auto unitsPerDegree = static_cast<float>(static_cast<double>(Max - Min) / kKnobTravelDegrees);
+    return static_cast<std::int64_t>(std::trunc(unitsPerDegree * travelled));
+}
+
+void ZubVirCont::SwitchStripLedGesture(std::int64_t y, std::int64_t rows)
+{
+    if (rows <= 0) {
+        return;
+    }
+    const auto rowHeight = static_cast<float>(static_cast<double>(Height) / static_cast<double>(rows));
+    if (rowHeight <= 0.0f) {
+        return;
+    }
+    const auto v = static_cast<std::int64_t>(static_cast<float>(y) / rowHeight);
+    chValue = Vozavor_DI1_Module::clampToRange(*this, v);
+    Send_Change();
+}
+
+void ZubVirCont::SwitchStripLedGesture_10(std::int64_t x, std::int64_t y)
+{
+    const auto rowHeight = static_cast<float>(static_cast<double>(Height) / static_cast<double>(kGridRows));
+    if (rowHeight <= 0.0f) {
+        return;
+    }
+    auto v = static_cast<std::int64_t>(static_cast<float>(y) / rowHeight);
+    if (static_cast<double>(x) > static_cast<double>(Width) / 2.0) {
+        v += kGridRows;
+    }
+    chValue = Vozavor_DI1_Module::clampToRange(*this, v);
+    Send_Change();
+}

@@ -1,0 +1,479 @@
+#include "controls/ZubVirCont.h"
+
+#include "app/shared/Additions_Module.h"
+#include "controls/ControlArtwork.h"
+#include "controls/ControlPalette.h"
+#include "platform/PixelFont.h"
+#include "widgets/ArtPalette.h"
+#include "widgets/Back_Module.h"
+#include "widgets/WidgetArtwork.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Texts.
+constexpr int kTextSize = 10;
+constexpr int kLargeTextSize = 11;
+constexpr int kKnobValueBaseline = 52;
+constexpr int kKnobCaptionBaseline = 65;
+constexpr int kValueBoxBaseline = 12;
+constexpr int kSmallValueBoxBaseline = 13;
+constexpr int kLampCaptionX = 30;
+constexpr int kLampCaptionBaseline = 12;
+constexpr int kSmallValueBoxCaptionX = 44;
+constexpr int kLedCaptionBaseline = 22;
+constexpr int kThreeWayCaptionBaseline = 35;
+constexpr double kHalfLabelOffset = -6.0;
+constexpr double kFullLabelOffset = 18.0;
+constexpr QPoint kTwoZoneBothLabel { 17, 28 };
+constexpr QPoint kTwoZoneEitherLabel { 61, 28 };
+
+// Pictures and their places.
+constexpr int kKnobFrameLeftInset = 40; // the frame stands at (width - 40) / 2
+constexpr int kKnobBackgroundExtra = 4; // the cutoff knobs' ground is 4 px taller
+constexpr int kDisplayHeight = 18;
+constexpr int kDisplayEndWidth = 14;
+constexpr int kSmallDisplayWidth = 40;
+constexpr int kSmallDisplayEndX = 26;
+constexpr int kLampWidth = 40;
+constexpr int kArpLampWidth = 42;
+constexpr int kArpLampStyle = 2;
+constexpr int kLedSize = 10;
+constexpr int kThreeWaySpan = 30; // from the left LED's left to the right LED's right
+constexpr int kThreeWayPitch = 20;
+constexpr QRect kTwoZoneLeft { 20, 0, 20, 11 };
+constexpr QRect kTwoZoneRight { 64, 0, 20, 11 };
+
+// Where each LED strip's ground lies on the editor artwork.
+constexpr QPoint kArpModeGround { 380, 14 };
+constexpr QPoint kArpOctaveGround { 306, 28 };
+constexpr QPoint kGlideModeGround { 764, 620 };
+constexpr QPoint kLfoShapeGround { 140, 616 };
+constexpr QPoint kTimeSignatureGround { 78, 14 };
+constexpr QSize kTimeSignatureSize { 158, 78 };
+
+struct FacePictures {
+    QImage labelLeft = ControlArtwork::picture(ControlArtwork::kLabelBoxLeft);
+    QImage labelRight = ControlArtwork::picture(ControlArtwork::kLabelBoxRight);
+    QImage lampOff = ControlArtwork::picture(ControlArtwork::kLampOff);
+    QImage lampOn = ControlArtwork::picture(ControlArtwork::kLampOn);
+    QImage arpLampOff = ControlArtwork::picture(ControlArtwork::kArpLampOff);
+    QImage arpLampOn = ControlArtwork::picture(ControlArtwork::kArpLampOn);
+    QImage rectLedOff = ControlArtwork::picture(ControlArtwork::kRectLedOff);
+    QImage rectLedOn = ControlArtwork::picture(ControlArtwork::kRectLedOn);
+    QImage ledOff = WidgetArtwork::picture(WidgetArtwork::kPanelLedOff);
+    QImage ledOn = WidgetArtwork::picture(WidgetArtwork::kPanelLedOn);
+};
+
+// Loaded on first use and kept for the run.
+const FacePictures& pictures()
+{
+    static const FacePictures loaded;
+    return loaded;
+}
+
+struct TextStyle {
+    QFont font;
+    QFontMetrics metrics;
+    explicit TextStyle(int pixelSize)
+        : font(PixelFont::system(pixelSize))
+        , metrics(font)
+    {
+    }
+};
+
+const TextStyle& textStyle(int pixelSize)
+{
+    static const TextStyle normal(kTextSize);
+    static const TextStyle large(kLargeTextSize);
+    return pixelSize == kLargeTextSize ? large : normal;
+}
+
+QString shown(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text centred in a box `boxWidth` wide: the free width halved and
+// truncated toward zero.
+int centredX(float boxWidth, const TextStyle& style, const QString& text)
+{
+    return static_cast<int>((boxWidth - static_cast<float>(style.metrics.horizontalAdvance(text))) / 2.0f);
+}
+
+void drawText(QPainter& g, const TextStyle& style, QRgb colour, const QPointF& baselineLeft, const QString& text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    g.setFont(style.font);
+    g.setPen(QColor::fromRgb(colour));
+    g.drawText(baselineLeft, text);
+}
+
+// The background pictures are laid as a whole: whatever the picture held
+// before is replaced, and a ground smaller than the control leaves the
+// panel's colour rather than an old face.
+void layGround(QPainter& g, const QImage& ground, const QRect& from, const QSize& size)
+{
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.fillRect(QRect(QPoint(), size), QColor::fromRgb(ArtPalette::kPanelInterior));
+    g.drawImage(QPoint(0, 0), ground, from);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool isStrip(std::int64_t kind)
+{
+    return kind >= ZubVirCont::kKindArpModeStrip && kind <= ZubVirCont::kKindTimeSignatureGrid;
+}
+
+// The place of value v's LED in a strip, or none for a value the strip has
+// no row for.
+std::optional<QPoint> stripLedPlace(std::int64_t kind, std::int64_t v)
+{
+    constexpr int kRowPitch = 16;
+    auto inRows = [v](std::int64_t rows) { return v >= 0 && v < rows; };
+    const int i = static_cast<int>(v);
+    switch (kind) {
+    case ZubVirCont::kKindArpModeStrip:
+    case ZubVirCont::kKindLfoShapeStrip:
+        return inRows(5) ? std::optional<QPoint>(QPoint(4, kRowPitch * i + 2)) : std::nullopt;
+    case ZubVirCont::kKindArpOctaveStrip:
+        return inRows(3) ? std::optional<QPoint>(QPoint(3, 17 * i + 3)) : std::nullopt;
+    case ZubVirCont::kKindGlideModeStrip:
+        return inRows(4) ? std::optional<QPoint>(QPoint(4, 18 * i)) : std::nullopt;
+    case ZubVirCont::kKindTimeSignatureGrid:
+        if (!inRows(10)) {
+            return std::nullopt;
+        }
+        return i < 5 ? QPoint(68, kRowPitch * i + 2) : QPoint(86, kRowPitch * (i - 5) + 2);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void ZubVirCont::Paint()
+{
+    if (!Visible) {
+        return;
+    }
+    PaintCnt();
+    PaintCap();
+}
+
+void ZubVirCont::PaintCnt()
+{
+    if (ImageX.isNull()) {
+        return;
+    }
+    // The strips change LED by LED over the ground they laid once.
+    if (isStrip(CntType)) {
+        moveStripLed();
+        return;
+    }
+    QPainter g(&ImageX);
+    switch (CntType) {
+    case kKindKnob:
+        paintKnob(g);
+        break;
+    case kKindValueBox:
+        paintPlaceBackground(g);
+        paintValueBox(g);
+        break;
+    case kKindSmallValueBox:
+        paintPlaceBackground(g);
+        paintSmallValueBox(g);
+        break;
+    case kKindLamp:
+        paintPlaceBackground(g);
+        paintLamp(g);
+        break;
+    case kKindToggleLamp:
+        paintPlaceBackground(g);
+        paintToggleLamp(g);
+        break;
+    case kKindTwoZone:
+        paintPlaceBackground(g);
+        paintTwoZone(g);
+        break;
+    case kKindThreeWay:
+        paintPlaceBackground(g);
+        paintThreeWay(g);
+        break;
+    case kKindSingleLed:
+        paintPlaceBackground(g);
+        paintSingleLed(g);
+        break;
+    default:
+        // Data-only, slider, bare switch and drag-only kinds have no face.
+        break;
+    }
+}
+
+void ZubVirCont::paintPlaceBackground(QPainter& g) const
+{
+    const QRect place(static_cast<int>(Left + ParentLeft), static_cast<int>(Top + ParentTop), static_cast<int>(Width),
+        static_cast<int>(Height));
+    layGround(g, Back_Module::ParGBack, place, ImageX.size());
+}
+
+void ZubVirCont::paintKnob(QPainter& g) const
+{
+    const int width = static_cast<int>(Width);
+    const int height = static_cast<int>(Height);
+    if (xIndex == kHighPassCutoffByte) {
+        layGround(g, Back_Module::kind_LR, QRect(0, 0, width, height + kKnobBackgroundExtra), ImageX.size());
+    } else if (xIndex == kLowPassCutoffByte) {
+        layGround(g, Back_Module::kind_RL, QRect(0, 0, width, height + kKnobBackgroundExtra), ImageX.size());
+    } else {
+        layGround(g, Back_Module::ParGBack, QRect(0, 0, width, height), ImageX.size());
+    }
+
+    const QImage& film = Additions_Module::KnobFilmImage;
+    if (!film.isNull()) {
+        const int frame = static_cast<int>(std::clamp<std::int64_t>(KnobIndex, 0, kLastKnobFrame));
+        const QRect source(
+            ControlArtwork::kKnobFramePitch * frame, 0, ControlArtwork::kKnobFrameSize, ControlArtwork::kKnobFrameSize);
+        g.drawImage(QPoint((width - kKnobFrameLeftInset) / 2, 0), film, source);
+    }
+
+    const TextStyle& style = textStyle(kTextSize);
+    const QString text = shown(xCaption);
+    drawText(
+        g, style, ControlPalette::kKnobValueText, QPointF(centredX(mWidth, style, text), kKnobValueBaseline), text);
+}
+
+void ZubVirCont::paintValueBox(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    g.drawImage(QRectF(0, 0, mWidth, kDisplayHeight), p.labelLeft, QRectF(0, 0, mWidth, kDisplayHeight));
+    g.drawImage(QPointF(mWidth - kDisplayEndWidth, 0), p.labelRight);
+    const TextStyle& style = textStyle(kTextSize);
+    const QString text = shown(xCaption).toUpper();
+    drawText(g, style, ControlPalette::kValueBoxText, QPointF(centredX(mWidth, style, text), kValueBoxBaseline), text);
+}
+
+void ZubVirCont::paintSmallValueBox(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    g.drawImage(QPoint(0, 0), p.labelLeft, QRect(0, 0, kSmallDisplayWidth, kDisplayHeight));
+    g.drawImage(QPoint(kSmallDisplayEndX, 0), p.labelRight);
+    const TextStyle& style = textStyle(kLargeTextSize);
+    const QString text = shown(xCaption);
+    drawText(g, style, ControlPalette::kSmallValueBoxText,
+        QPointF(centredX(kSmallDisplayWidth, style, text), kSmallValueBoxBaseline), text);
+}
+
+void ZubVirCont::paintLamp(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    if (xValue == 0) {
+        g.drawImage(QPoint(0, 0), p.lampOff);
+    } else if (xValue == 1 || xValue == 2) {
+        g.drawImage(QPoint(0, 0), p.lampOn);
+    }
+}
+
+void ZubVirCont::paintToggleLamp(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    const bool arpeggiator = LED_TYPE == kArpLampStyle;
+    const QImage& off = arpeggiator ? p.arpLampOff : p.lampOff;
+    const QImage& on = arpeggiator ? p.arpLampOn : p.lampOn;
+    // Centred without truncation: an odd free width puts the lamp on a half
+    // pixel.
+    const QPointF at((static_cast<double>(Width) - (arpeggiator ? kArpLampWidth : kLampWidth)) / 2.0, 0.0);
+    if (xValue == 0) {
+        g.drawImage(at, off);
+    } else if (xValue == 1 || xValue == 2) {
+        g.drawImage(at, on);
+    }
+}
+
+void ZubVirCont::paintTwoZone(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    if (xValue < 0 || xValue > 2) {
+        return;
+    }
+    g.drawImage(kTwoZoneLeft, xValue == 1 ? p.rectLedOn : p.rectLedOff);
+    g.drawImage(kTwoZoneRight, xValue == 2 ? p.rectLedOn : p.rectLedOff);
+}
+
+void ZubVirCont::paintThreeWay(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    if (xValue < 0 || xValue > 2) {
+        return;
+    }
+    const int left = static_cast<int>((Width - kThreeWaySpan) / 2);
+    g.drawImage(QPoint(left, 0), xValue == 1 ? p.ledOn : p.ledOff);
+    g.drawImage(QPoint(left + kThreeWayPitch, 0), xValue == 2 ? p.ledOn : p.ledOff);
+}
+
+void ZubVirCont::paintSingleLed(QPainter& g) const
+{
+    const FacePictures& p = pictures();
+    const QPoint at(static_cast<int>((Width - kLedSize) / 2), 0);
+    if (xValue == 0) {
+        g.drawImage(at, p.ledOff);
+    } else if (xValue == 1) {
+        g.drawImage(at, p.ledOn);
+    }
+}
+
+void ZubVirCont::PaintCap()
+{
+    if (ImageX.isNull() || CntType == kKindValueBox || CntType == kKindToggleLamp || isStrip(CntType)) {
+        return;
+    }
+    if (CntType == kKindKnob && Group != kEffect1Group && Group != kEffect2Group) {
+        return;
+    }
+    const TextStyle& style = textStyle(kTextSize);
+    const QString caption = shown(Caption);
+    const int x = centredX(mWidth, style, caption);
+    QPainter g(&ImageX);
+    switch (CntType) {
+    case kKindLamp:
+        drawText(g, style, ControlPalette::kCaptionText, QPointF(kLampCaptionX, kLampCaptionBaseline), caption);
+        break;
+    case kKindKnob:
+        drawText(g, style, ControlPalette::kCaptionText, QPointF(x, kKnobCaptionBaseline), caption);
+        break;
+    case kKindTwoZone:
+        drawText(g, style, ControlPalette::kCaptionText, kTwoZoneBothLabel, QStringLiteral("A + B"));
+        drawText(g, style, ControlPalette::kCaptionText, kTwoZoneEitherLabel, QStringLiteral("A  |  B"));
+        break;
+    case kKindSmallValueBox:
+        drawText(
+            g, style, ControlPalette::kCaptionText, QPointF(kSmallValueBoxCaptionX, kSmallValueBoxBaseline), caption);
+        break;
+    case kKindThreeWay: {
+        const double c = (static_cast<double>(Width) - kThreeWaySpan) / 2.0;
+        drawText(g, style, ControlPalette::kCaptionText, QPointF(c + kHalfLabelOffset, kLedCaptionBaseline),
+            QStringLiteral("Half"));
+        drawText(g, style, ControlPalette::kCaptionText, QPointF(c + kFullLabelOffset, kLedCaptionBaseline),
+            QStringLiteral("Full"));
+        // Placed by its width at the smaller size, drawn at the larger one.
+        drawText(
+            g, textStyle(kLargeTextSize), ControlPalette::kCaptionText, QPointF(x, kThreeWayCaptionBaseline), caption);
+        break;
+    }
+    case kKindSingleLed:
+        drawText(g, style, ControlPalette::kCaptionText, QPointF(x, kLedCaptionBaseline), caption);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZubVirCont::GetImage(QPainter& g) const
+{
+    if (!Visible || ImageX.isNull()) {
+        return;
+    }
+    g.drawImage(QPoint(static_cast<int>(Left), static_cast<int>(Top)), ImageX);
+}
+
+void ZubVirCont::GetImageLT(QPainter& g, std::int64_t x, std::int64_t y)
+{
+    struct RestoreBox {
+        ZubVirCont& control;
+        std::int64_t left;
+        std::int64_t top;
+        ~RestoreBox()
+        {
+            control.Left = left;
+            control.Top = top;
+        }
+    } restore { *this, Left, Top };
+    Left = x;
+    Top = y;
+    setValue(xValue, false);
+    if (!ImageX.isNull()) {
+        g.drawImage(QPoint(static_cast<int>(x), static_cast<int>(y)), ImageX);
+    }
+}
+
+void ZubVirCont::PaintSplit() { }
+
+void ZubVirCont::DrawStripLED()
+{
+    if (ImageX.isNull()) {
+        return;
+    }
+    QPoint from;
+    QSize size = ImageX.size();
+    switch (CntType) {
+    case kKindArpModeStrip:
+        from = kArpModeGround;
+        break;
+    case kKindArpOctaveStrip:
+        from = kArpOctaveGround;
+        break;
+    case kKindGlideModeStrip:
+        from = kGlideModeGround;
+        break;
+    case kKindLfoShapeStrip:
+        from = kLfoShapeGround;
+        break;
+    case kKindTimeSignatureGrid:
+        from = kTimeSignatureGround;
+        size = kTimeSignatureSize;
+        break;
+    default:
+        return;
+    }
+    QPainter g(&ImageX);
+    layGround(g, Back_Module::di1_back, QRect(from, size), ImageX.size());
+}
+
+void ZubVirCont::moveStripLed()
+{
+    if (ImageX.isNull()) {
+        return;
+    }
+    const FacePictures& p = pictures();
+    {
+        QPainter g(&ImageX);
+        if (const auto before = stripLedPlace(CntType, bValue)) {
+            g.drawImage(*before, p.ledOff);
+        }
+        if (const auto now = stripLedPlace(CntType, xValue)) {
+            g.drawImage(*now, p.ledOn);
+        }
+    }
+    bValue = xValue;
+}
+
+void ZubVirCont::Make_ArpM()
+{
+    moveStripLed();
+}
+
+void ZubVirCont::Make_ArpO()
+{
+    moveStripLed();
+}
+
+void ZubVirCont::Make_GlideM()
+{
+    moveStripLed();
+}
+
+void ZubVirCont::Make_LFOSh()
+{
+    moveStripLed();
+}
+
+void ZubVirCont::Make_TmSig()
+{
+    moveStripLed();
+}
