@@ -8,6 +8,7 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
 #include "editor/EditXWindow.h"
+#include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "undo/UndoSetup.h"
@@ -42,6 +43,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     // The main window's creation uses what start-up builds, so it waits for
     // the whole sequence.
     App::Event_Open(steps);
+    HandlerGuard::run("start-up step \"bank copies\"", [&] { steps.loadBankCopies(); });
     return EditX();
 }
 

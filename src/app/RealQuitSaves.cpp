@@ -5,7 +5,9 @@
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiSettingsFile.h"
+#include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
+#include "sysex/RUD_FileL_Module.h"
 
 QuitSaves::Outcome RealQuitSaves::stopMidi()
 {
@@ -13,6 +15,17 @@ QuitSaves::Outcome RealQuitSaves::stopMidi()
     if (!Declarations::MACX)
         return { name, FileWriteResult::success() };
     return { name, MIDI_OSX_Module::KillMIDI_OSX() };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeUserBanks()
+{
+    return { QString::fromStdString(Declaration_Module::Data_User_File_Name()), RUD_FileL_Module::PreSave_App() };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeFactoryBanks()
+{
+    return { QString::fromStdString(Declaration_Module::Data_Factory_File_Name()),
+        RUD_FileL_Module::PreSave_Factory() };
 }
 
 QuitSaves::Outcome RealQuitSaves::writeMainSettings()

@@ -13,6 +13,7 @@
 #include "platform/Artwork.h"
 #include "platform/Folder_Module.h"
 #include "platform/WholeFile.h"
+#include "sysex/RUD_FileL_Module.h"
 #include "widgets/Back_Module.h"
 
 #include <QFileInfo>
@@ -51,6 +52,11 @@ RealStartupSteps::RealStartupSteps(QString resourceFolder)
 void RealStartupSteps::buildBackgrounds()
 {
     Back_Module::SetEditBack();
+}
+
+void RealStartupSteps::loadBankCopies()
+{
+    RUD_FileL_Module::Load_Bank_Copies();
 }
 
 void RealStartupSteps::createUndoStacks()

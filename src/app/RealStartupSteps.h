@@ -17,6 +17,7 @@ public:
 
     void buildBackgrounds() override;
     void createUndoStacks() override;
+    void loadBankCopies() override;
     void loadParameters() override;
     void readMainSettings() override;
     void readPreferences() override;

@@ -23,4 +23,7 @@ public:
     virtual void createEditBuffer() = 0;
     // Starts MIDI on the back end the back-end choice names.
     virtual void startMidi() = 0;
+    // The editor's copies of the factory and then the user banks, which the
+    // main window's bank page loads as the window is created.
+    virtual void loadBankCopies() = 0;
 };

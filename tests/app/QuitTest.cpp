@@ -27,6 +27,8 @@ public:
     std::string raising;
 
     Outcome stopMidi() override { return save("zubdsipas.ini"); }
+    Outcome writeUserBanks() override { return save("qvm5_user.dat"); }
+    Outcome writeFactoryBanks() override { return save("qvm5_factory.dat"); }
     Outcome writeMainSettings() override { return save("kolvantr.ini"); }
     void takeWindowRectangle() override { calls.push_back("rectangle"); }
     Outcome writePreferences() override { return save("di1asrf.ini"); }
@@ -67,7 +69,7 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(App::Event_CancelClose());
     EXPECT_TRUE(Migration_Module::QUITED);
-    EXPECT_EQ(saves.calls, std::vector<std::string>({ "zubdsipas.ini", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+    EXPECT_EQ(saves.calls, std::vector<std::string>({ "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
@@ -83,7 +85,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_FALSE(Migration_Module::QuitApp());
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(saves.calls, std::vector<std::string>({ "zubdsipas.ini", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+    EXPECT_EQ(saves.calls, std::vector<std::string>({ "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))

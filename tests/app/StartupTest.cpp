@@ -45,6 +45,7 @@ public:
     void buildKnobFilmStrip() override { record("knob strip"); }
     void createEditBuffer() override { record("edit buffer"); }
     void startMidi() override { record("MIDI"); }
+    void loadBankCopies() override { record("bank copies"); }
 
 private:
     void record(const std::string& step)
@@ -86,6 +87,7 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
         "knob strip: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
         "edit buffer: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
         "MIDI: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
+        "bank copies: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
     };
     EXPECT_EQ(steps.calls, expected);
     EXPECT_TRUE(EditXWindow::exists());

@@ -80,8 +80,11 @@ bool QuitApp()
     if (QuitSaves* saves = installedSaves) {
         runSave(
             "stop MIDI", [saves] { return saves->stopMidi(); }, failures);
-        // The library, the user and factory bank copies go here once their
-        // owners exist.
+        // The library goes here once it exists.
+        runSave(
+            "user banks", [saves] { return saves->writeUserBanks(); }, failures);
+        runSave(
+            "factory banks", [saves] { return saves->writeFactoryBanks(); }, failures);
         runSave(
             "main settings", [saves] { return saves->writeMainSettings(); }, failures);
         runSave(

@@ -19,6 +19,10 @@ public:
 
     // Stops MIDI, which first writes the MIDI settings file.
     virtual Outcome stopMidi() = 0;
+    // Writes the editor's copy of the user banks.
+    virtual Outcome writeUserBanks() = 0;
+    // Writes the editor's copy of the factory banks.
+    virtual Outcome writeFactoryBanks() = 0;
     // Writes the main settings file.
     virtual Outcome writeMainSettings() = 0;
     // Takes the main window's rectangle into the preference values.

@@ -1,0 +1,29 @@
+#include "sysex/BankLoaderStandIn.h"
+
+#include "sysex/RUD_FileL_Module.h"
+
+#include <iostream>
+
+void BankLoaderStandIn::Load_BanksToBanks(std::string_view data, const std::string& title, std::int64_t bank)
+{
+    calls_.push_back({ Call::Kind::BanksToBanks, std::string(data), {}, title, bank });
+    std::cerr << "The Bank Loader is not available: " << data.size() << " bytes of banks from \"" << title
+              << "\" were not loaded\n";
+}
+
+void BankLoaderStandIn::Load_SysexToBanks(const std::string& title, std::int64_t bank)
+{
+    std::vector<std::string> messages;
+    if (RUD_FileL_Module::SysexCol) {
+        messages = *RUD_FileL_Module::SysexCol;
+    }
+    std::cerr << "The Bank Loader is not available: " << messages.size() << " messages from \"" << title
+              << "\" were not loaded\n";
+    calls_.push_back({ Call::Kind::SysexToBanks, {}, std::move(messages), title, bank });
+}
+
+BankLoaderStandIn& BankLoaderStandIn::instance()
+{
+    static BankLoaderStandIn standIn;
+    return standIn;
+}

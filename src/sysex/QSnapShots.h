@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/TZ_program.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The snapshot list: copies of programs the user keeps while the editor
+// runs, in the order they were added. Entries 0 .. SnapPrgCount - 1 of
+// SnapPrg are valid. The snapshot window shows them; the snapshot library
+// file saves and appends them.
+namespace QSnapShots {
+
+inline std::vector<std::shared_ptr<TZ_program>> SnapPrg;
+inline std::int64_t SnapPrgCount = 0;
+
+// Appends a new program holding a copy of the program's image as the next
+// snapshot. No limit. A program without an image is not added.
+void AddSnapShot(const TZ_program& program);
+
+} // namespace QSnapShots

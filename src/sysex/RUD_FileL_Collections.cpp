@@ -1,0 +1,171 @@
+// The snapshot library file and the template files and stores.
+#include "sysex/RUD_FileL_Module.h"
+
+#include "sysex/FileCallPoints.h"
+#include "sysex/QSnapShots.h"
+#include "sysex/ReentryGuard.h"
+#include "sysex/Seq_Module.h"
+#include "sysex/SnapshotFileLayout.h"
+#include "sysex/TaggedContainer.h"
+#include "sysex/TemplateFileLayout.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+namespace RUD_FileL_Module {
+
+namespace {
+
+using Image = TZ_program::Image;
+using TemplateFileLayout::Family;
+using Collection = std::vector<std::shared_ptr<TZ_program>>;
+
+// The valid entries of a collection: the first `count`, as far as they exist.
+std::vector<const Image*> imagesOf(const Collection& collection, std::int64_t count, const char* what)
+{
+    const auto valid
+        = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(collection.size())));
+    std::vector<const Image*> images;
+    images.reserve(valid);
+    for (std::size_t k = 0; k < valid; ++k) {
+        const auto& program = collection[k];
+        if (!program || !program->Data || program->Data->size() != TaggedContainerLayout::kImageLength) {
+            // Written anyway it would shift every record behind it.
+            std::cerr << what << " " << k << " holds no whole program and is not written\n";
+            images.push_back(nullptr);
+            continue;
+        }
+        images.push_back(&*program->Data);
+    }
+    return images;
+}
+
+struct TemplateFamily {
+    TemplateFileLayout::Markers markers;
+    const Collection& collection;
+    const std::int64_t& count;
+    void (*add)(const Image&);
+};
+
+TemplateFamily familyOf(Family family)
+{
+    switch (family) {
+    case Family::Sequencer:
+        return { TemplateFileLayout::markersOf(family), Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count,
+            &Seq_Module::SeqTemp_Add };
+    case Family::Arpeggiator:
+        return { TemplateFileLayout::markersOf(family), Seq_Module::ARP_COL, Seq_Module::ARP_COL_count,
+            &Seq_Module::ArpTemp_Add };
+    case Family::Filter:
+        break;
+    }
+    return { TemplateFileLayout::markersOf(Family::Filter), Seq_Module::FLT_COL, Seq_Module::FLT_COL_count,
+        &Seq_Module::FltTemp_Add };
+}
+
+void loadTemplatesData(Family family, std::string_view payload)
+{
+    const TemplateFamily target = familyOf(family);
+    for (const Image& image : TaggedContainer::splitImages(payload)) {
+        target.add(image);
+    }
+}
+
+bool loadTemplates(Family family, std::string_view content)
+{
+    const TemplateFileLayout::Markers markers = TemplateFileLayout::markersOf(family);
+    const std::optional<std::string> payload = TaggedContainer::extractImages(markers.start, markers.end, content);
+    if (!payload) {
+        return false;
+    }
+    loadTemplatesData(family, *payload);
+    return true;
+}
+
+std::string saveTemplates(Family family)
+{
+    const TemplateFamily source = familyOf(family);
+    return TaggedContainer::writeImages(
+        source.markers.start, source.markers.end, imagesOf(source.collection, source.count, "template"));
+}
+
+} // namespace
+
+bool Load_Snap_File(std::string_view bytes)
+{
+    ReentryGuard guard(ReentryGuard::Operation::SnapshotLoad);
+    if (!guard) {
+        return false;
+    }
+    const std::optional<std::vector<Image>> images
+        = TaggedContainer::readImages(SnapshotFileLayout::kStart, SnapshotFileLayout::kEnd, bytes);
+    if (!images) {
+        return false;
+    }
+    std::vector<TZ_program> programs(images->size());
+    for (std::size_t k = 0; k < images->size(); ++k) {
+        programs[k].SetData((*images)[k]);
+        FileCallPoints::yieldNow();
+    }
+    for (const TZ_program& program : programs) {
+        QSnapShots::AddSnapShot(program);
+    }
+    return true;
+}
+
+std::string Save_Snap_File_Data()
+{
+    const std::vector<const Image*> images = imagesOf(QSnapShots::SnapPrg, QSnapShots::SnapPrgCount, "snapshot");
+    if (std::all_of(images.begin(), images.end(), [](const Image* image) { return image == nullptr; })) {
+        return {};
+    }
+    return TaggedContainer::writeImages(SnapshotFileLayout::kStart, SnapshotFileLayout::kEnd, images);
+}
+
+bool Load_Sequencer_Templates(std::string_view content)
+{
+    return loadTemplates(Family::Sequencer, content);
+}
+
+void Load_Sequencer_Templates_Data(std::string_view payload)
+{
+    loadTemplatesData(Family::Sequencer, payload);
+}
+
+std::string Save_Sequencer_Templates()
+{
+    return saveTemplates(Family::Sequencer);
+}
+
+bool Load_Arp_Templates(std::string_view content)
+{
+    return loadTemplates(Family::Arpeggiator, content);
+}
+
+void Load_Arp_Templates_Data(std::string_view payload)
+{
+    loadTemplatesData(Family::Arpeggiator, payload);
+}
+
+std::string Save_Arp_Templates()
+{
+    return saveTemplates(Family::Arpeggiator);
+}
+
+bool Load_Flt_Templates(std::string_view content)
+{
+    return loadTemplates(Family::Filter, content);
+}
+
+void Load_Flt_Templates_Data(std::string_view payload)
+{
+    loadTemplatesData(Family::Filter, payload);
+}
+
+std::string Save_Flt_Templates()
+{
+    return saveTemplates(Family::Filter);
+}
+
+} // namespace RUD_FileL_Module

@@ -1,0 +1,44 @@
+#include "sysex/SnapShotFiles.h"
+
+#include "platform/Prompts.h"
+#include "sysex/FileCallPoints.h"
+#include "sysex/RUD_FileL_Module.h"
+#include "sysex/ReentryGuard.h"
+#include "sysex/SnapshotFileLayout.h"
+
+#include <iostream>
+
+namespace File_Manager {
+
+bool Save_Snap_Shots(const std::string& suggestedName)
+{
+    ReentryGuard guard(ReentryGuard::Operation::SnapshotSave);
+    if (!guard) {
+        return false;
+    }
+    const std::string data = RUD_FileL_Module::Save_Snap_File_Data();
+    if (data.size() < SnapshotFileLayout::kShortestSavedData) {
+        prompts().message(QString::fromLatin1(kNothingToSave));
+        return false;
+    }
+    if (!FileCallPoints::saveLibraryFileAs) {
+        std::cerr << "The library file dialog is not available; the snapshots were not saved\n";
+        return false;
+    }
+    return FileCallPoints::saveLibraryFileAs(data, kSaveSnapShotsTitle, suggestedName);
+}
+
+bool Load_Snap_Shots()
+{
+    if (!FileCallPoints::loadLibraryFileAs) {
+        std::cerr << "The library file dialog is not available; no snapshots were loaded\n";
+        return false;
+    }
+    const std::string content = FileCallPoints::loadLibraryFileAs(kLoadSnapShotsTitle);
+    if (content.size() < SnapshotFileLayout::kShortestLoadedFile) {
+        return false;
+    }
+    return RUD_FileL_Module::Load_Snap_File(content);
+}
+
+} // namespace File_Manager
