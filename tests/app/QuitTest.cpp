@@ -69,11 +69,12 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(App::Event_CancelClose());
     EXPECT_TRUE(Migration_Module::QUITED);
-    EXPECT_EQ(saves.calls, std::vector<std::string>({ "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+    EXPECT_EQ(saves.calls, std::vector<std::string>({
+        "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 4u);
+    EXPECT_EQ(saves.calls.size(), 6u);
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -85,7 +86,8 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_FALSE(Migration_Module::QuitApp());
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(saves.calls, std::vector<std::string>({ "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+    EXPECT_EQ(saves.calls, std::vector<std::string>({
+        "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))
@@ -158,8 +160,9 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
 {
     // Lines the editor keeps are written back at quit: a huge one makes the
     // new main settings file too large for the file size limit, which no
-    // permission check can fake when tests run as root.
-    const QByteArray old = QByteArray(100 * 1024, 'k') + "\n";
+    // permission check can fake when tests run as root. The limit leaves
+    // room for the bank copies (about 500 KB each).
+    const QByteArray old = QByteArray(1024 * 1024, 'k') + "\n";
     folder.put("kolvantr.ini", old);
     start();
     EditX().setGeometry(10, 20, 1000, 600);
@@ -168,7 +171,7 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
+    limited.rlim_cur = 768 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     prompts.expectYesNo(true, kQuestion).expectMessage();
     const bool cancelled = Migration_Module::QuitApp();
