@@ -2,6 +2,7 @@
 
 #include "midi/MidiInputCallPoints.h"
 #include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
 #include "model/InstrumentLink.h"
 #include "sysex/ModuleNew.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -16,6 +17,7 @@ void connect()
     InstrumentLink::sendEditProgram = &ZZZZZ::Send_Edit_Program;
     InstrumentLink::formatProgramWrite = &ZZZZZ::Format_TZ_program;
     InstrumentLink::sendParamChange = &ModuleNew::SendParamChange;
+    Bank_Module::writeProgram = &ZZZZZ::Send_Write_Program;
 
     // What the MIDI input hands upwards: whole SysEx messages to the router,
     // and the edit-buffer request that follows a recording.

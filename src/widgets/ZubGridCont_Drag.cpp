@@ -1,0 +1,104 @@
+#include "widgets/ZubGridCont.h"
+
+#include "model/Bank_Module.h"
+#include "platform/HandlerGuard.h"
+#include "widgets/Bank_ModuleGrids.h"
+#include "widgets/ProgramDragData.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QPixmap>
+#include <QPointer>
+
+void ZubGridCont::Bank_Drag_start(int, int, std::int64_t index, int row)
+{
+    Bank_Module::Exchange_SetSource_A(index, row);
+    Bank_Module::releaseDragItem();
+
+    // The row in its selected look follows the pointer, which holds the
+    // picture by its top left corner.
+    const QImage picture = f_drawRow(Row);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(ProgramDragData::make(ProgramDragData::kBankTag));
+    if (!picture.isNull())
+        drag->setPixmap(QPixmap::fromImage(picture));
+    drag->setHotSpot(QPoint(0, 0));
+    Bank_Module::DPR = drag;
+
+    QPointer<QDrag> running(drag);
+    if (RunDrag)
+        RunDrag(*drag);
+    else
+        drag->exec(Qt::MoveAction);
+
+    // Whatever became of the drag, its item is let go now; deleting it waits
+    // for the event loop, as the framework may still hold it.
+    if (Bank_Module::DPR == running)
+        Bank_Module::releaseDragItem();
+    if (running)
+        running->deleteLater();
+}
+
+bool ZubGridCont::DragOver(const QMimeData* data, bool startedInThisProcess, int x, int y)
+{
+    if (Style != 0 || !hasRowHeight())
+        return false;
+    if (ProgramDragData::tagOf(data, startedInThisProcess) != QLatin1String(ProgramDragData::kBankTag))
+        return false;
+    Bank_Module::Exchange_SetSource_B(Index, get_Row(x, y));
+    return true;
+}
+
+void ZubGridCont::DropObject(const QMimeData* data, bool startedInThisProcess)
+{
+    if (Style != 0 || !hasRowHeight())
+        return;
+    if (ProgramDragData::tagOf(data, startedInThisProcess) != QLatin1String(ProgramDragData::kBankTag))
+        return;
+    Bank_Drag_End();
+}
+
+void ZubGridCont::Bank_Drag_End()
+{
+    if (!Bank_Module::DPR)
+        return;
+    Bank_Module::Exchange_Execute();
+    Bank_Module::releaseDragItem();
+}
+
+void ZubGridCont::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    bool allowed = false;
+    HandlerGuard::run("program grid drag over",
+        [&] { allowed = DragOver(event->mimeData(), event->source() != nullptr, at.x(), at.y()); });
+    if (allowed)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ZubGridCont::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    bool allowed = false;
+    HandlerGuard::run("program grid drag over",
+        [&] { allowed = DragOver(event->mimeData(), event->source() != nullptr, at.x(), at.y()); });
+    if (allowed)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ZubGridCont::dropEvent(QDropEvent* event)
+{
+    const bool ours = ProgramDragData::tagOf(event->mimeData(), event->source() != nullptr)
+        == QLatin1String(ProgramDragData::kBankTag);
+    HandlerGuard::run("program grid drop", [&] { DropObject(event->mimeData(), event->source() != nullptr); });
+    if (ours && Style == 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
