@@ -10,6 +10,8 @@
 #include "editor/EditXWindow.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
+#include "midi/DetectionSetup.h"
+#include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "undo/UndoSetup.h"
 
@@ -34,6 +36,9 @@ EditXWindow& startEditor(StartupSteps& steps)
     App::MenuBarApp();
 
     InstrumentLinkSetup::connect();
+    FileFrontEndSetup::connect();
+    // Must run before MIDI starts: the auto-detect polls through it.
+    DetectionSetup::connect();
     UndoSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();

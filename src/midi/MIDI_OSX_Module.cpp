@@ -1,5 +1,6 @@
 #include "midi/MIDI_OSX_Module.h"
 
+#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiActivityLamps.h"
 #include "midi/MidiService.h"
@@ -186,6 +187,9 @@ void Initialize_MIDI_OSX()
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
 
+    // The MIDI Setup window comes into being here, hidden, so that its status
+    // line and the global channel follow the synthesizer from the start.
+    MIDI_IO();
     MidiService& service = MidiService::instance();
     MidiService::setMode(service.SearchForIF, MidiService::TimerMode::Single);
 }

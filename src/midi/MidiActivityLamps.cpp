@@ -25,3 +25,9 @@ MidiActivityLamps* MidiActivityLamps::install(MidiActivityLamps* lamps)
     installed = lamps;
     return previous;
 }
+
+void MidiActivityLamps::uninstall(const MidiActivityLamps* lamps)
+{
+    if (installed == lamps)
+        installed = nullptr;
+}

@@ -16,4 +16,7 @@ public:
     // Installs lamps (nullptr: none) and returns the ones they replace. The
     // caller keeps ownership.
     static MidiActivityLamps* install(MidiActivityLamps* lamps);
+    // Removes these lamps when they are the installed ones, so that lamps
+    // going away never leave reports aimed at them.
+    static void uninstall(const MidiActivityLamps* lamps);
 };

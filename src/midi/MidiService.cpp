@@ -1,5 +1,7 @@
 #include "midi/MidiService.h"
 
+#include "midi/MIDI_IOWindow.h"
+
 #include "platform/HandlerGuard.h"
 #include "platform/midi/RtMidiPlatform.h"
 
@@ -27,6 +29,8 @@ MidiService::MidiService()
     prepare(SearchForIF, "SearchForIF", kSearchForIFMs, TimerMode::Off);
     prepare(TimerConn, "TimerConn", kTimerConnMs, TimerMode::Multiple);
     setAction(PArMIDITimer, [this] { drain_.PArMIDITimer_Action(); });
+    setAction(SearchForIF, &MIDI_IOWindow::SearchForIF_Action);
+    setAction(TimerConn, &MIDI_IOWindow::TimerConn_Action);
 }
 
 MidiService::~MidiService()

@@ -13,9 +13,10 @@
 // five MIDI timers, which run whether or not any window is open.
 //
 // The received-parameter drain is the service's own and is the drain timer's
-// action from the start. The other actions are installed by the code they
-// belong to (the key-release scan, the input polling of the other back end,
-// the auto-detect, the status tick); until then they do nothing. Every
+// action from the start, as are the auto-detect and the MIDI Setup window's
+// status tick, which work whether or not that window exists. The other
+// actions are installed by the code they belong to (the key-release scan,
+// the input polling of the other back end); until then they do nothing. Every
 // action runs inside the handler guard, and fire() runs one as if its timer
 // had fired, so tests need no real time.
 class MidiService : public QObject {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace WholeFile {
 
@@ -25,18 +27,36 @@ std::optional<QByteArray> tryRead(const QString& path)
     return content;
 }
 
+namespace {
+
+// Qt reports some failed writes as "Unknown error"; the system's own reason
+// is more use to the user.
+QString failureReason(const QFileDevice& file)
+{
+    const QString reason = file.errorString();
+    if (errno != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return reason;
+}
+
+} // namespace
+
 FileWriteResult write(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileWriteResult::failure(file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
+    // A small write stays in Qt's buffer and fails only when it is flushed;
+    // commit() would rename the cut-short file over the old one and report
+    // success, so the flush is checked first.
+    errno = 0;
+    if (file.write(content) != content.size() || !file.flush()) {
+        const QString reason = failureReason(file);
         file.cancelWriting();
         return FileWriteResult::failure(reason);
     }
     if (!file.commit())
-        return FileWriteResult::failure(file.errorString());
+        return FileWriteResult::failure(failureReason(file));
     return FileWriteResult::success();
 }
 

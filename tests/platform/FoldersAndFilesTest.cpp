@@ -81,25 +81,33 @@ TEST_F(FoldersAndFiles, AWriteThatFailsHalfwayLeavesTheOldFileByteForByteAndSays
     prefs.put("vovazeas1lib.ini", old);
 
     // A file size limit makes the write fail after part of it reached the
-    // disk, which no permission check can fake when tests run as root.
-    const QByteArray large(256 * 1024, 'x');
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const FileWriteResult result = PreferencesFolder::save("vovazeas1lib.ini", large);
-    const bool saved_ = Folder_Module::Save_PREFER("vovazeas1lib.ini", large);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    // disk, which no permission check can fake when tests run as root. A
+    // small write fails only when the buffered bytes are flushed at the end.
+    const struct {
+        qsizetype size;
+        rlim_t limit;
+    } cases[] = { { 256 * 1024, 64 * 1024 }, { 40, 2 } };
+    for (const auto& c : cases) {
+        const QByteArray content(c.size, 'x');
+        rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const FileWriteResult result = PreferencesFolder::save("vovazeas1lib.ini", content);
+        const bool saved_ = Folder_Module::Save_PREFER("vovazeas1lib.ini", content);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_FALSE(saved_);
-    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), old);
-    // Nothing half-written is left beside it.
-    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" }));
+        EXPECT_FALSE(result.ok) << c.size;
+        EXPECT_FALSE(result.error.isEmpty()) << c.size;
+        EXPECT_NE(result.error, QStringLiteral("Unknown error")) << c.size;
+        EXPECT_FALSE(saved_) << c.size;
+        EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), old) << c.size;
+        // Nothing half-written is left beside it.
+        EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" })) << c.size;
+    }
 }
 
 TEST_F(FoldersAndFiles, AFolderThatCannotBeCreatedFailsTheSaveWithItsReason)

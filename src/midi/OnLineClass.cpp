@@ -1,0 +1,25 @@
+#include "midi/OnLineClass.h"
+
+#include "model/On_line_module.h"
+#include "platform/PixelFont.h"
+
+#include <QPainter>
+
+OnLineClass::OnLineClass(QWidget* parent)
+    : DrawnCanvas(parent)
+{
+    resize(kTopStripPlace.size());
+}
+
+void OnLineClass::Status()
+{
+    reDraw(false);
+}
+
+void OnLineClass::Event_Paint(QPainter& g)
+{
+    g.setFont(PixelFont::system(kTextPixelSize, true));
+    g.setPen(QColor::fromRgb(kTextColour));
+    PixelFont::drawAtBaseline(
+        g, 0, height() - kBaselineFromBottom, QLatin1String(On_line_module::ON_LINE ? kOnLineText : kOffLineText));
+}

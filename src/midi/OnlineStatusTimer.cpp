@@ -1,0 +1,25 @@
+#include "midi/OnlineStatusTimer.h"
+
+#include "midi/OnLineClass.h"
+#include "model/On_line_module.h"
+#include "platform/HandlerGuard.h"
+
+OnlineStatusTimer::OnlineStatusTimer(OnLineClass* label, QObject* parent)
+    : QObject(parent)
+    , label_(label)
+{
+    TimerONLINE.setInterval(kPeriodMs);
+    TimerONLINE.setSingleShot(true);
+    connect(&TimerONLINE, &QTimer::timeout, this,
+        [this] { HandlerGuard::run("online label timer", [this] { TimerONLINE_Action(); }); });
+    On_line_module::startOnlineStatusTimer = [self = QPointer<OnlineStatusTimer>(this)] {
+        if (self)
+            self->TimerONLINE.start();
+    };
+}
+
+void OnlineStatusTimer::TimerONLINE_Action()
+{
+    if (label_)
+        label_->Status();
+}

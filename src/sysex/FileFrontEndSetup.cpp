@@ -1,0 +1,37 @@
+#include "sysex/FileFrontEndSetup.h"
+
+#include "app/shared/DOZ_FileTypes.h"
+#include "model/MissingObjectError.h"
+#include "sysex/FileCallPoints.h"
+#include "sysex/File_Manager.h"
+#include "sysex/PendingEditBufferActions.h"
+#include "sysex/SysexCallPoints.h"
+
+namespace FileFrontEndSetup {
+
+namespace {
+
+FileTypeFilter libraryFiles()
+{
+    const FileType* library = DOZ_FileTypes::TRZ_Library();
+    if (!library) {
+        throw MissingObjectError("the document file types have not been created");
+    }
+    return *library;
+}
+
+} // namespace
+
+void connect()
+{
+    FileCallPoints::saveLibraryFileAs
+        = [](std::string_view bytes, const std::string& title, const std::string& suggestedName) {
+              return File_Manager::File_Save_As(bytes, title, libraryFiles(), suggestedName);
+          };
+    FileCallPoints::loadLibraryFileAs = [](const std::string& title) {
+        return File_Manager::File_Load_As(title, libraryFiles(), {}).value_or(std::string());
+    };
+    SysexCallPoints::runPendingEditBufferActions = &PendingEditBufferActions::runRaised;
+}
+
+} // namespace FileFrontEndSetup

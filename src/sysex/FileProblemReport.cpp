@@ -1,0 +1,30 @@
+#include "sysex/FileProblemReport.h"
+
+#include "platform/Prompts.h"
+
+#include <iostream>
+
+namespace FileProblemReport {
+
+namespace {
+
+void tell(const std::string& path, const char* what, const std::string& reason)
+{
+    const std::string text = "\"" + path + "\" " + what + ": " + (reason.empty() ? "unknown error" : reason);
+    std::cerr << text << '\n';
+    prompts().message(QString::fromStdString(text));
+}
+
+} // namespace
+
+void unreadable(const std::string& path, const std::string& reason)
+{
+    tell(path, "could not be read", reason);
+}
+
+void notSaved(const std::string& path, const std::string& reason)
+{
+    tell(path, "could not be saved", reason);
+}
+
+} // namespace FileProblemReport

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/TZ_program.h"
+
+// The library clipboard, the one program clipboard that the bank lists, the
+// librarian, the snapshots, the Bank Loader and the phantom banks share. The
+// program library installs its own while it exists; until then a stand-in
+// holds the copies (LibraryClipboardStandIn).
+class LibraryClipboardLink {
+public:
+    virtual ~LibraryClipboardLink() = default;
+
+    // With clear the clipboard is emptied first; then it takes a copy of the
+    // program as its next entry. Later changes to the program leave the
+    // entry as it was.
+    virtual void copy_Add_OneProgram(const TZ_program& program, bool clear) = 0;
+
+    // The clipboard in use: the installed one, or the stand-in.
+    static LibraryClipboardLink& current();
+    // Installs a clipboard (nullptr: the stand-in again) and returns the one
+    // it replaces.
+    static LibraryClipboardLink* install(LibraryClipboardLink* clipboard);
+};

@@ -1,0 +1,174 @@
+#include "sysex/PendingEditBufferActions.h"
+
+#include "model/Declaration_Module.h"
+#include "model/EditBufferWaits.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Prompts.h"
+#include "platform/TickClock.h"
+#include "sysex/EditBufferActionCallPoints.h"
+#include "sysex/File_Manager.h"
+#include "sysex/LibraryClipboardLink.h"
+#include "sysex/PhantomLink.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/ZZZZZ.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <iostream>
+
+namespace {
+
+QPointer<PendingEditBufferActions> service;
+
+// Lowers the flag, then acts; an exception ends only this action.
+template <class Action> void runIfRaised(bool& flag, const char* where, Action action)
+{
+    if (!flag) {
+        return;
+    }
+    flag = false;
+    HandlerGuard::run(where, action);
+}
+
+void addToPhantomBanks()
+{
+    TZ_program& edit = Declaration_Module::EVL_EDIT;
+    PhantomLink::current().EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
+}
+
+void showWriteDialog()
+{
+    if (!EditBufferActionCallPoints::showWriteDialog) {
+        std::cerr << "The write dialog is not available; the edit buffer was not offered for writing\n";
+        return;
+    }
+    EditBufferActionCallPoints::showWriteDialog();
+}
+
+void copyToClipboard()
+{
+    LibraryClipboardLink::current().copy_Add_OneProgram(Declaration_Module::EVL_EDIT, true);
+}
+
+void saveToFile()
+{
+    const TZ_program& edit = Declaration_Module::EVL_EDIT;
+    const std::string message = ZZZZZ::Format_TRZ_program_Edit(edit);
+    if (message.empty()) {
+        return;
+    }
+    File_Manager::Save_Single_Program_As(message, edit.Name());
+}
+
+} // namespace
+
+PendingEditBufferActions::PendingEditBufferActions()
+    : QObject(QCoreApplication::instance())
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(kWatchdogMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { expire(); });
+}
+
+PendingEditBufferActions& PendingEditBufferActions::instance()
+{
+    if (!service) {
+        service = new PendingEditBufferActions();
+    }
+    return *service;
+}
+
+void PendingEditBufferActions::request(bool& flag)
+{
+    flag = true;
+    RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
+    restartWatchdog();
+}
+
+void PendingEditBufferActions::runRaised()
+{
+    using namespace RUD_MIDI_Module;
+    runIfRaised(WRITE_ADD_toPHAN, "add the edit buffer to the phantom banks", addToPhantomBanks);
+    runIfRaised(WRITE_ADD_toWRITE, "open the write dialog", showWriteDialog);
+    runIfRaised(WRITE_ADD_toCOPY, "copy the edit buffer to the library clipboard", copyToClipboard);
+    runIfRaised(WRITE_ADD_toSAVE, "save the edit buffer to a file", saveToFile);
+}
+
+void PendingEditBufferActions::TimerED_Action()
+{
+    using namespace RUD_MIDI_Module;
+    const QString text = QString::fromLatin1(kCheckConnection);
+    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY) {
+        prompts().message(text);
+    }
+    if (WRITE_ADD_toSAVE || WRITE_ADD_toWRITE) {
+        prompts().message(text);
+    }
+    WRITE_ADD_toLIB = false;
+    WRITE_ADD_toPHAN = false;
+    WRITE_ADD_toCOPY = false;
+    WRITE_ADD_toSAVE = false;
+    WRITE_ADD_toWRITE = false;
+}
+
+void PendingEditBufferActions::restartWatchdog()
+{
+    if (EditBufferWatchdog::start) {
+        EditBufferWatchdog::start();
+        return;
+    }
+    instance().startStandIn();
+}
+
+bool PendingEditBufferActions::standInWatchdogActive()
+{
+    return service && service->dueAt_.has_value();
+}
+
+void PendingEditBufferActions::fireStandInWatchdogIfDue()
+{
+    if (service && service->dueAt_ && *service->dueAt_ <= tickClock().milliseconds()) {
+        service->expire();
+    }
+}
+
+void PendingEditBufferActions::startStandIn()
+{
+    dueAt_ = tickClock().milliseconds() + kWatchdogMs;
+    // Without an application there is no event loop to fire the real timer;
+    // the due time still serves the tick clock.
+    if (QCoreApplication::instance()) {
+        timer_.start();
+    }
+}
+
+void PendingEditBufferActions::expire()
+{
+    timer_.stop();
+    dueAt_.reset();
+    HandlerGuard::run("edit-buffer watchdog", &PendingEditBufferActions::TimerED_Action);
+}
+
+namespace RUD_MIDI_Module {
+
+void req_DUMP_toPHAN()
+{
+    PendingEditBufferActions::request(WRITE_ADD_toPHAN);
+}
+
+void req_DUMP_toWRITE()
+{
+    PendingEditBufferActions::request(WRITE_ADD_toWRITE);
+}
+
+void req_DUMP_toCOPY()
+{
+    PendingEditBufferActions::request(WRITE_ADD_toCOPY);
+}
+
+void req_DUMP_toSAVE()
+{
+    PendingEditBufferActions::request(WRITE_ADD_toSAVE);
+}
+
+} // namespace RUD_MIDI_Module

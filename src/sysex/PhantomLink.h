@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The phantom bank collection as the pending edit-buffer actions see it. The
+// collection installs itself while it exists; until then a stand-in records
+// what would have been added (PhantomStandIn).
+class PhantomLink {
+public:
+    virtual ~PhantomLink() = default;
+
+    // Puts the edit buffer's image, with that name and category, into the
+    // selected slot of the selected phantom bank; with ask it first checks
+    // the selection and asks before replacing a slot. True when added.
+    virtual bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) = 0;
+
+    // The collection in use: the installed one, or the stand-in.
+    static PhantomLink& current();
+    // Installs a collection (nullptr: the stand-in again) and returns the one
+    // it replaces.
+    static PhantomLink* install(PhantomLink* collection);
+};

@@ -1,0 +1,260 @@
+#include "FileFrontEndFixture.h"
+#include "model/Declaration_Module.h"
+#include "sysex/BankLoaderStandIn.h"
+#include "sysex/File_Manager.h"
+#include "sysex/RUD_Zip.h"
+#include "sysex/SysexMessages.h"
+#include "sysex/ZZZZZ.h"
+
+#include <QDir>
+
+using namespace FileTestSupport;
+using Declaration_Module::EVL_EDIT;
+using Declaration_Module::QVM_PROG;
+using Call = BankLoaderStandIn::Call;
+
+namespace {
+
+using FileManager = FileFrontEndTest;
+
+const char kF0 = '\xF0';
+const char kF7 = '\xF7';
+
+const QString kProgramFilter = "Vovaze AS Program, Raw SysEx Data (*.qvm5_prg *.syx);;"
+                               "Vovaze AS Program (*.qvm5_prg);;Raw SysEx Data (*.syx)";
+const QString kBankFilter = "Vovaze AS  Program Bank, Raw SysEx Data (*.qvm5_bank *.syx);;"
+                            "Vovaze AS  Program Bank (*.qvm5_bank);;Raw SysEx Data (*.syx)";
+
+// A program file of each length that is read, all holding the same image.
+std::vector<std::string> programFilesOfEveryLength(const Image& image)
+{
+    const std::string write = SysexMessages::programWrite(image, 3, 17);
+    const std::string dump = SysexMessages::editBufferDump(image);
+    const std::string cutDump = std::string(1, kF0) + dump.substr(7);
+    const std::string cutWrite = std::string(1, kF0) + write.substr(7);
+    return { asText(image), cutDump, "x" + cutDump, cutWrite, cutWrite + "x", dump, write };
+}
+
+// A bank file: the messages of the images, each as a program write for bank
+// 1, or without its first six bytes where cut says so.
+std::string bankFile(const std::vector<Image>& images, std::size_t cutEvery = 0)
+{
+    std::string file;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const std::string message = SysexMessages::programWrite(images[i], 1, static_cast<std::int64_t>(i % 99));
+        file += cutEvery != 0 && i % cutEvery == 0 ? std::string(1, kF0) + message.substr(7) : message;
+    }
+    return file;
+}
+
+std::vector<Image> bankOfImages(unsigned seed, std::size_t count = 99)
+{
+    std::vector<Image> images;
+    for (std::size_t i = 0; i < count; ++i) {
+        images.push_back(namedImage(seed + static_cast<unsigned>(i), "Bank File " + std::to_string(i)));
+    }
+    return images;
+}
+
+std::string joined(const std::vector<Image>& images)
+{
+    std::string all;
+    for (const Image& image : images) {
+        all += asText(image);
+    }
+    return all;
+}
+
+} // namespace
+
+TEST_F(FileManager, EachDialogHasItsTitleAndJoinedFilter)
+{
+    fillBanks(3, 1, 1);
+    prompts->expectSaveFile(std::nullopt)
+        .expectOpenFile(std::nullopt)
+        .expectOpenFile(std::nullopt)
+        .expectSaveFile(std::nullopt);
+
+    EXPECT_FALSE(File_Manager::Save_Single_Program_As("bytes", "Lead 1.2"));
+    EXPECT_FALSE(File_Manager::Load_RAM_Program_As());
+    EXPECT_FALSE(File_Manager::Load_Single_Bank_As(2, "not read"));
+    EXPECT_FALSE(File_Manager::Save_Single_Bank_As(3, "Vovaze AS-1 Bank U4"));
+
+    const std::vector<ScriptedPrompts::Shown>& shown = prompts->shown();
+    ASSERT_EQ(shown.size(), 4u);
+    const std::vector<std::pair<QString, QString>> expected = {
+        { "Save Vovaze AS-1 Program", kProgramFilter },
+        { "Load Vovaze AS-1 Program", kProgramFilter },
+        { "Load Vovaze AS-1 Program Bank", kBankFilter },
+        { "Save Vovaze AS-1 Program Bank", kBankFilter },
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].file.title, expected[i].first);
+        EXPECT_EQ(shown[i].file.filter, expected[i].second);
+        EXPECT_EQ(shown[i].file.defaultSuffix, "");
+    }
+    EXPECT_EQ(shown[0].file.suggestedName, "Lead 1 2");
+    EXPECT_EQ(shown[1].file.suggestedName, "");
+    EXPECT_EQ(shown[3].file.suggestedName, "Vovaze AS-1 Bank U4");
+    EXPECT_TRUE(File_Manager::programFiles().accepts("/x/a.QVM5_PRG"));
+    EXPECT_TRUE(File_Manager::bankFiles().accepts("/x/a.syx"));
+    EXPECT_FALSE(File_Manager::bankFiles().accepts("/x/a.qvm5_prg"));
+    EXPECT_EQ(File_Manager::FILEMAN_FileName, "");
+}
+
+TEST_F(FileManager, AProgramIsSavedExactlyAsGivenAndLoadsBack)
+{
+    const Image image = namedImage(5, "Pad.1: Soft");
+    const std::string message = SysexMessages::editBufferDump(image);
+    prompts->expectSaveFile(path("Pad")).expectOpenFile(path("Pad"));
+
+    EXPECT_TRUE(File_Manager::Save_Single_Program_As(message, "Pad.1: Soft"));
+    EXPECT_EQ(prompts->shown()[0].file.suggestedName, "Pad 1  Soft");
+    EXPECT_EQ(contentOf("Pad"), message);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Pad" });
+    EXPECT_EQ(File_Manager::FILEMAN_FileName, pathText("Pad"));
+
+    EVL_EDIT.INITIALIZE();
+    EXPECT_TRUE(File_Manager::Load_RAM_Program_As());
+    EXPECT_EQ(*EVL_EDIT.Data, image);
+    EXPECT_EQ(sentMessages(), std::vector<Bytes> { Bytes(message.begin(), message.end()) });
+}
+
+TEST_F(FileManager, ProgramFilesOfTheReadLengthsLoadAndOthersAreIgnoredSilently)
+{
+    Image image = namedImage(6, "Every Length");
+    image[0] = 0x10;
+    Image framed = namedImage(7, "Framed");
+    for (auto& byte : framed) {
+        byte &= 0x7F;
+    }
+    framed.front() = 0xF0;
+    framed.back() = 0xF7;
+
+    std::vector<std::pair<std::string, Image>> files;
+    for (const std::string& content : programFilesOfEveryLength(image)) {
+        files.emplace_back(content, image);
+    }
+    files.emplace_back(asText(framed) + "x", framed);
+    std::vector<std::size_t> lengths;
+    for (const auto& [content, loaded] : files) {
+        put("p.qvm5_prg", content);
+        EVL_EDIT.INITIALIZE();
+        prompts->expectOpenFile(path("p.qvm5_prg"));
+        EXPECT_TRUE(File_Manager::Load_RAM_Program_As()) << content.size();
+        EXPECT_EQ(*EVL_EDIT.Data, loaded) << content.size();
+        lengths.push_back(content.size());
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, std::vector<std::size_t>({ 1024, 1025, 1176, 1177, 1178, 1179, 1182, 1184 }));
+
+    const std::string dump = SysexMessages::editBufferDump(image);
+    const Image before = *EVL_EDIT.Data;
+    const std::size_t sent = sentMessages().size();
+    for (const std::string& content : { dump + "x", std::string("\xF0\x01\xF7\x00", 4), std::string() }) {
+        put("p.qvm5_prg", content);
+        prompts->expectOpenFile(path("p.qvm5_prg"));
+        EXPECT_FALSE(File_Manager::Load_RAM_Program_As()) << content.size();
+    }
+    EXPECT_EQ(*EVL_EDIT.Data, before);
+    EXPECT_EQ(sentMessages().size(), sent);
+    EXPECT_EQ(prompts->shown().size(), files.size() + 3);
+}
+
+TEST_F(FileManager, ABankIsSavedAsNinetyNineWriteMessagesInProgramOrder)
+{
+    const std::vector<Image> images = fillBanks(3, 1, 300);
+    prompts->expectSaveFile(path("U4"));
+
+    EXPECT_TRUE(File_Manager::Save_Single_Bank_As(3, "Vovaze AS-1 Bank U4"));
+
+    const std::string file = contentOf("U4");
+    ASSERT_EQ(file.size(), 117216u);
+    for (std::size_t i = 0; i < 99; ++i) {
+        const std::string message = file.substr(i * 1184, 1184);
+        EXPECT_EQ(static_cast<int>(message[10]), 3) << i;
+        EXPECT_EQ(static_cast<int>(message[11]), static_cast<int>(i)) << i;
+        EXPECT_EQ(message, SysexMessages::programWrite(images[i], 3, static_cast<std::int64_t>(i))) << i;
+    }
+}
+
+TEST_F(FileManager, AnIncompleteBankOpensNoDialog)
+{
+    fillBanks(3, 1, 400);
+    QVM_PROG[3][50]->SetData(Image(1023, 0));
+    prompts->expectMessage("Program Bank not complete!");
+    EXPECT_FALSE(File_Manager::Save_Single_Bank_As(3, "Bank"));
+
+    fillBanks(3, 1, 400);
+    QVM_PROG[3][98].reset();
+    prompts->expectMessage("Program Bank not complete!");
+    EXPECT_FALSE(File_Manager::Save_Single_Bank_As(3, "Bank"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(File_Manager::Save_Single_Bank_As(10, "Offspring"));
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(prompts->shown().size(), 2u);
+}
+
+TEST_F(FileManager, ABankFileOfNinetyNineProgramsOpensTheBankLoader)
+{
+    const std::vector<Image> images = bankOfImages(500);
+    put("b.qvm5_bank", bankFile(images, 3));
+    prompts->expectOpenFile(path("b.qvm5_bank"));
+
+    EXPECT_TRUE(File_Manager::Load_Single_Bank_As(8));
+
+    const std::vector<Call>& loads = BankLoaderStandIn::instance().calls();
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].kind, Call::Kind::BanksToBanks);
+    EXPECT_EQ(loads[0].data, joined(images));
+    EXPECT_EQ(loads[0].title, pathText("b.qvm5_bank"));
+    EXPECT_EQ(loads[0].title, File_Manager::FILEMAN_FileName);
+    EXPECT_EQ(loads[0].bank, 8);
+}
+
+TEST_F(FileManager, ABankFileThatIsNotNinetyNineProgramsLoadsNothing)
+{
+    const std::vector<Image> images = bankOfImages(600, 101);
+    const std::vector<Image> ninetyNine(images.begin(), images.begin() + 99);
+    std::string withEditMessage = bankFile(std::vector<Image>(images.begin(), images.begin() + 40))
+        + SysexMessages::editBufferDump(images[40])
+        + bankFile(std::vector<Image>(images.begin() + 41, images.begin() + 99));
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const std::vector<Case> incomplete = {
+        { "97 messages", bankFile(std::vector<Image>(images.begin(), images.begin() + 97)) },
+        { "98 messages", bankFile(std::vector<Image>(images.begin(), images.begin() + 98)) },
+        { "101 messages", bankFile(images) },
+        { "99 messages, one an edit-buffer message", withEditMessage },
+    };
+    for (const Case& c : incomplete) {
+        put("b.qvm5_bank", c.content);
+        prompts->expectOpenFile(path("b.qvm5_bank")).expectMessage("Program Bank not complete!");
+        EXPECT_FALSE(File_Manager::Load_Single_Bank_As(0)) << c.what;
+    }
+    // Files without any message, or too short to read, are no bank files.
+    for (const std::string& content : { std::string(2000, 'a'), std::string("\xF0\x01\xF7\x00", 4) }) {
+        put("b.qvm5_bank", content);
+        prompts->expectOpenFile(path("b.qvm5_bank"));
+        EXPECT_FALSE(File_Manager::Load_Single_Bank_As(0)) << content.size();
+    }
+    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(prompts->allShown());
+}
+
+TEST_F(FileManager, AChosenFileThatCannotBeReadIsNamedToTheUser)
+{
+    ASSERT_TRUE(QDir().mkpath(path("folder.qvm5_bank")));
+    prompts->expectOpenFile(path("folder.qvm5_bank")).expectMessage();
+    testing::internal::CaptureStderr();
+
+    EXPECT_FALSE(File_Manager::Load_Single_Bank_As(0));
+
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    ASSERT_EQ(prompts->shown().size(), 2u);
+    EXPECT_TRUE(prompts->shown()[1].text.startsWith("\"" + path("folder.qvm5_bank") + "\" could not be read: "));
+    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+}
