@@ -20,6 +20,6 @@ void OnLineClass::Event_Paint(QPainter& g)
 {
     g.setFont(PixelFont::system(kTextPixelSize, true));
     g.setPen(QColor::fromRgb(kTextColour));
-    PixelFont::drawAtBaseline(
-        g, 0, height() - kBaselineFromBottom, QLatin1String(On_line_module::ON_LINE ? kOnLineText : kOffLineText));
+    shown_ = QLatin1String(On_line_module::ON_LINE ? kOnLineText : kOffLineText);
+    PixelFont::drawAtBaseline(g, 0, height() - kBaselineFromBottom, shown_);
 }

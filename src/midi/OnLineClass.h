@@ -25,6 +25,12 @@ public:
     // Asks for a repaint.
     void Status();
 
+    // The text of the latest paint.
+    const QString& shownText() const { return shown_; }
+
 protected:
     void Event_Paint(QPainter& g) override;
+
+private:
+    QString shown_;
 };

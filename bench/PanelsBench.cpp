@@ -1,0 +1,103 @@
+#include "app/shared/Additions_Module.h"
+#include "controls/ControlArtwork.h"
+#include "controls/EditorPanelsSurface.h"
+#include "controls/Group_Class.h"
+#include "controls/ParameterControls.h"
+#include "controls/TopFrame.h"
+#include "model/Declaration_Module.h"
+#include "model/ParameterGroups.h"
+#include "model/ParameterTable.h"
+#include "platform/Artwork.h"
+#include "widgets/Back_Module.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The editor's panels as the main window holds them: the top frame with its
+// four groups and the voice page's groups in arrangement 0, all shown.
+struct Editor {
+    QWidget window;
+    std::unique_ptr<TopFrame> frame;
+    QWidget* voicePage = nullptr;
+    std::vector<Group_Class*> panels;
+    EditorPanelsSurface surface;
+};
+
+Editor& editor()
+{
+    static Editor* made = [] {
+        Back_Module::SetEditBack();
+        ParameterControls::connect();
+        Vozavor_DI1_Module::Load_DOZ_Parameters();
+        Additions_Module::KnobFilmImage = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm))
+                                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Declaration_Module::EVL_EDIT.INITIALIZE();
+
+        auto* e = new Editor;
+        e->window.resize(1154, 746);
+        e->frame = std::make_unique<TopFrame>(&e->window);
+        e->frame->setBounds(22, 0, TopFrame::kMostWidth, TopFrame::kHeight);
+        e->voicePage = new QWidget(&e->window);
+        e->voicePage->setGeometry(20, TopFrame::kHeight, 1114, 634);
+        for (const std::int64_t group : EditorSurface::kVoicePanels) {
+            auto* panel = new Group_Class(group, e->voicePage);
+            panel->open();
+            panel->setPosition(Vozavor_DI1_Module::GrpLEFT.at(group), Vozavor_DI1_Module::GrpTOP.at(group));
+            panel->ShowMe();
+            e->surface.attachPanel(group, panel);
+            e->panels.push_back(panel);
+        }
+        e->frame->open();
+        e->surface.attachTopFrame(e->frame.get());
+        for (const std::int64_t group : EditorSurface::kTopFramePanels) {
+            e->panels.push_back(e->frame->ParGroupA(group));
+        }
+        e->window.show();
+        return e;
+    }();
+    return *made;
+}
+
+// Two different programs, so that every round changes the values shown.
+std::vector<std::vector<std::uint8_t>> programs()
+{
+    std::mt19937 random(7);
+    std::vector<std::vector<std::uint8_t>> images(2, std::vector<std::uint8_t>(1024));
+    for (auto& image : images) {
+        for (auto& byte : image) {
+            byte = static_cast<std::uint8_t>(random() & 0x7F);
+        }
+    }
+    return images;
+}
+
+} // namespace
+
+// One program refreshed into every panel of the voice page and the top frame
+// (each control drawn afresh), then every panel composed and painted
+// offscreen; budget 10 ms, the voice page's repaint.
+static void BM_RefreshAndPaintEveryPanel(benchmark::State& state)
+{
+    Editor& e = editor();
+    const auto images = programs();
+    QImage target(e.window.size(), QImage::Format_ARGB32_Premultiplied);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        Declaration_Module::EVL_EDIT.image() = images[round++ % images.size()];
+        for (Group_Class* panel : e.panels) {
+            panel->ParamS_SetValueS();
+        }
+        QPainter painter(&target);
+        e.window.render(&painter);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_RefreshAndPaintEveryPanel)->Unit(benchmark::kMillisecond);

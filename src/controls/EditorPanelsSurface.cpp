@@ -1,0 +1,82 @@
+#include "controls/EditorPanelsSurface.h"
+
+#include "controls/Group_Class.h"
+#include "controls/OLEDClass.h"
+#include "controls/TopFrame.h"
+#include "model/TZ_program.h"
+
+#include <QString>
+
+void EditorPanelsSurface::attachTopFrame(TopFrame* frame)
+{
+    frame_ = frame;
+    for (const std::int64_t number : EditorSurface::kTopFramePanels) {
+        attachPanel(number, frame ? frame->ParGroupA(number) : nullptr);
+    }
+}
+
+void EditorPanelsSurface::attachPanel(std::int64_t number, Group_Class* panel)
+{
+    if (panel) {
+        panels_[number] = panel;
+    } else {
+        panels_.erase(number);
+    }
+}
+
+Group_Class* EditorPanelsSurface::panel(std::int64_t number) const
+{
+    const auto found = panels_.find(number);
+    return found == panels_.end() ? nullptr : found->second.data();
+}
+
+TopFrame* EditorPanelsSurface::topFrame() const
+{
+    return frame_.data();
+}
+
+bool EditorPanelsSurface::isPanelVisible(std::int64_t number)
+{
+    const Group_Class* shown = panel(number);
+    return shown && shown->IsVisible;
+}
+
+void EditorPanelsSurface::refreshPanel(std::int64_t number)
+{
+    if (Group_Class* target = panel(number)) {
+        target->ParamS_SetValueS();
+    }
+}
+
+void EditorPanelsSurface::showPanelValue(std::int64_t number, std::int64_t index, std::int64_t value)
+{
+    if (Group_Class* target = panel(number)) {
+        target->Par_SetValue(index, value, false);
+    }
+}
+
+void EditorPanelsSurface::showProgram(const std::string& name, const std::string& category, const std::string& location)
+{
+    if (frame_) {
+        frame_->OLED()->setLCD(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+            QString::fromLatin1(category.data(), static_cast<qsizetype>(category.size())),
+            QString::fromLatin1(location.data(), static_cast<qsizetype>(location.size())));
+    }
+}
+
+void EditorPanelsSurface::drawSequencerSwitch()
+{
+    if (Group_Class* playSwitch = panel(Group_Class::kSequencerGroup)) {
+        playSwitch->seq_draw_onoff(0, true);
+    }
+}
+
+void EditorPanelsSurface::displaySequenceLength(const TZ_program& program)
+{
+    Group_Class* length = panel(kSequenceLengthPanel);
+    if (!length) {
+        return;
+    }
+    const TZ_program::Image& image = program.image();
+    length->Par_SetValue_SeqLen(kSequenceLengthByte, image.at(static_cast<std::size_t>(kSequenceLengthByte)), false);
+}
