@@ -201,14 +201,9 @@ void paintRectLedOn(QPainter& painter, const QSize& size)
     paintRectLed(painter, size, true);
 }
 
-struct Entry {
-    Picture picture;
-    Artwork::PaintFunction paint;
-};
-
-const std::vector<Entry>& entries()
+ArtworkSet& set()
 {
-    static const std::vector<Entry> table {
+    static ArtworkSet table { {
         { { kKnobFilm, kKnobFilmSize }, &KnobFilmArtwork::paintStrip },
         { { kLabelBoxLeft, kLabelBoxLeftSize }, &paintLabelBoxLeft },
         { { kLabelBoxRight, kLabelBoxRightSize }, &paintLabelBoxRight },
@@ -218,44 +213,25 @@ const std::vector<Entry>& entries()
         { { kArpLampOn, kArpLampSize }, &paintArpLampOn },
         { { kRectLedOff, kRectLedSize }, &paintRectLedOff },
         { { kRectLedOn, kRectLedSize }, &paintRectLedOn },
-    };
+    } };
     return table;
-}
-
-bool& registeredOnce()
-{
-    static bool done = false;
-    return done;
 }
 
 } // namespace
 
 const std::vector<Picture>& pictures()
 {
-    static const std::vector<Picture> list = [] {
-        std::vector<Picture> names;
-        for (const Entry& entry : entries())
-            names.push_back(entry.picture);
-        return names;
-    }();
-    return list;
+    return set().pictures();
 }
 
 void registerPictures(Registration registration)
 {
-    for (const Entry& entry : entries()) {
-        if (registration == Registration::KeepExisting && Artwork::isRegistered(entry.picture.name))
-            continue;
-        Artwork::registerPicture(entry.picture.name, entry.picture.size, entry.paint);
-    }
-    registeredOnce() = true;
+    set().registerPictures(registration);
 }
 
 QImage picture(const char* name)
 {
-    if (!registeredOnce())
-        registerPictures();
-    return Artwork::picture(name);
+    return set().picture(name);
 }
 
 } // namespace ControlArtwork

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ArtworkSet.h"
+
 #include <QImage>
 #include <QSize>
 #include <vector>
@@ -34,18 +36,12 @@ inline constexpr const char* kArpLampOn = "DozArp_on.bmp";
 inline constexpr const char* kRectLedOff = "LED_Rect0.png";
 inline constexpr const char* kRectLedOn = "LED_Rect1.png";
 
-struct Picture {
-    const char* name;
-    QSize size;
-};
+using Picture = ArtworkSet::Picture;
 
 // Every picture registered here, with its size.
 const std::vector<Picture>& pictures();
 
-enum class Registration {
-    KeepExisting, // a picture registered before under the same name stays
-    ReplaceExisting, // ours replaces it (and is drawn afresh on next use)
-};
+using Registration = ArtworkSet::Registration;
 
 void registerPictures(Registration registration = Registration::KeepExisting);
 

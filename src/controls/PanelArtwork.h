@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ArtworkSet.h"
+
 #include <QImage>
 #include <QSize>
 #include <vector>
@@ -28,18 +30,12 @@ inline constexpr const char* kKeyboardLit = "uOct127.bmp";
 inline constexpr QSize kKeyboardSize { 269, 18 };
 inline constexpr int kKeyboardOctaveWidth = 25;
 
-struct Picture {
-    const char* name;
-    QSize size;
-};
+using Picture = ArtworkSet::Picture;
 
 // Every picture registered here, with its size.
 const std::vector<Picture>& pictures();
 
-enum class Registration {
-    KeepExisting, // a picture registered before under the same name stays
-    ReplaceExisting, // ours replaces it (and is drawn afresh on next use)
-};
+using Registration = ArtworkSet::Registration;
 
 void registerPictures(Registration registration = Registration::KeepExisting);
 

@@ -117,57 +117,33 @@ void paintWheelCap(QPainter& painter, const QSize& size)
     painter.fillRect(1, centre, w - 2, 2, QColor::fromRgb(kCapCentre));
 }
 
-struct Entry {
-    Picture picture;
-    Artwork::PaintFunction paint;
-};
-
-const std::vector<Entry>& entries()
+ArtworkSet& set()
 {
-    static const std::vector<Entry> table {
+    static ArtworkSet table { {
         { { kGridRow, kGridRowSize }, &paintGridRow },
         { { kDisplayRow, kDisplayRowSize }, &paintDisplayRow },
         { { kDisplayRowSmall, kDisplayRowSmallSize }, &paintDisplayRow },
         { { kWheelSlot, kWheelSlotSize }, &paintWheelSlot },
         { { kWheelCap, kWheelCapSize }, &paintWheelCap },
-    };
+    } };
     return table;
-}
-
-bool& registeredOnce()
-{
-    static bool done = false;
-    return done;
 }
 
 } // namespace
 
 const std::vector<Picture>& pictures()
 {
-    static const std::vector<Picture> list = [] {
-        std::vector<Picture> names;
-        for (const Entry& entry : entries())
-            names.push_back(entry.picture);
-        return names;
-    }();
-    return list;
+    return set().pictures();
 }
 
 void registerPictures(Registration registration)
 {
-    for (const Entry& entry : entries()) {
-        if (registration == Registration::KeepExisting && Artwork::isRegistered(entry.picture.name))
-            continue;
-        Artwork::registerPicture(entry.picture.name, entry.picture.size, entry.paint);
-    }
-    registeredOnce() = true;
+    set().registerPictures(registration);
 }
 
 QImage picture(const char* name)
 {
-    if (!registeredOnce())
-        registerPictures();
-    return Artwork::picture(name);
+    return set().picture(name);
 }
 
 } // namespace PickerArtwork

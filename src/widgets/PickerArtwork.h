@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ArtworkSet.h"
+
 #include <QImage>
 #include <QSize>
 #include <vector>
@@ -29,18 +31,12 @@ inline constexpr QSize kWheelSlotSize { 18, 90 };
 inline constexpr const char* kWheelCap = "ThumbBlue.bmp";
 inline constexpr QSize kWheelCapSize { 10, 20 };
 
-struct Picture {
-    const char* name;
-    QSize size;
-};
+using Picture = ArtworkSet::Picture;
 
 // Every picture registered here, with its size.
 const std::vector<Picture>& pictures();
 
-enum class Registration {
-    KeepExisting, // a picture registered before under the same name stays
-    ReplaceExisting, // ours replaces it (and is drawn afresh on next use)
-};
+using Registration = ArtworkSet::Registration;
 
 void registerPictures(Registration registration = Registration::KeepExisting);
 

@@ -12,14 +12,9 @@ namespace WidgetArtwork {
 
 namespace {
 
-struct Entry {
-    Picture picture;
-    Artwork::PaintFunction paint;
-};
-
-const std::vector<Entry>& entries()
+ArtworkSet& set()
 {
-    static const std::vector<Entry> table {
+    static ArtworkSet table { {
         { { kSilverBody, { 400, 16 } }, &ButtonArtwork::paintSilverBody },
         { { kSilverCap, { 10, 16 } }, &ButtonArtwork::paintSilverCap },
         { { kSilverBody18, { 400, 18 } }, &ButtonArtwork::paintSilverBody },
@@ -43,44 +38,25 @@ const std::vector<Entry>& entries()
             &EditorBackgroundArtwork::paintHighPassKnobBack },
         { { kLowPassKnobBack, EditorBackgroundArtwork::kKnobBackSize },
             &EditorBackgroundArtwork::paintLowPassKnobBack },
-    };
+    } };
     return table;
-}
-
-bool& registeredOnce()
-{
-    static bool done = false;
-    return done;
 }
 
 } // namespace
 
 const std::vector<Picture>& pictures()
 {
-    static const std::vector<Picture> list = [] {
-        std::vector<Picture> names;
-        for (const Entry& entry : entries())
-            names.push_back(entry.picture);
-        return names;
-    }();
-    return list;
+    return set().pictures();
 }
 
 void registerPictures(Registration registration)
 {
-    for (const Entry& entry : entries()) {
-        if (registration == Registration::KeepExisting && Artwork::isRegistered(entry.picture.name))
-            continue;
-        Artwork::registerPicture(entry.picture.name, entry.picture.size, entry.paint);
-    }
-    registeredOnce() = true;
+    set().registerPictures(registration);
 }
 
 QImage picture(const char* name)
 {
-    if (!registeredOnce())
-        registerPictures();
-    return Artwork::picture(name);
+    return set().picture(name);
 }
 
 } // namespace WidgetArtwork

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ArtworkSet.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -39,18 +41,12 @@ inline constexpr const char* kPanelTexture = "ParGBack.bmp";
 inline constexpr const char* kHighPassKnobBack = "kind_LR.png";
 inline constexpr const char* kLowPassKnobBack = "kind_RL.png";
 
-struct Picture {
-    const char* name;
-    QSize size;
-};
+using Picture = ArtworkSet::Picture;
 
 // Every picture registered here, with its size.
 const std::vector<Picture>& pictures();
 
-enum class Registration {
-    KeepExisting, // a picture registered before under the same name stays
-    ReplaceExisting, // our drawing replaces it (and is drawn afresh on next use)
-};
+using Registration = ArtworkSet::Registration;
 
 void registerPictures(Registration registration = Registration::KeepExisting);
 
