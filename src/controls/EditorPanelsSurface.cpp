@@ -1,5 +1,7 @@
 #include "controls/EditorPanelsSurface.h"
 
+#include "controls/EditACon.h"
+#include "controls/EnvClass.h"
 #include "controls/Group_Class.h"
 #include "controls/OLEDClass.h"
 #include "controls/TopFrame.h"
@@ -33,6 +35,41 @@ Group_Class* EditorPanelsSurface::panel(std::int64_t number) const
 TopFrame* EditorPanelsSurface::topFrame() const
 {
     return frame_.data();
+}
+
+void EditorPanelsSurface::attachVoicePage(EditACon* page)
+{
+    voicePage_ = page;
+    for (const std::int64_t number : EditorSurface::kVoicePanels) {
+        attachPanel(number, page ? page->ParGroupA(number) : nullptr);
+    }
+}
+
+EditACon* EditorPanelsSurface::voicePage() const
+{
+    return voicePage_.data();
+}
+
+void EditorPanelsSurface::moveEnvelopePoint(std::int64_t graph, std::int64_t stage, std::int64_t value)
+{
+    if (!voicePage_) {
+        return;
+    }
+    if (EnvClass* target = voicePage_->EnvA(graph)) {
+        target->SetValue(stage, value);
+    }
+}
+
+void EditorPanelsSurface::reloadEnvelope(std::int64_t graph)
+{
+    if (!voicePage_) {
+        return;
+    }
+    if (graph == EditACon::kAmplifierGroup) {
+        voicePage_->SetEnvelopesVCA();
+    } else if (graph == EditACon::kFilterGroup) {
+        voicePage_->SetEnvelopesFLT();
+    }
 }
 
 bool EditorPanelsSurface::isPanelVisible(std::int64_t number)

@@ -180,17 +180,20 @@ void Group_Class::ParamS_SetValueS()
         return;
     }
     const TZ_program::Image& image = Declaration_Module::EVL_EDIT.image();
+    std::vector<ZubVirCont*> members;
+    for (std::int64_t k = 0; k <= ParEnd; ++k) {
+        const std::int64_t n = CntNo.at(static_cast<std::size_t>(k));
+        if (ZubVirCont* c = ParameterControls::controlAt(n)) {
+            members.push_back(c);
+            c->setValue(image.at(static_cast<std::size_t>(n)), false);
+        }
+    }
+    // Painted only once every value is set: a value can move or hide another
+    // member (the effect type), and setting one repaints through this buffer.
     {
         QPainter bgh(&BUFF);
-        for (std::int64_t k = 0; k <= ParEnd; ++k) {
-            const std::int64_t n = CntNo.at(static_cast<std::size_t>(k));
-            ZubVirCont* c = ParameterControls::controlAt(n);
-            if (!c) {
-                continue;
-            }
-            c->setValue(image.at(static_cast<std::size_t>(n)), false);
+        for (const ZubVirCont* c : members)
             c->GetImage(bgh);
-        }
     }
     reDraw(false);
 }

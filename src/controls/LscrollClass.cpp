@@ -1,6 +1,9 @@
 #include "controls/LscrollClass.h"
 
+#include "controls/VoicePageArtwork.h"
 #include "platform/OwnerEvent.h"
+#include "platform/PixelFont.h"
+#include "widgets/ScrollListBox.h"
 #include "widgets/WidgetArtwork.h"
 
 #include <QPainter>
@@ -19,8 +22,14 @@ LscrollClass::LscrollClass(QWidget* parent)
 {
 }
 
+int LscrollClass::axisLength() const
+{
+    return isVertical() ? height() : width();
+}
+
 float LscrollClass::thumbFactor(int length) const
 {
+    // Without a range the thumb stays at the track's start.
     if (Max <= 0) {
         return 0.0F;
     }
@@ -39,6 +48,26 @@ void LscrollClass::SetPosition(int v)
     Value = v;
     reDraw(false);
     OwnerEvent::raise(Changed);
+    if (LSB) {
+        SetMax();
+        LSB->setScrollPosition(Value);
+    }
+}
+
+void LscrollClass::SetMax()
+{
+    if (LSB) {
+        const int rowHeight = LSB->defaultRowHeight();
+        // Rows of no height fit without end: nothing to take a range from.
+        if (rowHeight > 0) {
+            const int fitting = static_cast<int>(static_cast<double>(LSB->listHeight()) / rowHeight);
+            Max = LSB->rowCount() - 1;
+            setVisible(Max >= fitting);
+            Max = Max - fitting + 2;
+            resize(width(), LSB->listHeight());
+        }
+    }
+    reDraw(false);
 }
 
 void LscrollClass::Increase(int d)
@@ -55,19 +84,39 @@ void LscrollClass::Increase(int d)
 
 int LscrollClass::CalculateTop() const
 {
-    return kEndSquare + static_cast<int>(static_cast<float>(Value) * thumbFactor(height()));
+    const double travel = static_cast<double>(Value) * static_cast<double>(thumbFactor(axisLength()));
+    return kEndSquare + static_cast<int>(travel);
 }
 
-bool LscrollClass::Mouse_Down(int, int y)
+bool LscrollClass::Mouse_Down(int x, int y)
 {
+    if (LSB) {
+        SetMax();
+    }
     const int c = CalculateTop();
-    if (y < width()) {
+    if (isVertical()) {
+        const int p = y;
+        if (p < width()) {
+            Increase(-LargeChange);
+        } else if (p > height() - width()) {
+            Increase(LargeChange);
+        } else if (p < c) {
+            Increase(-LargeChange);
+        } else if (p > c + kThumbLength) {
+            Increase(LargeChange);
+        } else {
+            return true;
+        }
+        return false;
+    }
+    const int p = x;
+    if (p < height()) {
+        Increase(-1);
+    } else if (p > width() - height()) {
+        Increase(1);
+    } else if (p < c) {
         Increase(-LargeChange);
-    } else if (y > height() - width()) {
-        Increase(LargeChange);
-    } else if (y < c) {
-        Increase(-LargeChange);
-    } else if (y > c + kThumbLength) {
+    } else if (p > c + kThumbLength) {
         Increase(LargeChange);
     } else {
         return true;
@@ -75,13 +124,14 @@ bool LscrollClass::Mouse_Down(int, int y)
     return false;
 }
 
-void LscrollClass::Mouse_Drag(int, int y)
+void LscrollClass::Mouse_Drag(int x, int y)
 {
-    const float f = thumbFactor(height());
+    const float f = thumbFactor(axisLength());
     if (f <= 0.0F) {
         return;
     }
-    const auto s1 = static_cast<float>(y - kHalfThumb - kEndSquare);
+    const int p = isVertical() ? y : x;
+    const auto s1 = static_cast<float>(p - kHalfThumb - kEndSquare);
     const auto position = static_cast<float>(static_cast<double>(s1) / static_cast<double>(f));
     SetPosition(static_cast<int>(position));
 }
@@ -106,11 +156,49 @@ QImage LscrollClass::Scroll_Ver() const
     return track;
 }
 
+QString LscrollClass::caption() const
+{
+    return GetCaption ? GetCaption() : QString();
+}
+
+QImage LscrollClass::Scroll_Hor() const
+{
+    const int w = std::max(width() - 2 * kEndSquare, kLeastHorizontalTrack);
+    QImage track(w, kThickness, QImage::Format_ARGB32_Premultiplied);
+    track.fill(QColor::fromRgb(kTrackColour));
+    QPainter p(&track);
+    p.setPen(QColor::fromRgb(kTrackFrameColour));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, w - 1, kThickness - 1);
+
+    int t = 0;
+    if (Max > 0) {
+        const auto f = static_cast<float>(static_cast<double>(w - kThumbLength) / static_cast<double>(Max));
+        t = static_cast<int>(static_cast<double>(Value) * static_cast<double>(f));
+    }
+    p.drawImage(t, 0, VoicePageArtwork::picture(VoicePageArtwork::kScrollThumbHor));
+
+    const QString text = caption();
+    if (!text.isEmpty()) {
+        const QFont font = PixelFont::system(kCaptionSize);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(kCaptionColour));
+        PixelFont::drawAtBaseline(p, t + PixelFont::centredX(kThumbLength, font, text), kCaptionBaseline, text);
+    }
+    return track;
+}
+
 void LscrollClass::Event_Paint(QPainter& g)
 {
-    g.drawImage(0, 0, WidgetArtwork::picture(WidgetArtwork::kScrollTop));
-    g.drawImage(0, height() - kEndSquare, WidgetArtwork::picture(WidgetArtwork::kScrollBottom));
-    g.drawImage(0, kEndSquare, Scroll_Ver());
+    if (isVertical()) {
+        g.drawImage(0, 0, WidgetArtwork::picture(WidgetArtwork::kScrollTop));
+        g.drawImage(0, height() - kEndSquare, WidgetArtwork::picture(WidgetArtwork::kScrollBottom));
+        g.drawImage(0, kEndSquare, Scroll_Ver());
+        return;
+    }
+    g.drawImage(0, 0, VoicePageArtwork::picture(VoicePageArtwork::kScrollLeft));
+    g.drawImage(width() - kEndSquare, 0, VoicePageArtwork::picture(VoicePageArtwork::kScrollRight));
+    g.drawImage(kEndSquare, 0, Scroll_Hor());
 }
 
 bool LscrollClass::Event_MouseDown(int x, int y)

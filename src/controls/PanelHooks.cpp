@@ -28,6 +28,13 @@ void OrganizeEdit(std::int64_t page)
     }
 }
 
+void RepaintLeftSidePanel()
+{
+    if (repaintLeftSidePanel) {
+        repaintLeftSidePanel();
+    }
+}
+
 QSize windowSize()
 {
     return mainWindowSize ? mainWindowSize() : QSize();

@@ -24,6 +24,9 @@ inline std::function<void(std::int64_t arrangement)> arrangeVoicePage;
 // Brings a page of the main window in front: 1 banks, 2 voice, 3 morpher,
 // 4 genetics, 5 sequencer, 6 global settings.
 inline std::function<void(std::int64_t page)> organizeEdit;
+// Repaints the main window's left side panel; the voice page asks for it
+// after every arrangement.
+inline std::function<void()> repaintLeftSidePanel;
 // The main window's inner width and height, by which the side panels place
 // themselves.
 inline std::function<QSize()> mainWindowSize;
@@ -37,6 +40,7 @@ bool voicePageVisible();
 void showVoicePage(bool visible);
 void ArrangeMe(std::int64_t arrangement);
 void OrganizeEdit(std::int64_t page);
+void RepaintLeftSidePanel();
 // The main window's size; an invalid size while there is none.
 QSize windowSize();
 void Set_Rename(TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind);
