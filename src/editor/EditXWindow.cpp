@@ -2,22 +2,144 @@
 
 #include "app/shared/Migration_Module.h"
 #include "app/shared/Preferences_Module.h"
+#include "controls/EditACon.h"
+#include "controls/Group_Class.h"
+#include "controls/PanelHooks.h"
+#include "controls/TopFrame.h"
+#include "controls/Wood_Class.h"
+#include "editor/DI1_FunctionsModule.h"
+#include "editor/HeaderCont.h"
+#include "editor/ModuleNewCommands.h"
+#include "editor/NotePlayerLink.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBufferWaits.h"
+#include "model/PageInFront.h"
+#include "model/SynthName.h"
+#include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Prompts.h"
+#include "sysex/PendingEditBufferActions.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "widgets/CommandRoute.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
+
 QPointer<EditXWindow> instance;
+
+constexpr char16_t kKeyCodeOne = 1;
+constexpr char16_t kKeyEscape = 27;
+
+// The voice page's groups that the open sequence parks before the first
+// arrangement places the ones it uses.
+constexpr std::array<std::int64_t, 15> kVoiceGroupsParked = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16 };
+constexpr int kParkedGroupLeft = -3000;
+
+constexpr const char* kUndoItemName = "EditUndo";
+constexpr const char* kRedoItemName = "EditRedo";
+
+void setItemText(const QWidget& window, const char* itemName, const std::string& text)
+{
+    if (QAction* item = window.findChild<QAction*>(QLatin1String(itemName)))
+        item->setText(QString::fromStdString(text));
+}
+
 } // namespace
 
 EditXWindow::EditXWindow()
+    : timerPrgReq_("TimerPrgReq", kPrgReqMs, [this] { TimerPrgReq_Action(); })
+    , timerIntr_("TimerIntr", kIntrMs, [this] { TimerIntr_Action(); })
+    , timerED_("TimerED", kWatchdogMs, [this] { TimerED_Action(); })
 {
+    // Set first: what the panels do while they are made and opened may ask
+    // for the window already.
+    instance = this;
     resize(kCreationSize);
     setMinimumSize(kMinimumSize);
     setMaximumSize(kMaximumSize);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("EditSurface"));
+    setCentralWidget(surface_);
+
+    auto* voice = new EditACon(surface_);
+    topFrame_ = new TopFrame(surface_);
+    woodL_ = new Wood_Class(surface_);
+    woodR_ = new Wood_Class(surface_);
+    woodR_->OpenMe = [this] { WoodR_Open(); };
+    header_ = new HeaderCont(surface_);
+    header_->setGeometry(kHeaderLeft, kHeaderTop, kHeaderWidth, kHeaderHeight);
+
+    panelsSurface_.attachTopFrame(topFrame_);
+    previousSurface_ = EditorSurface::install(&panelsSurface_);
+    installHooks();
+    setVoicePage(voice, [voice](std::int64_t index) { voice->ArrangeMe(index); });
+    voice->installPanelHooks();
+    panelsSurface_.attachVoicePage(voice);
+    if (hostPanels)
+        hostPanels(*this);
+    // The controls open before the window does.
+    DrawnCanvas::openAll(surface_);
+}
+
+EditXWindow::~EditXWindow()
+{
+    // What the window installed goes with it, so nothing reaches a window
+    // that no longer exists.
+    if (instance == this)
+        instance.clear();
+    CommandRoute::install({});
+    EditBufferWatchdog::start = nullptr;
+    UndoClass::setUndoCaption = nullptr;
+    UndoClass::setRedoCaption = nullptr;
+    PanelHooks::isVoicePageVisible = nullptr;
+    PanelHooks::setVoicePageVisible = nullptr;
+    PanelHooks::arrangeVoicePage = nullptr;
+    PanelHooks::organizeEdit = nullptr;
+    PanelHooks::repaintLeftSidePanel = nullptr;
+    PanelHooks::mainWindowSize = nullptr;
+    EditorSurface::install(previousSurface_);
+}
+
+void EditXWindow::installHooks()
+{
+    CommandRoute::install(&ModuleNew::SendCommandMessage);
+    EditBufferWatchdog::start = [] {
+        if (EditXWindow::exists())
+            EditX().TimerED().start();
+    };
+    // The texts reach the Edit menu's items once the window has them.
+    UndoClass::setUndoCaption = [](const std::string& text) {
+        if (EditXWindow::exists())
+            EditX().SetMenu_Undo(text);
+    };
+    UndoClass::setRedoCaption = [](const std::string& text) {
+        if (EditXWindow::exists())
+            EditX().SetMenu_Redo(text);
+    };
+    // What the top strip, the page bar and the side panels ask of the window.
+    installVoicePageHooks();
+    PanelHooks::organizeEdit = &DI1_FunctionsModule::OrganizeEdit;
+    PanelHooks::repaintLeftSidePanel = [this] { woodL_->reDraw(true); };
+    PanelHooks::mainWindowSize = [this] { return surface_->size(); };
+}
+
+void EditXWindow::installVoicePageHooks()
+{
+    PanelHooks::isVoicePageVisible = [this] { return EdP() && !EdP()->isHidden(); };
+    PanelHooks::setVoicePageVisible = [this](bool visible) {
+        if (EdP())
+            EdP()->setVisible(visible);
+    };
+    PanelHooks::arrangeVoicePage = [this](std::int64_t arrangement) { arrangeVoicePage(arrangement); };
 }
 
 bool EditXWindow::exists()
@@ -28,12 +150,147 @@ bool EditXWindow::exists()
 void EditXWindow::discard()
 {
     delete instance.data();
+    // A new window starts before its first page switch, as at start-up.
+    DI1_FunctionsModule::Display_Type = DI1_FunctionsModule::kNoPageYet;
+}
+
+QWidget* EditXWindow::page(std::int64_t number) const
+{
+    if (number < kBanks || number > kGlobal)
+        return nullptr;
+    return pages_[static_cast<std::size_t>(number)].data();
+}
+
+void EditXWindow::host(QWidget* panel)
+{
+    if (!panel)
+        return;
+    panel->setParent(surface_);
+    // The splash and About panel stays above whatever arrives after it.
+    if (intro_.panel)
+        intro_.panel->raise();
+}
+
+void EditXWindow::setPage(std::int64_t number, QWidget* panel)
+{
+    if (number < kBanks || number > kGlobal)
+        return;
+    host(panel);
+    if (panel)
+        panel->setVisible(number == kVoice);
+    pages_[static_cast<std::size_t>(number)] = panel;
+}
+
+void EditXWindow::setVoicePage(QWidget* panel, std::function<void(std::int64_t)> arrange)
+{
+    QWidget* previous = EdP();
+    setPage(kVoice, panel);
+    arrangeVoice_ = std::move(arrange);
+    if (previous && previous != panel) {
+        // The page it replaces took the voice page's hooks with it.
+        delete previous;
+        installVoicePageHooks();
+    }
+}
+
+void EditXWindow::arrangeVoicePage(std::int64_t displayIndex)
+{
+    if (EdP() && arrangeVoice_)
+        arrangeVoice_(displayIndex);
+}
+
+void EditXWindow::WoodR_Open()
+{
+    woodR_->woodType = Wood_Class::kRightPanel;
+}
+
+void EditXWindow::setIntroPanel(IntroPanel intro)
+{
+    intro_ = std::move(intro);
+    if (intro_.panel) {
+        intro_.panel->setParent(surface_);
+        intro_.panel->hide();
+        intro_.panel->raise();
+    }
+}
+
+void EditXWindow::hideIntroPanel()
+{
+    if (intro_.panel && !intro_.panel->isHidden() && intro_.hideMe)
+        intro_.hideMe();
+}
+
+void EditXWindow::endIntro()
+{
+    ON_Intro = false;
+    ON_About = false;
+    timerPrgReq_.start();
+}
+
+void EditXWindow::TimerPrgReq_Action()
+{
+    RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
+}
+
+void EditXWindow::TimerIntr_Action()
+{
+    if (intro_.panel && intro_.showIntro) {
+        intro_.showIntro(surface_->width(), surface_->height());
+        return;
+    }
+    // Without a splash panel there is nothing to wait for: the window is
+    // unblocked as the splash's close would leave it.
+    endIntro();
+}
+
+void EditXWindow::TimerED_Action()
+{
+    PendingEditBufferActions::TimerED_Action();
 }
 
 void EditXWindow::Event_Open()
 {
-    setWindowTitle(QLatin1String(kTitle));
+    setWindowTitle(QString::fromLatin1(NewLibrary_Module::SYNTH_NAME) + QLatin1String(kTitleSuffix));
     Preferences_Module::set_EditXposition(*this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(kBackground));
+    setPalette(colours);
+    // The content area takes the window's new size before the layout reads it.
+    if (QLayout* frame = layout())
+        frame->activate();
+    DI1_FunctionsModule::ResizeAll();
+    Declaration_Module::EVL_EDIT.Display_Sound();
+    DI1_FunctionsModule::OrganizeEdit(kVoice);
+    timerIntr_.start();
+}
+
+void EditXWindow::Event_Activate()
+{
+    if (!ON_Intro && !ON_About)
+        timerPrgReq_.start();
+    setFocus();
+}
+
+bool EditXWindow::Event_KeyDown(const QString& key)
+{
+    if (key.isEmpty())
+        return false;
+    const char16_t code = key.at(0).unicode();
+    if (code == kKeyCodeOne)
+        return false;
+    if (code == kKeyEscape) {
+        if (isFullScreen())
+            showNormal();
+        if (QWidget* bar = menuWidget())
+            bar->setVisible(!isFullScreen());
+        return false;
+    }
+    return NotePlayerLink::play(key.toStdString());
+}
+
+void EditXWindow::Event_Resized()
+{
+    DI1_FunctionsModule::ResizeAll();
 }
 
 bool EditXWindow::Event_CancelClose(bool /*appQuitting*/)
@@ -49,6 +306,26 @@ void EditXWindow::Event_Close()
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+void EditXWindow::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void EditXWindow::setSize(int width, int height)
+{
+    resize(width, height);
+}
+
+void EditXWindow::SetMenu_Undo(const std::string& text)
+{
+    setItemText(*this, kUndoItemName, text);
+}
+
+void EditXWindow::SetMenu_Redo(const std::string& text)
+{
+    setItemText(*this, kRedoItemName, text);
+}
+
 void EditXWindow::storeRectangle() const
 {
     const QRect rectangle = geometry();
@@ -56,6 +333,13 @@ void EditXWindow::storeRectangle() const
     Preferences_Module::ED_WIN_T = rectangle.y();
     Preferences_Module::ED_WIN_W = rectangle.width();
     Preferences_Module::ED_WIN_H = rectangle.height();
+}
+
+void EditXWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        HandlerGuard::run("main window activation", [this] { Event_Activate(); });
 }
 
 void EditXWindow::closeEvent(QCloseEvent* event)
@@ -70,17 +354,34 @@ void EditXWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void EditXWindow::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    HandlerGuard::run("main window key", [&] { handled = Event_KeyDown(event->text()); });
+    if (handled)
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
 void EditXWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(kBackground));
 }
 
+void EditXWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    HandlerGuard::run("main window resize", [this] { Event_Resized(); });
+}
+
 EditXWindow& EditX()
 {
     if (!instance) {
         instance = new EditXWindow();
-        instance->Event_Open();
+        // A failing step ends the open sequence, not the window.
+        HandlerGuard::run("main window open", [] { instance->Event_Open(); });
         instance->show();
     }
     return *instance;

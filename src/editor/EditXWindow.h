@@ -1,47 +1,184 @@
 #pragma once
 
+#include "controls/EditorPanelsSurface.h"
+#include "editor/OneShotTimer.h"
+
 #include <QMainWindow>
+#include <QPointer>
 #include <QRgb>
 #include <QSize>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class HeaderCont;
+class TopFrame;
+class Wood_Class;
 
 // The editor's main window, one for the whole run, reached through EditX().
-// It places itself from the preferences when it opens, and every close goes
-// through the quit sequence first.
+// It hosts every editor page in the area between its top strip and its two
+// side panels, blocks its commands and its edit-buffer request until the
+// splash has closed, asks the instrument for its edit buffer after every
+// activation, watches the requests that wait for an action, and sends every
+// close through the quit sequence first.
+//
+// The top strip and the side panels are the window's own from its creation.
+// Pages of other subsystems are hosted as they exist: a slot that holds
+// nothing is skipped by the page switch and the layout.
 class EditXWindow : public QMainWindow {
 public:
-    static constexpr const char* kTitle = "Vovaze AS-1 Editor";
+    static constexpr const char* kTitleSuffix = " PatchDesk";
     static constexpr QSize kCreationSize { 1048, 746 };
     static constexpr QSize kMinimumSize { 380, 64 };
     static constexpr QSize kMaximumSize { 3000, 1050 };
     static constexpr QRgb kBackground = 0x202124;
+    static constexpr int kPrgReqMs = 100;
+    static constexpr int kIntrMs = 200;
+    static constexpr int kWatchdogMs = 1000;
+    // Where the header strip sits, wholly above the window's top edge.
+    static constexpr int kHeaderLeft = 261;
+    static constexpr int kHeaderTop = -93;
+    static constexpr int kHeaderWidth = 90;
+    static constexpr int kHeaderHeight = 58;
+
+    // The splash and About panel, which closes itself through hideMe. The
+    // window shows it with showIntro(width, height) and closes it with
+    // hideMe when a resize ends it.
+    struct IntroPanel {
+        QWidget* panel = nullptr;
+        std::function<void(int width, int height)> showIntro;
+        std::function<void()> hideMe;
+    };
+
+    // Run by every new window once its own panels exist and before it opens:
+    // hosts the pages and panels of subsystems the editor does not build
+    // itself. Tests use it to put plain container panels in the page slots.
+    static inline std::function<void(EditXWindow&)> hostPanels;
 
     // Whether the window has been created (asking EditX() would create it).
     static bool exists();
 
-    // Deletes the window, so that the next EditX() creates a new one. For
-    // the end of main(), for tests and for the start-up benchmark.
+    // Deletes the window, so that the next EditX() creates a new one, and
+    // takes back what it installed. For the end of main(), for tests and for
+    // the start-up benchmark.
     static void discard();
 
-    // The open sequence, run once when the window is created.
+    ~EditXWindow() override;
+
+    // True from creation until the splash closes: menu commands do nothing
+    // and activation requests nothing.
+    bool ON_Intro = true;
+    // True while the About panel shows: activation requests nothing.
+    bool ON_About = false;
+
+    // The embedded panels; a page is null while its subsystem provides none.
+    QWidget* EdP() const { return page(kVoice); }
+    TopFrame& DSPL() const { return *topFrame_; }
+    QWidget* PRBK() const { return page(kBanks); }
+    QWidget* SndMut() const { return page(kGenetics); }
+    QWidget* Morpher() const { return page(kMorpher); }
+    Wood_Class& WoodL() const { return *woodL_; }
+    Wood_Class& WoodR() const { return *woodR_; }
+    QWidget* SeqE() const { return page(kSequencer); }
+    QWidget* GlbC() const { return page(kGlobal); }
+    HeaderCont& HeaderC() const { return *header_; }
+    QWidget* Intro_Panel() const { return intro_.panel; }
+    OneShotTimer& TimerPrgReq() { return timerPrgReq_; }
+    OneShotTimer& TimerIntr() { return timerIntr_; }
+    OneShotTimer& TimerED() { return timerED_; }
+
+    // The content area: the window without its menu bar. Pages, the top
+    // strip and the side panels are its children and are placed in its
+    // coordinates; the layout's window width and height are its size.
+    QWidget& surface() const { return *surface_; }
+
+    // Page numbers of the page switch.
+    static constexpr std::int64_t kBanks = 1;
+    static constexpr std::int64_t kVoice = 2;
+    static constexpr std::int64_t kMorpher = 3;
+    static constexpr std::int64_t kGenetics = 4;
+    static constexpr std::int64_t kSequencer = 5;
+    static constexpr std::int64_t kGlobal = 6;
+
+    // The container of page 1..6, or null.
+    QWidget* page(std::int64_t number) const;
+    // Hosts a container panel as page 1..6, hidden until the page switch
+    // shows it. The voice page also needs its arrangement (display index);
+    // the window's own voice page is hosted from its creation, and a page
+    // given in its place replaces it.
+    void setPage(std::int64_t number, QWidget* panel);
+    void setVoicePage(QWidget* panel, std::function<void(std::int64_t displayIndex)> arrange);
+    // The voice page arranges itself for the display index; nothing without
+    // a voice page.
+    void arrangeVoicePage(std::int64_t displayIndex);
+
+    // The surface through which the program reaches the window's panels.
+    EditorPanelsSurface& panelsSurface() { return panelsSurface_; }
+
+    // Hosts the splash and About panel.
+    void setIntroPanel(IntroPanel intro);
+    // Closes a visible splash or About panel.
+    void hideIntroPanel();
+
+    // The right side panel opens: it is the one at the right edge.
+    void WoodR_Open();
+
+    // Timer actions.
+    void TimerPrgReq_Action();
+    void TimerIntr_Action();
+    void TimerED_Action();
+
+    // Events.
     void Event_Open();
-
-    // The close request: the quit sequence's answer, true cancelling the
-    // close. The quit sequence does not look at appQuitting.
+    void Event_Activate();
+    // The key as text; true when it was handled.
+    bool Event_KeyDown(const QString& key);
+    void Event_Resized();
     bool Event_CancelClose(bool appQuitting);
-
-    // The close went ahead: keeps the rectangle and ends the application.
     void Event_Close();
+
+    void setBounds(int left, int top, int width, int height);
+    void setSize(int width, int height);
+    // The texts of the Edit menu's Undo and Redo items, when the menu has
+    // them.
+    void SetMenu_Undo(const std::string& text);
+    void SetMenu_Redo(const std::string& text);
 
     // The window's left, top, width and height into the preference values.
     void storeRectangle() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     EditXWindow();
     friend EditXWindow& EditX();
+
+    void host(QWidget* panel);
+    void installHooks();
+    void installVoicePageHooks();
+    // What the closed splash leaves: the window unblocked and the edit buffer
+    // requested 100 ms later.
+    void endIntro();
+
+    QWidget* surface_ = nullptr;
+    std::array<QPointer<QWidget>, 7> pages_ {};
+    std::function<void(std::int64_t)> arrangeVoice_;
+    TopFrame* topFrame_ = nullptr;
+    Wood_Class* woodL_ = nullptr;
+    Wood_Class* woodR_ = nullptr;
+    EditorPanelsSurface panelsSurface_;
+    EditorSurface* previousSurface_ = nullptr;
+    HeaderCont* header_ = nullptr;
+    IntroPanel intro_;
+    OneShotTimer timerPrgReq_;
+    OneShotTimer timerIntr_;
+    OneShotTimer timerED_;
 };
 
 // The main window, created, opened and shown on first use.

@@ -16,11 +16,13 @@ constexpr std::array<std::string_view, kNotesPerOctave> kPitchClasses
 
 std::string KeyListCol(std::int64_t note)
 {
-    if (note < 0) {
+    // Integer division truncates toward zero, as the octave rule wants.
+    const std::int64_t octave = note / kNotesPerOctave;
+    const std::int64_t pitchClass = note - kNotesPerOctave * octave;
+    if (pitchClass < 0) {
         return {};
     }
-    return std::string(kPitchClasses[static_cast<std::size_t>(note % kNotesPerOctave)])
-        + std::to_string(note / kNotesPerOctave);
+    return std::string(kPitchClasses[static_cast<std::size_t>(pitchClass)]) + std::to_string(octave);
 }
 
 } // namespace CaptionModule

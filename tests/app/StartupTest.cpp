@@ -140,7 +140,7 @@ TEST_F(Startup, TheRealSequenceLeavesTheSharedStateReady)
     EXPECT_EQ(QCoreApplication::applicationVersion(), "2.5.0");
     ASSERT_TRUE(EditXWindow::exists());
     EXPECT_TRUE(EditX().isVisible());
-    EXPECT_EQ(EditX().windowTitle(), "Vovaze AS-1 Editor");
+    EXPECT_EQ(EditX().windowTitle(), "Vovaze AS-1 PatchDesk");
     // No saved rectangle: the first-run width on this 1600-pixel screen.
     EXPECT_EQ(EditX().width(), 1154);
 }

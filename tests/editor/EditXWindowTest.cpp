@@ -1,35 +1,47 @@
-#include "editor/EditXWindow.h"
-#include "ScriptedPrompts.h"
-#include "TempPreferencesFolder.h"
+#include "EditorWindowTest.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/Preferences_Module.h"
+#include "editor/DI1_FunctionsModule.h"
+#include "editor/HeaderCont.h"
+#include "editor/NotePlayerLink.h"
+#include "model/PageInFront.h"
 
+#include "model/Declaration_Module.h"
+
+#include <QDir>
 #include <QImage>
-#include <gtest/gtest.h>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTest>
 
 namespace {
 
 const QString kQuestion = "Are you sure you want to exit?";
+const QColor kBackground(0x20, 0x21, 0x24);
 
-class EditXTest : public ::testing::Test {
-protected:
-    TempPreferencesFolder folder;
-    ScriptedPrompts prompts;
-};
+using EditX_Window = EditorWindowTest;
 
-TEST_F(EditXTest, TheAccessorCreatesOpensAndShowsOneWindow)
+TEST_F(EditX_Window, TheAccessorCreatesOpensAndShowsOneWindow)
 {
     EXPECT_FALSE(EditXWindow::exists());
     EditXWindow& window = EditX();
     EXPECT_TRUE(EditXWindow::exists());
     EXPECT_EQ(&EditX(), &window);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(), "Vovaze AS-1 Editor");
+    EXPECT_EQ(window.windowTitle(), "Vovaze AS-1 PatchDesk");
     EXPECT_EQ(window.minimumSize(), QSize(380, 64));
     EXPECT_EQ(window.maximumSize(), QSize(3000, 1050));
     // No saved rectangle: the first-run width on this 1600-pixel screen, and
     // the height it was made with.
     EXPECT_EQ(window.size(), QSize(1154, 746));
+    EXPECT_EQ(window.surface().size(), QSize(1154, 746));
+
+    EXPECT_TRUE(window.ON_Intro);
+    EXPECT_FALSE(window.ON_About);
+    EXPECT_FALSE(window.TimerPrgReq().isActive());
+    EXPECT_FALSE(window.TimerED().isActive());
+    // The splash timer is the open sequence's last step.
+    EXPECT_EQ(window.TimerIntr().dueAt(), 200);
 
     EditXWindow::discard();
     EXPECT_FALSE(EditXWindow::exists());
@@ -37,7 +49,7 @@ TEST_F(EditXTest, TheAccessorCreatesOpensAndShowsOneWindow)
     EXPECT_TRUE(EditXWindow::exists());
 }
 
-TEST_F(EditXTest, ItPlacesItselfFromTheSavedRectangleWhenItOpens)
+TEST_F(EditX_Window, ItPlacesItselfFromTheSavedRectangleWhenItOpens)
 {
     Preferences_Module::ED_WIN_L = 5;
     Preferences_Module::ED_WIN_T = 5;
@@ -46,15 +58,108 @@ TEST_F(EditXTest, ItPlacesItselfFromTheSavedRectangleWhenItOpens)
     EXPECT_EQ(EditX().geometry(), QRect(200, 100, 1200, 800));
 }
 
-TEST_F(EditXTest, ItIsFilledWithItsBackgroundColour)
+TEST_F(EditX_Window, ItIsFilledWithItsBackgroundAndTheHeaderStripIsNeverSeen)
 {
-    const QImage picture = EditX().grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.pixelColor(10, 10), QColor(0x20, 0x21, 0x24));
-    EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(0x20, 0x21, 0x24));
+    EditXWindow& window = EditX();
+    HeaderCont& header = window.HeaderC();
+    EXPECT_EQ(header.geometry(), QRect(261, -93, 90, 58));
+    EXPECT_TRUE(header.isVisible());
+    EXPECT_EQ(header.grab().toImage().pixelColor(45, 29), QColor(0x80, 0x00, 0x80));
+
+    const QImage picture = window.grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(1154, 746));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_NE(picture.pixelColor(x, y), QColor(0x80, 0x00, 0x80)) << x << ", " << y;
+        }
+    }
 }
 
-TEST_F(EditXTest, ACloseAsksFirstAndAConfirmedCloseKeepsTheRectangle)
+TEST_F(EditX_Window, AGrabAtItsPlacedSizeShowsTheTopStripVoicePageAndSidePanels)
+{
+    EditXWindow& window = EditX();
+    Declaration_Module::EVL_EDIT.Display_Sound();
+    const QImage picture = window.grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(1154, 746));
+    QDir().mkpath("/tmp/as1-window");
+    EXPECT_TRUE(picture.save("/tmp/as1-window/main-window.png"));
+
+    // The top strip (22..1132 wide, 112 high) is drawn, not background.
+    int drawn = 0;
+    for (int y = 0; y < 112; y += 4) {
+        for (int x = 22; x < 1132; x += 4)
+            drawn += picture.pixelColor(x, y) != kBackground ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 28 * 277 / 2);
+    // And so is the voice page below it.
+    int page = 0;
+    for (int y = 112; y < 746; y += 4) {
+        for (int x = 22; x < 1132; x += 4)
+            page += picture.pixelColor(x, y) != kBackground ? 1 : 0;
+    }
+    EXPECT_GT(page, 159 * 277 / 2);
+    // So are both side panels.
+    EXPECT_NE(picture.pixelColor(10, 400), kBackground);
+    EXPECT_NE(picture.pixelColor(1144, 400), kBackground);
+}
+
+TEST_F(EditX_Window, EscLeavesFullScreenAndShowsTheMenuBarButIsNeverHandled)
+{
+    EditXWindow& window = EditX();
+    QMenuBar* bar = window.menuBar();
+    const QString esc(QChar(27));
+
+    window.showFullScreen();
+    bar->hide();
+    ASSERT_TRUE(window.isFullScreen());
+    EXPECT_FALSE(window.Event_KeyDown(esc));
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_TRUE(bar->isVisibleTo(&window));
+
+    // Outside full screen Esc changes nothing but leaves the bar visible.
+    bar->hide();
+    EXPECT_FALSE(window.Event_KeyDown(esc));
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_TRUE(bar->isVisibleTo(&window));
+
+    // By the keyboard too.
+    window.showFullScreen();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST_F(EditX_Window, KeysGoToTheNotePlayerWhichDecidesWhetherTheyAreHandled)
+{
+    EditXWindow& window = EditX();
+    std::vector<std::string> played;
+    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+        played.push_back(key);
+        return key == "a";
+    };
+
+    struct Case {
+        QString key;
+        bool handled;
+    };
+    const std::vector<Case> cases = {
+        { "a", true }, { "x", false }, { QString(QChar(1)), false }, // code 1: neither played nor handled
+        { QString(), false }, // arrows and modifiers have no text
+        { QString(QChar(27)), false }, // Esc belongs to the window
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window.Event_KeyDown(c.key), c.handled) << c.key.toStdString();
+    EXPECT_EQ(played, (std::vector<std::string> { "a", "x" }));
+
+    // Typed keys take the same road; an arrow plays nothing.
+    QTest::keyClick(&window, Qt::Key_A);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(played, (std::vector<std::string> { "a", "x", "a" }));
+
+    NotePlayerLink::playNoteOn = nullptr;
+    EXPECT_FALSE(window.Event_KeyDown("a"));
+}
+
+TEST_F(EditX_Window, ACloseAsksOnceAndAConfirmedCloseKeepsTheRectangle)
 {
     EditXWindow& window = EditX();
     window.setGeometry(30, 40, 1000, 600);
@@ -62,6 +167,7 @@ TEST_F(EditXTest, ACloseAsksFirstAndAConfirmedCloseKeepsTheRectangle)
     prompts.expectYesNo(false, kQuestion);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(Migration_Module::QUITED);
     EXPECT_EQ(Preferences_Module::ED_WIN_W, 0);
 
     prompts.expectYesNo(true, kQuestion);
@@ -76,6 +182,33 @@ TEST_F(EditXTest, ACloseAsksFirstAndAConfirmedCloseKeepsTheRectangle)
     // Confirmed once: a later close passes without a question.
     window.show();
     EXPECT_TRUE(window.close());
+}
+
+TEST_F(EditX_Window, TheOpenSequenceLaysOutShowsTheVoicePageAndArmsTheSplashLast)
+{
+    std::vector<std::string> events;
+    EditXWindow::hostPanels = [&](EditXWindow& window) {
+        auto* voice = new QWidget;
+        window.setVoicePage(voice, [&](std::int64_t index) {
+            events.push_back("arrange " + std::to_string(index) + " title " + EditX().windowTitle().toStdString()
+                + " width " + std::to_string(EditX().width()) + " in front "
+                + std::to_string(DI1_FunctionsModule::Display_Type) + " splash "
+                + (EditX().TimerIntr().isActive() ? "armed" : "off"));
+            DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
+        });
+    };
+    EditXWindow& window = EditX();
+
+    // The first layout finds the voice page visible and arranges it; that
+    // arrangement's request is the first page switch, which shows the voice
+    // page and arranges it again; the open sequence's own request then finds
+    // the voice page in front.
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], "arrange 0 title Vovaze AS-1 PatchDesk width 1154 in front 0 splash off");
+    EXPECT_EQ(events[1], "arrange 0 title Vovaze AS-1 PatchDesk width 1154 in front 2 splash off");
+    EXPECT_EQ(DI1_FunctionsModule::Display_Type, DI1_FunctionsModule::kVoicePage);
+    EXPECT_TRUE(window.EdP()->isVisible());
+    EXPECT_TRUE(window.TimerIntr().isActive());
 }
 
 } // namespace

@@ -207,7 +207,16 @@ TEST(ValueTexts, NoteNamesCountOctavesFromC0)
     EXPECT_EQ(CaptionModule::KeyListCol(12), "C1");
     EXPECT_EQ(CaptionModule::KeyListCol(60), "C5");
     EXPECT_EQ(CaptionModule::KeyListCol(127), "G10");
-    EXPECT_EQ(CaptionModule::KeyListCol(-12), "");
+    EXPECT_EQ(CaptionModule::KeyListCol(59), "B4");
+    EXPECT_EQ(CaptionModule::KeyListCol(61), "C#5");
+    EXPECT_EQ(CaptionModule::KeyListCol(23), "B1");
+    EXPECT_EQ(CaptionModule::KeyListCol(118), "A#9");
+    // Negative notes: a whole number of octaves below C0 has a name, the
+    // notes between have none.
+    EXPECT_EQ(CaptionModule::KeyListCol(-12), "C-1");
+    EXPECT_EQ(CaptionModule::KeyListCol(-24), "C-2");
+    EXPECT_EQ(CaptionModule::KeyListCol(-1), "");
+    EXPECT_EQ(CaptionModule::KeyListCol(-7), "");
 }
 
 TEST(ValueTexts, EffectAbbreviationsFollowEachEffectsOwnNumbering)

@@ -1,0 +1,147 @@
+#include "EditorWindowTest.h"
+
+#include "app/shared/Additions_Module.h"
+#include "app/shared/Pref_Module.h"
+#include "app/shared/Prefer_Module.h"
+#include "controls/ControlArtwork.h"
+#include "controls/ParameterControls.h"
+#include "editor/DI1_FunctionsModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ParameterTable.h"
+#include "platform/Artwork.h"
+#include "sysex/InstrumentLinkSetup.h"
+#include "widgets/Back_Module.h"
+
+#include <QEvent>
+
+namespace {
+constexpr int kApplicationButtonStyle = 203;
+} // namespace
+
+RecordingPanel::RecordingPanel(std::string name, std::vector<std::string>& log)
+    : name_(std::move(name))
+    , log_(log)
+{
+}
+
+bool RecordingPanel::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Hide:
+        log_.push_back("hide " + name_ + " in front " + std::to_string(DI1_FunctionsModule::Display_Type));
+        break;
+    case QEvent::Show:
+        log_.push_back("show " + name_ + " in front " + std::to_string(DI1_FunctionsModule::Display_Type));
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+EditorWindowTest::EditorWindowTest()
+{
+    OneShotTimer::driveByHand(true);
+    auto owned = std::make_unique<MidiWorld>();
+    world = owned.get();
+    MidiService::instance().setPlatform(std::move(owned));
+    Declarations::MACX = true;
+    MidiWorld::ObjectSpec spec;
+    spec.model = "Synth";
+    spec.name = "Port A";
+    const MidiObjectRef synth = world->addDestination(spec);
+    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
+    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
+    MIDI_OSX_Module::currentDest = synth;
+    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+
+    // The start-up order: backgrounds, button style, controls, definitions,
+    // the wheel default, the knob film strip, the edit buffer, the header.
+    Back_Module::SetEditBack();
+    Prefer_Module::ButStyle_app = kApplicationButtonStyle;
+    ParameterControls::connect();
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    Pref_Module::Pref_Control[0] = 1;
+    const QImage strip = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm));
+    Additions_Module::KnobFilmImage = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    Declarations::BuildHeader();
+    InstrumentLinkSetup::connect();
+}
+
+EditorWindowTest::~EditorWindowTest()
+{
+    EditXWindow::discard();
+    EditXWindow::hostPanels = nullptr;
+    OneShotTimer::driveByHand(false);
+}
+
+void EditorWindowTest::hostPlainPanels()
+{
+    static const std::map<std::int64_t, std::string> names = {
+        { EditXWindow::kBanks, "banks" },
+        { EditXWindow::kVoice, "voice" },
+        { EditXWindow::kMorpher, "morpher" },
+        { EditXWindow::kGenetics, "genetics" },
+        { EditXWindow::kSequencer, "sequencer" },
+        { EditXWindow::kGlobal, "global" },
+    };
+    EditXWindow::hostPanels = [this](EditXWindow& window) {
+        for (const auto& [number, name] : names) {
+            auto* panel = new RecordingPanel(name, log);
+            pages[number] = panel;
+            if (number == EditXWindow::kVoice) {
+                window.setVoicePage(panel, [this](std::int64_t index) {
+                    arrangements.push_back(index);
+                    log.push_back("arrange " + std::to_string(index));
+                    DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
+                });
+            } else {
+                window.setPage(number, panel);
+            }
+        }
+    };
+}
+
+EditXWindow& EditorWindowTest::openWindow()
+{
+    return EditX();
+}
+
+void EditorWindowTest::passTime(std::int64_t milliseconds)
+{
+    for (std::int64_t i = 0; i < milliseconds; ++i) {
+        clock.advance(1);
+        OneShotTimer::fireDue();
+    }
+}
+
+std::vector<Bytes> EditorWindowTest::sentMessages() const
+{
+    const Bytes stream = world->sentBytes();
+    std::vector<Bytes> messages;
+    std::size_t at = 0;
+    while (at < stream.size()) {
+        std::size_t end = at + 3;
+        if (stream[at] == 0xF0) {
+            end = at;
+            while (end < stream.size() && stream[end] != 0xF7)
+                ++end;
+            ++end;
+        }
+        end = std::min(end, stream.size());
+        messages.emplace_back(
+            stream.begin() + static_cast<std::ptrdiff_t>(at), stream.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    return messages;
+}
+
+Bytes EditorWindowTest::editBufferRequest()
+{
+    return { 0xF0, 0x00, 0x40, 0x05, 0x00, 0x00, 0x01, 0x08, 0x10, 0x06, 0xF7 };
+}
