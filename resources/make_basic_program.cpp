@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include "WriteResourceFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -76,29 +78,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Written beside the target and renamed over it, so a failed write never
-    // leaves a partial image behind.
-    const std::filesystem::path target = argv[1];
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (int value : table.values) {
-            out.put(static_cast<char>(value));
-        }
-        out.close();
-        if (!out) {
-            std::cerr << "cannot write " << temporary << "\n";
-            std::filesystem::remove(temporary);
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::cerr << "cannot write " << target << ": " << error.message() << "\n";
-        std::filesystem::remove(temporary);
-        return 1;
-    }
-    return 0;
+    std::string content;
+    for (int value : table.values)
+        content.push_back(static_cast<char>(value));
+    return writeResourceFile(argv[1], content);
 }

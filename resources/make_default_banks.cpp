@@ -10,6 +10,8 @@
 #include "sysex/FiveBankLayout.h"
 
 #include <cstdint>
+#include "WriteResourceFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -67,27 +69,5 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Written beside the target and renamed over it, so a failed write never
-    // leaves a partial resource behind.
-    const std::filesystem::path target = argv[1];
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::cerr << "cannot write " << temporary << "\n";
-            std::filesystem::remove(temporary);
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::cerr << "cannot write " << target << ": " << error.message() << "\n";
-        std::filesystem::remove(temporary);
-        return 1;
-    }
-    return 0;
+    return writeResourceFile(argv[1], content);
 }
