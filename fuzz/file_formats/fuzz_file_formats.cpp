@@ -4,6 +4,8 @@
 // filled bank slot, the edit buffer, every snapshot and every template holds
 // one 1024-byte image, the split never holds more bytes than it was given,
 // and what a reader took in writes back out as it came.
+
+#include "common/ClosingPrompts.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
 #include "platform/PreferencesFolder.h"
@@ -39,19 +41,6 @@ enum Reader : std::uint8_t {
     kFilterTemplates,
     kUnpack,
     kReaders
-};
-
-// Answers every prompt as a person closing it would.
-class ClosingPrompts : public Prompts {
-public:
-    void message(const QString&) override { }
-    bool askYesNo(const QString&) override { return false; }
-    int askThreeButtons(const ThreeButtonQuestion&) override { return ThreeButtonQuestion::kCancel; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    int popUpMenu(const QStringList&, QPoint) override { return kNoChoice; }
-    int popUpMenuTree(const std::vector<PopUpMenuEntry>&, QPoint) override { return kNoChoice; }
-    std::optional<QString> askText(const TextEntryRequest&) override { return std::nullopt; }
 };
 
 ClosingPrompts closingPrompts;

@@ -8,6 +8,8 @@
 // edit buffer is one whole program, and every byte of it that a received
 // NRPN changed lies within its parameter's range (a received dump or a
 // loaded program is taken whole, as it came).
+
+#include "common/ClosingPrompts.h"
 #include "midi/ColClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputCallPoints.h"
@@ -47,19 +49,6 @@ void require(bool condition)
     if (!condition)
         std::abort();
 }
-
-// Answers every prompt as a person closing it would.
-class ClosingPrompts : public Prompts {
-public:
-    void message(const QString&) override { }
-    bool askYesNo(const QString&) override { return false; }
-    int askThreeButtons(const ThreeButtonQuestion&) override { return ThreeButtonQuestion::kCancel; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    int popUpMenu(const QStringList&, QPoint) override { return kNoChoice; }
-    int popUpMenuTree(const std::vector<PopUpMenuEntry>&, QPoint) override { return kNoChoice; }
-    std::optional<QString> askText(const TextEntryRequest&) override { return std::nullopt; }
-};
 
 class IdleReceiveWindow : public ReceiveWindowLink {
 public:

@@ -3,6 +3,8 @@
 // settings window open, received-data mode already on); the rest is the
 // message. After every input received-data mode is what it was before, the
 // edit buffer is one whole program, and every filled bank slot holds one.
+
+#include "common/ClosingPrompts.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -22,19 +24,6 @@ namespace {
 
 constexpr std::size_t kImageSize = 1024;
 constexpr int kReceiveKinds = 13; // -1..11 and beyond
-
-// Answers every prompt as a person closing it would.
-class ClosingPrompts : public Prompts {
-public:
-    void message(const QString&) override { }
-    bool askYesNo(const QString&) override { return false; }
-    int askThreeButtons(const ThreeButtonQuestion&) override { return ThreeButtonQuestion::kCancel; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    int popUpMenu(const QStringList&, QPoint) override { return kNoChoice; }
-    int popUpMenuTree(const std::vector<PopUpMenuEntry>&, QPoint) override { return kNoChoice; }
-    std::optional<QString> askText(const TextEntryRequest&) override { return std::nullopt; }
-};
 
 class IdleReceiveWindow : public ReceiveWindowLink {
 public:
