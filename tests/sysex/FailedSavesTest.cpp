@@ -43,6 +43,11 @@ using FailedSaves = FileFrontEndTest;
 
 TEST_F(FailedSaves, EverySaveLeavesTheOldFileAndTellsWhichFileAndWhy)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer runtime needs free descriptors of its own to check memory,
+    // so a process without any cannot run under it; the normal build runs it.
+    GTEST_SKIP() << "needs free file descriptors, which the sanitizer runtime uses";
+#endif
     FileFrontEndSetup::connect();
     fillBanks(0, 5, 1);
     QSnapShots::AddSnapShot(programWith(namedImage(2, "Snap")));
