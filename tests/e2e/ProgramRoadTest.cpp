@@ -1,0 +1,91 @@
+// Whole programs both ways: a write lands in the instrument's slot, a
+// requested slot lands in the edit buffer and the bank store, and the
+// instrument's own program change loads the editor's stored copy.
+#include "EndToEndTest.h"
+#include "InstrumentContents.h"
+#include "InstrumentMessages.h"
+#include "model/Declaration_Module.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/ZZZZZ.h"
+
+namespace {
+
+using ProgramRoad = EndToEndTest;
+
+TEST_F(ProgramRoad, ProgramWriteLandsInTheInstrumentsSlotAndTheEditorsCopy)
+{
+    startEditor();
+    TZ_program& edit = Declaration_Module::EVL_EDIT;
+    edit.SetNameA("WRITE ROAD");
+    edit.image()[27] = 77;
+    const Bytes image = edit.GetData();
+    ASSERT_NE(instrument().program(1, 14), image);
+
+    ZZZZZ::Send_Write_Program(edit, 1, 14, false); // U-2, program 15
+
+    EXPECT_TRUE(waitFor([&] { return instrument().program(1, 14) == image; }));
+    EXPECT_EQ(editorSlot(1, 14), image);
+    const std::vector<Bytes> sent = receivedBeforeMarker();
+    ASSERT_EQ(sent.size(), 1u) << describe(sent);
+    EXPECT_EQ(sent[0], InstrumentMessages::programDump(1, 14, image));
+    for (const auto& [bank, program] : { std::pair { 1, 13 }, std::pair { 1, 15 }, std::pair { 0, 14 } })
+        EXPECT_EQ(instrument().program(bank, program), InstrumentContents::slotImage(bank, program));
+}
+
+TEST_F(ProgramRoad, WriteDialogStoresTheEditBufferIntoTheChosenSlot)
+{
+    GTEST_SKIP() << "waits for bank and program transfer: writing the edit buffer to U-2 program 15 through the "
+                    "write dialog";
+}
+
+TEST_F(ProgramRoad, WriteWithoutAnOutputSaysCheckConnection)
+{
+    GTEST_SKIP() << "waits for bank and program transfer: with the instrument's ports gone a send must say "
+                    "\"Check connection.\" and mark nothing written";
+}
+
+TEST_F(ProgramRoad, RequestedSlotBecomesTheEditBufferAndTheEditorsCopy)
+{
+    startEditor();
+    for (const auto& [bank, program] : { std::pair { 9, 98 }, std::pair { 2, 7 }, std::pair { 0, 1 } }) {
+        SCOPED_TRACE(std::to_string(bank) + " " + std::to_string(program));
+        const Bytes theirs = instrument().program(bank, program);
+        RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kProgramRequest, bank, program);
+        EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == theirs; }));
+        EXPECT_EQ(editorSlot(bank, program), theirs);
+        EXPECT_EQ(Program_Module::Cur_SBn, bank);
+        EXPECT_EQ(Program_Module::Cur_SPr, program);
+    }
+}
+
+TEST_F(ProgramRoad, InstrumentsProgramChangeLoadsTheStoredCopyAndSendsNothing)
+{
+    startEditor();
+    // The editor holds a copy of F-2 program 8 (its bank copies give it one
+    // at start-up; else it asks), and shows another program.
+    if (editorSlot(6, 7).empty()) {
+        RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kProgramRequest, 6, 7);
+        ASSERT_TRUE(waitFor([&] { return editorSlot(6, 7) == instrument().program(6, 7); }));
+    }
+    const Bytes stored = editorSlot(6, 7);
+    RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kProgramRequest, 0, 3);
+    ASSERT_TRUE(waitFor([&] { return editorEditBuffer() == instrument().program(0, 3); }));
+    instrument().clearReceived();
+
+    instrument().selectProgram(6, 7);
+
+    EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == stored; }));
+    EXPECT_EQ(instrument().editBuffer(), instrument().program(6, 7));
+    EXPECT_EQ(Program_Module::Cur_SBn, 6);
+    EXPECT_EQ(Program_Module::Cur_SPr, 7);
+    const std::vector<Bytes> sent = receivedBeforeMarker();
+    EXPECT_TRUE(sent.empty()) << "nothing requested or echoed:" << describe(sent);
+}
+
+TEST_F(ProgramRoad, ChoiceInTheBankListSelectsAndRequestsTheProgram)
+{
+    GTEST_SKIP() << "waits for the program library's bank lists: a choice must reach the instrument as bank "
+                    "select, program change and program request, and its answer end up in the edit buffer";
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// Start-up with the instrument at the other end of the cable: the ports, the
+// first request and the instrument's program in the edit buffer.
+#include "EndToEndTest.h"
+#include "InstrumentMessages.h"
+#include "InstrumentProtocol.h"
+#include "controls/OLEDClass.h"
+#include "controls/TopFrame.h"
+#include "editor/EditXWindow.h"
+#include "midi/MIDI_IOWindow.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declaration_Module.h"
+#include "model/On_line_module.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/SysexCallPoints.h"
+
+#include <QLabel>
+#include <QString>
+#include <algorithm>
+
+namespace {
+
+using StartupRoad = EndToEndTest;
+
+bool listed(const std::array<std::string, MIDI_Module::kPortNameEntries>& names, std::int64_t count,
+    const std::string& wanted, bool exactCase)
+{
+    for (std::int64_t i = 1; i <= count; ++i) {
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        if (exactCase ? name == wanted
+                      : QString::fromStdString(name).compare(QString::fromStdString(wanted), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(StartupRoad, OpensTheInstrumentsSavedPortsAndListsThemUnderItsName)
+{
+    startEditor();
+
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, kInstrumentPort);
+    EXPECT_TRUE(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT, kInstrumentPort, true));
+    // Over JACK the instrument's output port differs in letter case only
+    // (the server refuses two ports of one name); detection ignores case.
+    EXPECT_TRUE(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, kInstrumentPort, !overJack()));
+    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
+                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
+        0);
+}
+
+int countOf(const std::vector<EndToEndTest::Bytes>& messages, std::uint8_t request)
+{
+    return static_cast<int>(std::count(messages.begin(), messages.end(), InstrumentMessages::shortRequest(request)));
+}
+
+// After start-up the editor holds and shows the instrument's current program.
+void expectTheInstrumentsProgramShown(EndToEndTest::Bytes theirs, const std::vector<EndToEndTest::Bytes>& traffic)
+{
+    EXPECT_EQ(countOf(traffic, InstrumentProtocol::kEditBufferRequest), 1) << EndToEndTest::describe(traffic);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.GetData(), theirs);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "SIM U1-01           ");
+    EXPECT_EQ(EditX().DSPL().OLED()->CurSndT.trimmed(), QStringLiteral("SIM U1-01"));
+}
+
+TEST_F(StartupRoad, AsksForTheEditBufferOnceAndShowsTheInstrumentsProgram)
+{
+    startEditor();
+    expectTheInstrumentsProgramShown(instrument().editBuffer(), startupTraffic());
+    EXPECT_TRUE(onlineAfterStartup());
+}
+
+TEST_F(StartupRoad, EditBufferRequestBringsTheInstrumentsCurrentProgram)
+{
+    startEditor();
+    instrumentTakesProgramSilently(3, 33);
+    const Bytes theirs = instrument().editBuffer();
+    ASSERT_NE(editorEditBuffer(), theirs);
+
+    RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
+    EXPECT_FALSE(On_line_module::ON_LINE) << "off-line until the instrument answers";
+    ASSERT_TRUE(waitFor([&] { return editorEditBuffer() == theirs; }));
+
+    EXPECT_TRUE(On_line_module::ON_LINE);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "SIM U4-34           ");
+    const std::vector<Bytes> sent = receivedBeforeMarker();
+    EXPECT_EQ(sent, std::vector<Bytes> { InstrumentMessages::shortRequest(InstrumentProtocol::kEditBufferRequest) })
+        << describe(sent);
+}
+
+TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
+{
+    // Without saved ports only the auto-detect can open them.
+    startEditor(false);
+
+    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_OUT_STRING)
+                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
+        0);
+    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
+                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
+        0);
+    EXPECT_EQ(countOf(startupTraffic(), InstrumentProtocol::kGlobalRequest), 1) << describe(startupTraffic());
+    EXPECT_TRUE(onlineAfterStartup()) << "the global dump answered the poll";
+    ASSERT_TRUE(MIDI_IOWindow::exists());
+    EXPECT_EQ(MIDI_IO().StatC->text(), QStringLiteral("Vovaze AS-1 ON-LINE"));
+
+    // Without the splash the window asks for the edit buffer long before the
+    // auto-detect has opened the ports; the splash's close comes after it.
+    if (countOf(startupTraffic(), InstrumentProtocol::kEditBufferRequest) == 0)
+        GTEST_SKIP() << "waits for the splash panel: its close must ask the detected instrument for the edit buffer";
+    expectTheInstrumentsProgramShown(instrument().editBuffer(), startupTraffic());
+}
+
+TEST_F(StartupRoad, IdentityReplyFromTheInstrumentMarksItOnlineAndIsNotAnswered)
+{
+    startEditor();
+    if (!SysexCallPoints::deviceInquiry)
+        GTEST_SKIP() << "waits for the identity check of synthesizer detection";
+
+    instrument().sendIdentityReply();
+    EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; }));
+    const std::vector<Bytes> sent = receivedBeforeMarker();
+    EXPECT_TRUE(sent.empty()) << describe(sent);
+}
+
+} // namespace
