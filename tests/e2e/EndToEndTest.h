@@ -83,9 +83,6 @@ protected:
     void instrumentTakesProgramSilently(int bank, int program);
 
     InstrumentControl& instrument();
-    InstrumentOnMidiWorld& localInstrument() { return *local_; }
-    InstrumentProcess& remoteInstrument() { return *remote_; }
-    MidiWorld& world() { return *world_; }
 
     TempPreferencesFolder folder;
     std::unique_ptr<ScriptedPrompts> prompts;

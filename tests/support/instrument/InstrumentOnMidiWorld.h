@@ -31,7 +31,6 @@ public:
 
     MidiObjectRef source() const { return source_; }
     MidiObjectRef destination() const { return destination_; }
-    SimulatedInstrument& core() { return core_; }
 
     void turnKnob(std::int64_t nrpn, std::int64_t value) override;
     void selectProgram(int bank, int program) override;
