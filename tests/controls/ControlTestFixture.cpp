@@ -29,10 +29,10 @@ ControlTest::ControlTest()
     world = owned.get();
     MidiService::instance().setPlatform(std::move(owned));
     Declarations::MACX = true;
-    MidiWorld::ObjectSpec spec;
-    spec.model = "Synth";
-    spec.name = "Port A";
-    const MidiObjectRef synth = world->addDestination(spec);
+    MidiWorld::EndpointProperties properties;
+    properties.model = "Synth";
+    properties.name = "Port A";
+    const MidiObjectRef synth = world->addDestination(properties);
     MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
     MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
     MIDI_OSX_Module::currentDest = synth;

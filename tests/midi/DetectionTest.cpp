@@ -41,10 +41,10 @@ TEST_F(DetectionTest, AutoDetectMatchesTheWholeNameOnlyAndPollsOnlyWithAnOutput)
 {
     world->addDestination(endpoint("Other", "Out"));
     const MidiObjectRef in = world->addSource(endpoint("Vovaze AS-1", "Vovaze AS-1"));
-    MidiWorld::ObjectSpec hub;
+    MidiWorld::EndpointProperties hub;
     hub.name = "Hub";
     const std::int32_t hubId = world->uniqueIdOf(world->addDevice(hub));
-    MidiWorld::ObjectSpec throughHub = endpoint("Vovaze AS-1", "Vovaze AS-1");
+    MidiWorld::EndpointProperties throughHub = endpoint("Vovaze AS-1", "Vovaze AS-1");
     throughHub.connection = MidiWorld::connectionBytes({ hubId });
     world->addDestination(throughHub);
     start();

@@ -64,11 +64,11 @@ TEST_F(MidiBackEndTest, DisplayNamesJoinModelNameAndFirstConnectedObject)
         { "Synth", "Port A", firstIdZeroThenPart, "Synth:Port A" },
     };
     for (const auto& c : cases) {
-        MidiWorld::ObjectSpec spec;
-        spec.model = c.model;
-        spec.name = c.name;
-        spec.connection = c.connection;
-        world->addDestination(spec);
+        MidiWorld::EndpointProperties properties;
+        properties.model = c.model;
+        properties.name = c.name;
+        properties.connection = c.connection;
+        world->addDestination(properties);
     }
     client = world->initClient(kClientName);
     GetDeviceNamesOSX();

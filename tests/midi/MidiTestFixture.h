@@ -56,12 +56,12 @@ protected:
 
     ~MidiWorldTest() override { MidiActivityLamps::install(nullptr); }
 
-    static MidiWorld::ObjectSpec endpoint(const std::string& model, const std::string& name)
+    static MidiWorld::EndpointProperties endpoint(const std::string& model, const std::string& name)
     {
-        MidiWorld::ObjectSpec spec;
-        spec.model = model;
-        spec.name = name;
-        return spec;
+        MidiWorld::EndpointProperties properties;
+        properties.model = model;
+        properties.name = name;
+        return properties;
     }
 
     // A client and an output port, with the send destination chosen, without

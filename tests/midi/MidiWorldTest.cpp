@@ -7,11 +7,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-MidiWorld::ObjectSpec named(const std::string& name)
+MidiWorld::EndpointProperties named(const std::string& name)
 {
-    MidiWorld::ObjectSpec spec;
-    spec.name = name;
-    return spec;
+    MidiWorld::EndpointProperties properties;
+    properties.name = name;
+    return properties;
 }
 
 class MidiWorldSeamTest : public ::testing::Test {

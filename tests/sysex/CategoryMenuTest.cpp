@@ -52,7 +52,7 @@ protected:
         Declarations::MACX = true;
         MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
         MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-        MidiWorld::ObjectSpec synth;
+        MidiWorld::EndpointProperties synth;
         synth.model = "Synth";
         synth.name = "Port A";
         MIDI_OSX_Module::currentDest = world->addDestination(synth);

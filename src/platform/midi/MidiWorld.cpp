@@ -7,30 +7,30 @@
 
 MidiWorld::MidiWorld() = default;
 
-MidiObjectRef MidiWorld::add(Object::Kind kind, const ObjectSpec& spec)
+MidiObjectRef MidiWorld::add(Object::Kind kind, const EndpointProperties& properties)
 {
     const MidiObjectRef ref = nextRef_++;
-    Object object { kind, spec, true };
-    if (object.spec.uniqueId == 0)
-        object.spec.uniqueId = nextUniqueId_++;
+    Object object { kind, properties, true };
+    if (object.properties.uniqueId == 0)
+        object.properties.uniqueId = nextUniqueId_++;
     objects_[ref] = object;
     order_.push_back(ref);
     return ref;
 }
 
-MidiObjectRef MidiWorld::addSource(const ObjectSpec& spec)
+MidiObjectRef MidiWorld::addSource(const EndpointProperties& properties)
 {
-    return add(Object::Kind::Source, spec);
+    return add(Object::Kind::Source, properties);
 }
 
-MidiObjectRef MidiWorld::addDestination(const ObjectSpec& spec)
+MidiObjectRef MidiWorld::addDestination(const EndpointProperties& properties)
 {
-    return add(Object::Kind::Destination, spec);
+    return add(Object::Kind::Destination, properties);
 }
 
-MidiObjectRef MidiWorld::addDevice(const ObjectSpec& spec)
+MidiObjectRef MidiWorld::addDevice(const EndpointProperties& properties)
 {
-    return add(Object::Kind::Device, spec);
+    return add(Object::Kind::Device, properties);
 }
 
 void MidiWorld::unplug(MidiObjectRef endpoint)
@@ -43,7 +43,7 @@ void MidiWorld::unplug(MidiObjectRef endpoint)
 std::int32_t MidiWorld::uniqueIdOf(MidiObjectRef object) const
 {
     const auto found = objects_.find(object);
-    return found == objects_.end() ? 0 : found->second.spec.uniqueId;
+    return found == objects_.end() ? 0 : found->second.properties.uniqueId;
 }
 
 std::vector<std::uint8_t> MidiWorld::connectionBytes(std::initializer_list<std::int32_t> ids)
@@ -217,7 +217,7 @@ MidiObjectRef MidiWorld::findObjectByUniqueId(std::int32_t uniqueId)
         return kNoMidiObject;
     for (const MidiObjectRef ref : order_) {
         const Object& object = objects_.at(ref);
-        if (object.present && object.spec.uniqueId == uniqueId)
+        if (object.present && object.properties.uniqueId == uniqueId)
             return ref;
     }
     return kNoMidiObject;
@@ -228,7 +228,7 @@ std::string MidiWorld::stringProperty(MidiObjectRef object, MidiStringProperty p
     const auto found = objects_.find(object);
     if (found == objects_.end())
         return {};
-    const auto& value = property == MidiStringProperty::Name ? found->second.spec.name : found->second.spec.model;
+    const auto& value = property == MidiStringProperty::Name ? found->second.properties.name : found->second.properties.model;
     return value.value_or(std::string());
 }
 
@@ -237,7 +237,7 @@ std::vector<std::uint8_t> MidiWorld::connectionUniqueIds(MidiObjectRef object)
     const auto found = objects_.find(object);
     if (found == objects_.end())
         return {};
-    return found->second.spec.connection.value_or(std::vector<std::uint8_t>());
+    return found->second.properties.connection.value_or(std::vector<std::uint8_t>());
 }
 
 MidiWorld::Port& MidiWorld::portFor(MidiObjectRef port)

@@ -19,7 +19,7 @@ class MidiWorld : public MidiPlatform {
 public:
     // What a test configures about one object; a property left empty (no
     // value) is missing, which reads the same as an empty text.
-    struct ObjectSpec {
+    struct EndpointProperties {
         std::optional<std::string> model;
         std::optional<std::string> name;
         // 0 gives the object a fresh identifier of its own.
@@ -43,10 +43,10 @@ public:
 
     MidiWorld();
 
-    MidiObjectRef addSource(const ObjectSpec& spec);
-    MidiObjectRef addDestination(const ObjectSpec& spec);
+    MidiObjectRef addSource(const EndpointProperties& properties);
+    MidiObjectRef addDestination(const EndpointProperties& properties);
     // An object that is no endpoint but can be found by its identifier.
-    MidiObjectRef addDevice(const ObjectSpec& spec);
+    MidiObjectRef addDevice(const EndpointProperties& properties);
     // Hot-plug: the endpoint leaves its list and can no longer be found,
     // connected or sent to.
     void unplug(MidiObjectRef endpoint);
@@ -100,7 +100,7 @@ public:
 private:
     struct Object {
         enum class Kind { Source, Destination, Device } kind = Kind::Device;
-        ObjectSpec spec;
+        EndpointProperties properties;
         bool present = true;
     };
     struct Port {
@@ -110,7 +110,7 @@ private:
         std::vector<MidiObjectRef> connected;
     };
 
-    MidiObjectRef add(Object::Kind kind, const ObjectSpec& spec);
+    MidiObjectRef add(Object::Kind kind, const EndpointProperties& properties);
     std::vector<MidiObjectRef> listed(Object::Kind kind) const;
     Port& portFor(MidiObjectRef port);
     void append(Event event);

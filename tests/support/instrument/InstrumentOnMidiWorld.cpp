@@ -5,11 +5,11 @@
 InstrumentOnMidiWorld::InstrumentOnMidiWorld(MidiWorld& world, const std::string& model, const std::string& name)
     : world_(world)
 {
-    MidiWorld::ObjectSpec spec;
-    spec.model = model;
-    spec.name = name;
-    source_ = world_.addSource(spec);
-    destination_ = world_.addDestination(spec);
+    MidiWorld::EndpointProperties properties;
+    properties.model = model;
+    properties.name = name;
+    source_ = world_.addSource(properties);
+    destination_ = world_.addDestination(properties);
     previousObserver_ = world_.observer;
     world_.observer = [this](const MidiWorld::Event& event) {
         if (previousObserver_)
