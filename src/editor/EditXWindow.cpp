@@ -41,15 +41,6 @@ constexpr char16_t kKeyEscape = 27;
 constexpr std::array<std::int64_t, 15> kVoiceGroupsParked = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16 };
 constexpr int kParkedGroupLeft = -3000;
 
-constexpr const char* kUndoItemName = "EditUndo";
-constexpr const char* kRedoItemName = "EditRedo";
-
-void setItemText(const QWidget& window, const char* itemName, const std::string& text)
-{
-    if (QAction* item = window.findChild<QAction*>(QLatin1String(itemName)))
-        item->setText(QString::fromStdString(text));
-}
-
 } // namespace
 
 EditXWindow::EditXWindow()
@@ -77,6 +68,7 @@ EditXWindow::EditXWindow()
     woodR_->OpenMe = [this] { WoodR_Open(); };
     header_ = new HeaderCont(surface_);
     header_->setGeometry(kHeaderLeft, kHeaderTop, kHeaderWidth, kHeaderHeight);
+    buildMenuBar();
 
     panelsSurface_.attachTopFrame(topFrame_);
     previousSurface_ = EditorSurface::install(&panelsSurface_);
@@ -86,6 +78,7 @@ EditXWindow::EditXWindow()
     panelsSurface_.attachVoicePage(voice);
     if (hostPanels)
         hostPanels(*this);
+    refreshMenuItems();
     // The controls open before the window does.
     DrawnCanvas::openAll(surface_);
 }
@@ -179,6 +172,8 @@ void EditXWindow::setPage(std::int64_t number, QWidget* panel)
     if (panel)
         panel->setVisible(number == kVoice);
     pages_[static_cast<std::size_t>(number)] = panel;
+    // A page's commands can run from now on.
+    refreshMenuItems();
 }
 
 void EditXWindow::setVoicePage(QWidget* panel, std::function<void(std::int64_t)> arrange)
@@ -318,12 +313,14 @@ void EditXWindow::setSize(int width, int height)
 
 void EditXWindow::SetMenu_Undo(const std::string& text)
 {
-    setItemText(*this, kUndoItemName, text);
+    if (QAction* item = EditUndo())
+        item->setText(QString::fromStdString(text));
 }
 
 void EditXWindow::SetMenu_Redo(const std::string& text)
 {
-    setItemText(*this, kRedoItemName, text);
+    if (QAction* item = EditRedo())
+        item->setText(QString::fromStdString(text));
 }
 
 void EditXWindow::storeRectangle() const

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "controls/EditorPanelsSurface.h"
+#include "editor/MenuHandlers.h"
 #include "editor/OneShotTimer.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QRgb>
 #include <QSize>
+#include <QStringView>
+#include <QUrl>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 class HeaderCont;
+class MenuEdit;
+class QAction;
 class TopFrame;
 class Wood_Class;
 
@@ -22,6 +27,9 @@ class Wood_Class;
 // splash has closed, asks the instrument for its edit buffer after every
 // activation, watches the requests that wait for an action, and sends every
 // close through the quit sequence first.
+//
+// The window carries the editor's menu bar (MenuEdit); its commands are the
+// *_Action methods, registered by item name when the window is created.
 //
 // The top strip and the side panels are the window's own from its creation.
 // Pages of other subsystems are hosted as they exist: a slot that holds
@@ -55,6 +63,17 @@ public:
     // hosts the pages and panels of subsystems the editor does not build
     // itself. Tests use it to put plain container panels in the page slots.
     static inline std::function<void(EditXWindow&)> hostPanels;
+
+    // What the Help menu's "About" and the File menu's "Preferences" show.
+    // Both belong to the application shell, which sets them before the
+    // window is created (or calls refreshMenuItems after); while one is
+    // unset its item is disabled.
+    static inline std::function<void()> showAbout;
+    static inline std::function<void()> showPreferences;
+
+    // The help page, shipped beside the program, that "Help On Line" opens.
+    static constexpr const char* kHelpPage = "help/index.html";
+    static QUrl helpAddress();
 
     // Whether the window has been created (asking EditX() would create it).
     static bool exists();
@@ -140,10 +159,90 @@ public:
 
     void setBounds(int left, int top, int width, int height);
     void setSize(int width, int height);
-    // The texts of the Edit menu's Undo and Redo items, when the menu has
-    // them.
+    // The captions of the Edit menu's Undo and Redo items; nothing without
+    // a menu bar.
     void SetMenu_Undo(const std::string& text);
     void SetMenu_Redo(const std::string& text);
+
+    // The window's menu bar, or null when it has none.
+    MenuEdit* menuEdit() const;
+    // An entry of the menu bar by name, letter case ignored, and a family's
+    // item by name and bank index 0..9; null without a menu bar, for an
+    // unknown name or an index outside 0..9.
+    QAction* menuItem(QStringView name) const;
+    QAction* menuItem(QStringView name, std::int64_t index) const;
+    QAction* EditUndo() const;
+    QAction* EditRedo() const;
+
+    // The menu commands by item name.
+    MenuHandlers& menuHandlers() { return menuHandlers_; }
+    // Registers every command under its item name (the two all-data items as
+    // "FileLoadAllvov2Data" and "FileSaveAllvov2Data"), and six commands no
+    // item carries.
+    void AddMenuHandlers();
+    // Enables the items whose command can run now and disables the others:
+    // a command whose page, window or file loader is not part of this editor
+    // yet stays disabled.
+    void refreshMenuItems();
+
+    // The menu commands. While ON_Intro each does nothing and answers true;
+    // otherwise the answer tells the platform whether the choice counts as
+    // handled. The four bank families take the bank 0..9.
+    bool FileLoadAllvov2Data_Action();
+    bool FileSaveAllvov2Data_Action();
+    bool FileLoadSysexFile_Action();
+    bool FileSaveAllDataasSysexfile_Action();
+    bool Load_ProgramBank_Action(std::int64_t index);
+    bool Save_ProgramBank_Action(std::int64_t index);
+    bool ProgramLoadSingleProgram_Action();
+    bool ProgramSaveSingleProgram_Action();
+    bool FileProgramBanks_Action();
+    bool FileVov208BankManagerLibrarian_Action();
+    bool FilePhantomBanks_Action();
+    bool FilePreferences_Action();
+    bool FileQuit_Action();
+    bool EditPasteProgram_Action();
+    bool EditCopyProgram_Action();
+    bool EditWriteProgram_Action();
+    bool EditUndo_Action();
+    bool EditRedo_Action();
+    bool EditCopyArp_Action();
+    bool EditPasteArp_Action();
+    bool EditCopySequencer_Action();
+    bool EditPasteSequencer_Action();
+    bool EditRenameProgram_Action();
+    bool EditInitializeProgram_Action();
+    bool meuMIDISet_Action();
+    bool MIDIReceiveCurrentProgram_Action();
+    bool MIDITransmitCurrentProgram_Action();
+    bool Receive_ProgramBank_Action(std::int64_t index);
+    bool ReceiveBankAllBanks_Action();
+    bool Transmit_ProgramBank_Action(std::int64_t index);
+    bool TransmitBankAllBanks_Action();
+    bool ParametersProgramBanks_Action();
+    bool ParametersOscillators_Action();
+    bool ParametersSequencer_Action();
+    bool mueMainSet_Action();
+    bool SnapShotAddSnapshot_Action();
+    bool SnapShotViewSnapShots_Action();
+    bool FileSequencerTemplates_Action();
+    bool FileArpTemplates_Action();
+    bool FileFilterTemplates_Action();
+    bool OptionsProgramGenetics_Action();
+    bool OptionsMorpher_Action();
+    bool SoundGeneratorsPatchMaker_Action();
+    bool DisplayFullScreen_Action();
+    bool OptionsVPiano_Action();
+    bool OptionsXYPad_Action();
+    bool HelpAbout_Action();
+    bool HelpHelpOnLine_Action();
+    // Registered under names no item carries.
+    bool ToggleControls_Action();
+    bool CopyLayerLayerA_Action();
+    bool CopyLayerLayerB_Action();
+    bool PasteArpLayerB_Action();
+    bool Debug_Seq_Data_Action();
+    bool Debug_Window_Action();
 
     // The window's left, top, width and height into the preference values.
     void storeRectangle() const;
@@ -165,6 +264,9 @@ private:
     // What the closed splash leaves: the window unblocked and the edit buffer
     // requested 100 ms later.
     void endIntro();
+    void buildMenuBar();
+    // The frame of every menu command: nothing while the splash shows.
+    bool command(const std::function<bool()>& work) const;
 
     QWidget* surface_ = nullptr;
     std::array<QPointer<QWidget>, 7> pages_ {};
@@ -176,6 +278,7 @@ private:
     EditorSurface* previousSurface_ = nullptr;
     HeaderCont* header_ = nullptr;
     IntroPanel intro_;
+    MenuHandlers menuHandlers_;
     OneShotTimer timerPrgReq_;
     OneShotTimer timerIntr_;
     OneShotTimer timerED_;

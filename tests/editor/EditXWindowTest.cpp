@@ -34,7 +34,11 @@ TEST_F(EditX_Window, TheAccessorCreatesOpensAndShowsOneWindow)
     // No saved rectangle: the first-run width on this 1600-pixel screen, and
     // the height it was made with.
     EXPECT_EQ(window.size(), QSize(1154, 746));
-    EXPECT_EQ(window.surface().size(), QSize(1154, 746));
+    // The content area is the window below its menu bar.
+    ASSERT_NE(window.menuWidget(), nullptr);
+    EXPECT_EQ(window.menuWidget()->geometry(), QRect(0, 0, 1154, window.menuWidget()->height()));
+    EXPECT_EQ(window.surface().geometry(),
+        QRect(0, window.menuWidget()->height(), 1154, 746 - window.menuWidget()->height()));
 
     EXPECT_TRUE(window.ON_Intro);
     EXPECT_FALSE(window.ON_About);

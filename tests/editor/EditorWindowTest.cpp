@@ -17,6 +17,7 @@
 #include "widgets/Back_Module.h"
 
 #include <QEvent>
+#include <QLayout>
 
 namespace {
 constexpr int kApplicationButtonStyle = 203;
@@ -110,6 +111,16 @@ void EditorWindowTest::hostPlainPanels()
 EditXWindow& EditorWindowTest::openWindow()
 {
     return EditX();
+}
+
+void EditorWindowTest::hideMenuBar(EditXWindow& window)
+{
+    if (QWidget* bar = window.menuWidget())
+        bar->hide();
+    // The content area takes the whole window now, and the visible page
+    // follows it, as after a resize.
+    window.layout()->activate();
+    DI1_FunctionsModule::ResizeAll();
 }
 
 void EditorWindowTest::passTime(std::int64_t milliseconds)

@@ -42,6 +42,10 @@ protected:
     // the real one does, first asks for its own page.
     void hostPlainPanels();
     EditXWindow& openWindow();
+    // Hides the window's menu bar, as full screen does, so that the content
+    // area is the whole window: for tests of the layout, whose sizes then
+    // read as the window's.
+    static void hideMenuBar(EditXWindow& window);
 
     // Moves the fake clock by 1 ms steps, firing the window timers that fall
     // due.

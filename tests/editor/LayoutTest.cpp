@@ -14,7 +14,7 @@ protected:
     Layout()
     {
         hostPlainPanels();
-        openWindow();
+        hideMenuBar(openWindow());
     }
 };
 

@@ -14,7 +14,7 @@ protected:
     PageSwitching()
     {
         hostPlainPanels();
-        openWindow();
+        hideMenuBar(openWindow());
         UndoClass::setUndoCaption = [this](const std::string& text) { captions.push_back("undo " + text); };
         UndoClass::setRedoCaption = [this](const std::string& text) { captions.push_back("redo " + text); };
         log.clear();
@@ -166,6 +166,7 @@ TEST_F(PageSwitchingSlots, AnEmptySlotOrANumberOutsideTheTableChangesNothing)
     auto* banks = new RecordingPanel("banks", log);
     EditXWindow::hostPanels = [&](EditXWindow& window) { window.setPage(kBanksPage, banks); };
     EditXWindow& window = EditX();
+    hideMenuBar(window);
     EXPECT_EQ(Display_Type, kVoicePage);
 
     OrganizeEdit(kBanksPage);

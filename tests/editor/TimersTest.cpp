@@ -71,7 +71,8 @@ TEST_F(Timers, TheSplashBlocksActivationAndItsCloseRequestsOnce)
         } });
 
     passTime(200);
-    EXPECT_EQ(shown, std::vector<std::string> { "1154 x 746" });
+    // Over the whole content area, below the menu bar.
+    EXPECT_EQ(shown, std::vector<std::string> { "1154 x " + std::to_string(746 - window.menuWidget()->height()) });
     EXPECT_TRUE(window.ON_Intro);
     window.Event_Activate();
     passTime(1000);

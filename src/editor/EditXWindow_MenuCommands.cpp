@@ -1,0 +1,601 @@
+// The main window's menu bar and its commands.
+
+#include "editor/DI1_FunctionsModule.h"
+#include "editor/EditXWindow.h"
+#include "editor/MenuEdit.h"
+#include "editor/ModPop.h"
+#include "midi/MIDI_IOWindow.h"
+#include "model/Declaration_Module.h"
+#include "model/EditMenuSections.h"
+#include "model/SectionClipboards.h"
+#include "model/SynthName.h"
+#include "model/UndoClass.h"
+#include "platform/HandlerGuard.h"
+#include "platform/UrlOpener.h"
+#include "sysex/File_Manager.h"
+#include "sysex/Files_Module.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPalette>
+
+namespace {
+
+using namespace DI1_FunctionsModule;
+
+// File type codes of the file front end.
+constexpr std::int64_t kAllBanksFile = 6;
+constexpr std::int64_t kRawSysexFile = 15;
+
+// The halves of the layer clipboard.
+constexpr std::int64_t kLayerA = 0;
+constexpr std::int64_t kLayerB = 1;
+
+constexpr std::int64_t kLastBank = MenuTable::kFamilySize - 1;
+
+constexpr QRgb kMenuBarText = 0xE8EAED;
+
+// The suggested name of a bank file: "Vovaze AS-1 Bank U1" .. "Bank F5".
+std::string bankFileName(std::int64_t bank)
+{
+    if (bank < MenuTable::kFirstFactoryBank)
+        return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank U" + std::to_string(bank + 1);
+    return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank F"
+        + std::to_string(bank - MenuTable::kFirstFactoryBank + 1);
+}
+
+} // namespace
+
+QUrl EditXWindow::helpAddress()
+{
+    return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kHelpPage)));
+}
+
+void EditXWindow::buildMenuBar()
+{
+    auto* bar = new MenuEdit(this);
+    // The bar takes the window's dark background; its captions need a light
+    // text to be read on it. The menus that open are windows of their own
+    // and keep the desktop's colours.
+    QPalette colours = bar->palette();
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        colours.setColor(role, QColor(kMenuBarText));
+    bar->setPalette(colours);
+    bar->chosen = [this](const QString& name, std::int64_t index) {
+        HandlerGuard::run("menu command", [&] { menuHandlers_.invoke(name, index); });
+    };
+    // Windows and commands that arrive after the window was made show up as
+    // soon as a menu opens.
+    bar->aboutToShowMenu = [this] { refreshMenuItems(); };
+    setMenuBar(bar);
+    AddMenuHandlers();
+}
+
+MenuEdit* EditXWindow::menuEdit() const
+{
+    return qobject_cast<MenuEdit*>(menuWidget());
+}
+
+QAction* EditXWindow::menuItem(QStringView name) const
+{
+    const MenuEdit* bar = menuEdit();
+    return bar ? bar->item(name) : nullptr;
+}
+
+QAction* EditXWindow::menuItem(QStringView name, std::int64_t index) const
+{
+    const MenuEdit* bar = menuEdit();
+    return bar ? bar->item(name, index) : nullptr;
+}
+
+QAction* EditXWindow::EditUndo() const
+{
+    return menuItem(u"EditUndo");
+}
+
+QAction* EditXWindow::EditRedo() const
+{
+    return menuItem(u"EditRedo");
+}
+
+void EditXWindow::AddMenuHandlers()
+{
+    using Availability = MenuHandlers::Availability;
+    // The commands whose window, loader or transfer is not part of this
+    // editor yet: their items stay disabled.
+    const Availability notYet = [] { return false; };
+    const auto pageHosted
+        = [this](std::int64_t number) -> Availability { return [this, number] { return page(number) != nullptr; }; };
+    const auto hookSet
+        = [](const std::function<void()>& hook) -> Availability { return [&hook] { return static_cast<bool>(hook); }; };
+    const auto plain
+        = [this](bool (EditXWindow::*action)()) { return [this, action](std::int64_t) { return (this->*action)(); }; };
+    const auto indexed = [this](bool (EditXWindow::*action)(std::int64_t)) {
+        return [this, action](std::int64_t index) { return (this->*action)(index); };
+    };
+    MenuHandlers& handlers = menuHandlers_;
+
+    handlers.add(u"FileLoadAllvov2Data", plain(&EditXWindow::FileLoadAllvov2Data_Action), notYet);
+    handlers.add(u"FileSaveAllvov2Data", plain(&EditXWindow::FileSaveAllvov2Data_Action));
+    handlers.add(u"FileLoadSysexFile", plain(&EditXWindow::FileLoadSysexFile_Action), notYet);
+    handlers.add(u"FileSaveAllDataasSysexfile", plain(&EditXWindow::FileSaveAllDataasSysexfile_Action));
+    handlers.add(u"Load_ProgramBank", indexed(&EditXWindow::Load_ProgramBank_Action), notYet);
+    handlers.add(u"Save_ProgramBank", indexed(&EditXWindow::Save_ProgramBank_Action));
+    handlers.add(u"ProgramLoadSingleProgram", plain(&EditXWindow::ProgramLoadSingleProgram_Action), notYet);
+    handlers.add(u"ProgramSaveSingleProgram", plain(&EditXWindow::ProgramSaveSingleProgram_Action), notYet);
+    handlers.add(u"FileProgramBanks", plain(&EditXWindow::FileProgramBanks_Action), pageHosted(kBanks));
+    handlers.add(u"FileVov208BankManagerLibrarian", plain(&EditXWindow::FileVov208BankManagerLibrarian_Action), notYet);
+    handlers.add(u"FilePhantomBanks", plain(&EditXWindow::FilePhantomBanks_Action), notYet);
+    handlers.add(u"FilePreferences", plain(&EditXWindow::FilePreferences_Action), hookSet(showPreferences));
+    handlers.add(u"FileQuit", plain(&EditXWindow::FileQuit_Action));
+
+    handlers.add(u"EditPasteProgram", plain(&EditXWindow::EditPasteProgram_Action), notYet);
+    handlers.add(u"EditCopyProgram", plain(&EditXWindow::EditCopyProgram_Action), notYet);
+    handlers.add(u"EditWriteProgram", plain(&EditXWindow::EditWriteProgram_Action), notYet);
+    handlers.add(u"EditUndo", plain(&EditXWindow::EditUndo_Action));
+    handlers.add(u"EditRedo", plain(&EditXWindow::EditRedo_Action));
+    handlers.add(u"EditCopyArp", plain(&EditXWindow::EditCopyArp_Action));
+    handlers.add(u"EditPasteArp", plain(&EditXWindow::EditPasteArp_Action));
+    handlers.add(u"EditCopySequencer", plain(&EditXWindow::EditCopySequencer_Action));
+    handlers.add(u"EditPasteSequencer", plain(&EditXWindow::EditPasteSequencer_Action));
+    handlers.add(u"EditRenameProgram", plain(&EditXWindow::EditRenameProgram_Action), notYet);
+    handlers.add(u"EditInitializeProgram", plain(&EditXWindow::EditInitializeProgram_Action), notYet);
+
+    handlers.add(u"meuMIDISet", plain(&EditXWindow::meuMIDISet_Action));
+    handlers.add(u"MIDIReceiveCurrentProgram", plain(&EditXWindow::MIDIReceiveCurrentProgram_Action));
+    handlers.add(u"MIDITransmitCurrentProgram", plain(&EditXWindow::MIDITransmitCurrentProgram_Action));
+    handlers.add(u"Receive_ProgramBank", indexed(&EditXWindow::Receive_ProgramBank_Action), notYet);
+    handlers.add(u"ReceiveBankAllBanks", plain(&EditXWindow::ReceiveBankAllBanks_Action), notYet);
+    handlers.add(u"Transmit_ProgramBank", indexed(&EditXWindow::Transmit_ProgramBank_Action), notYet);
+    handlers.add(u"TransmitBankAllBanks", plain(&EditXWindow::TransmitBankAllBanks_Action), notYet);
+
+    handlers.add(u"ParametersProgramBanks", plain(&EditXWindow::ParametersProgramBanks_Action), pageHosted(kBanks));
+    handlers.add(u"ParametersOscillators", plain(&EditXWindow::ParametersOscillators_Action), pageHosted(kVoice));
+    handlers.add(u"ParametersSequencer", plain(&EditXWindow::ParametersSequencer_Action), pageHosted(kSequencer));
+    handlers.add(u"mueMainSet", plain(&EditXWindow::mueMainSet_Action), pageHosted(kGlobal));
+
+    handlers.add(u"SnapShotAddSnapshot", plain(&EditXWindow::SnapShotAddSnapshot_Action));
+    handlers.add(u"SnapShotViewSnapShots", plain(&EditXWindow::SnapShotViewSnapShots_Action), notYet);
+
+    handlers.add(u"FileSequencerTemplates", plain(&EditXWindow::FileSequencerTemplates_Action), notYet);
+    handlers.add(u"FileArpTemplates", plain(&EditXWindow::FileArpTemplates_Action), notYet);
+    handlers.add(u"FileFilterTemplates", plain(&EditXWindow::FileFilterTemplates_Action), notYet);
+
+    handlers.add(u"OptionsProgramGenetics", plain(&EditXWindow::OptionsProgramGenetics_Action), pageHosted(kGenetics));
+    handlers.add(u"OptionsMorpher", plain(&EditXWindow::OptionsMorpher_Action), pageHosted(kMorpher));
+    handlers.add(u"SoundGeneratorsPatchMaker", plain(&EditXWindow::SoundGeneratorsPatchMaker_Action), notYet);
+
+    handlers.add(u"DisplayFullScreen", plain(&EditXWindow::DisplayFullScreen_Action));
+    handlers.add(u"OptionsVPiano", plain(&EditXWindow::OptionsVPiano_Action), notYet);
+    handlers.add(u"OptionsXYPad", plain(&EditXWindow::OptionsXYPad_Action), notYet);
+
+    handlers.add(u"HelpAbout", plain(&EditXWindow::HelpAbout_Action), hookSet(showAbout));
+    handlers.add(u"HelpHelpOnLine", plain(&EditXWindow::HelpHelpOnLine_Action));
+
+    handlers.add(u"ToggleControls", plain(&EditXWindow::ToggleControls_Action));
+    handlers.add(u"CopyLayerLayerA", plain(&EditXWindow::CopyLayerLayerA_Action));
+    handlers.add(u"CopyLayerLayerB", plain(&EditXWindow::CopyLayerLayerB_Action));
+    handlers.add(u"PasteArpLayerB", plain(&EditXWindow::PasteArpLayerB_Action));
+    handlers.add(u"Debug_Seq_Data", plain(&EditXWindow::Debug_Seq_Data_Action), notYet);
+    handlers.add(u"Debug_Window", plain(&EditXWindow::Debug_Window_Action), notYet);
+}
+
+void EditXWindow::refreshMenuItems()
+{
+    if (MenuEdit* bar = menuEdit())
+        bar->enableItems([this](const QString& name) { return menuHandlers_.isAvailable(name); });
+}
+
+bool EditXWindow::command(const std::function<bool()>& work) const
+{
+    if (ON_Intro)
+        return true;
+    return work();
+}
+
+// File menu.
+
+bool EditXWindow::FileLoadAllvov2Data_Action()
+{
+    // Offers the file's banks in the bank loader, which comes with the
+    // transfer windows.
+    return command([] { return true; });
+}
+
+bool EditXWindow::FileSaveAllvov2Data_Action()
+{
+    return command([] {
+        Files_Module::F_SAVE(kAllBanksFile);
+        return true;
+    });
+}
+
+bool EditXWindow::FileLoadSysexFile_Action()
+{
+    // Offers the file's programs in the bank loader, as "Load All Data".
+    return command([] { return true; });
+}
+
+bool EditXWindow::FileSaveAllDataasSysexfile_Action()
+{
+    return command([] {
+        Files_Module::F_SAVE(kRawSysexFile);
+        return true;
+    });
+}
+
+bool EditXWindow::Load_ProgramBank_Action(std::int64_t /*index*/)
+{
+    // Offers the bank file in the bank loader, as "Load All Data".
+    return command([] { return true; });
+}
+
+bool EditXWindow::Save_ProgramBank_Action(std::int64_t index)
+{
+    return command([index] {
+        if (index >= 0 && index <= kLastBank)
+            File_Manager::Save_Single_Bank_As(index, bankFileName(index));
+        return true;
+    });
+}
+
+bool EditXWindow::ProgramLoadSingleProgram_Action()
+{
+    // Loads through the program list commands of the transfer windows.
+    return command([] { return false; });
+}
+
+bool EditXWindow::ProgramSaveSingleProgram_Action()
+{
+    // Saves through the program list commands of the transfer windows.
+    return command([] { return false; });
+}
+
+bool EditXWindow::FileProgramBanks_Action()
+{
+    return command([] {
+        OrganizeEdit(kBanksPage);
+        return false;
+    });
+}
+
+bool EditXWindow::FileVov208BankManagerLibrarian_Action()
+{
+    return command([] {
+        ModPop::AccessPRO(ModPop::kLibrarianWindow, 0, 0);
+        return true;
+    });
+}
+
+bool EditXWindow::FilePhantomBanks_Action()
+{
+    return command([] {
+        ModPop::AccessPRO(ModPop::kPhantomBanksWindow, 0, 0);
+        return true;
+    });
+}
+
+bool EditXWindow::FilePreferences_Action()
+{
+    return command([] {
+        if (showPreferences)
+            showPreferences();
+        return true;
+    });
+}
+
+bool EditXWindow::FileQuit_Action()
+{
+    return command([this] {
+        // The close asks the quit question and shuts down.
+        close();
+        return false;
+    });
+}
+
+// Edit menu. The program clipboard, write, rename and initialise commands
+// work through the program list commands of the transfer windows.
+
+bool EditXWindow::EditPasteProgram_Action()
+{
+    return command([] { return false; });
+}
+
+bool EditXWindow::EditCopyProgram_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::EditWriteProgram_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::EditUndo_Action()
+{
+    return command([] {
+        DI1_Module::UnDo_Function();
+        return true;
+    });
+}
+
+bool EditXWindow::EditRedo_Action()
+{
+    return command([] {
+        DI1_Module::ReDo_Function();
+        return true;
+    });
+}
+
+bool EditXWindow::EditCopyArp_Action()
+{
+    return command([] {
+        EditMenuSections::CopyArp();
+        return true;
+    });
+}
+
+bool EditXWindow::EditPasteArp_Action()
+{
+    return command([] {
+        EditMenuSections::PasteArp();
+        return true;
+    });
+}
+
+bool EditXWindow::EditCopySequencer_Action()
+{
+    return command([] {
+        EditMenuSections::CopySequencer();
+        return true;
+    });
+}
+
+bool EditXWindow::EditPasteSequencer_Action()
+{
+    return command([] {
+        if (!Declaration_Module::SEQ_COPY)
+            return false;
+        EditMenuSections::PasteSequencer();
+        return true;
+    });
+}
+
+bool EditXWindow::EditRenameProgram_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::EditInitializeProgram_Action()
+{
+    return command([] { return true; });
+}
+
+// MIDI menu.
+
+bool EditXWindow::meuMIDISet_Action()
+{
+    return command([] {
+        MIDI_Module::Show_MIDI_Setup();
+        return false;
+    });
+}
+
+bool EditXWindow::MIDIReceiveCurrentProgram_Action()
+{
+    return command([] {
+        ModPop::EditorsListMenu("Receive");
+        return false;
+    });
+}
+
+bool EditXWindow::MIDITransmitCurrentProgram_Action()
+{
+    return command([] {
+        ModPop::EditorsListMenu("Send");
+        return false;
+    });
+}
+
+// The bank receive and transmit come with the transfer windows.
+
+bool EditXWindow::Receive_ProgramBank_Action(std::int64_t /*index*/)
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::ReceiveBankAllBanks_Action()
+{
+    return command([] { return false; });
+}
+
+bool EditXWindow::Transmit_ProgramBank_Action(std::int64_t /*index*/)
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::TransmitBankAllBanks_Action()
+{
+    return command([] { return true; });
+}
+
+// Parameters menu.
+
+bool EditXWindow::ParametersProgramBanks_Action()
+{
+    return command([] {
+        OrganizeEdit(kBanksPage);
+        return true;
+    });
+}
+
+bool EditXWindow::ParametersOscillators_Action()
+{
+    return command([] {
+        OrganizeEdit(kVoicePage);
+        return true;
+    });
+}
+
+bool EditXWindow::ParametersSequencer_Action()
+{
+    return command([] {
+        OrganizeEdit(kSequencerPage);
+        return true;
+    });
+}
+
+bool EditXWindow::mueMainSet_Action()
+{
+    return command([] {
+        ModPop::EditorsListMenu("Global");
+        return false;
+    });
+}
+
+// Snap Shots, Templates and Sound Generators menus.
+
+bool EditXWindow::SnapShotAddSnapshot_Action()
+{
+    return command([] {
+        ModPop::AccessPRO(ModPop::kAddSnapshot, 0, 0);
+        return false;
+    });
+}
+
+bool EditXWindow::SnapShotViewSnapShots_Action()
+{
+    return command([] {
+        ModPop::AccessPRO(ModPop::kSnapshotsWindow, 0, 0);
+        return false;
+    });
+}
+
+// The template windows come with the template libraries.
+
+bool EditXWindow::FileSequencerTemplates_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::FileArpTemplates_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::FileFilterTemplates_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::OptionsProgramGenetics_Action()
+{
+    return command([] {
+        ModPop::AccessPRO(ModPop::kGeneticsPage, 0, 0);
+        return false;
+    });
+}
+
+bool EditXWindow::OptionsMorpher_Action()
+{
+    return command([] {
+        ModPop::AccessPRO(ModPop::kMorpherPage, 0, 0);
+        return false;
+    });
+}
+
+bool EditXWindow::SoundGeneratorsPatchMaker_Action()
+{
+    // The patch maker comes with the program generator windows.
+    return command([] { return true; });
+}
+
+// Options and Help menus.
+
+bool EditXWindow::DisplayFullScreen_Action()
+{
+    return command([this] {
+        if (isFullScreen())
+            showNormal();
+        else
+            showFullScreen();
+        if (QWidget* bar = menuWidget())
+            bar->setVisible(!isFullScreen());
+        return true;
+    });
+}
+
+bool EditXWindow::OptionsVPiano_Action()
+{
+    return command([] {
+        ModPop::EditorsListMenu("Piano");
+        return false;
+    });
+}
+
+bool EditXWindow::OptionsXYPad_Action()
+{
+    // The X-Y pad comes with the performance surfaces.
+    return command([] { return true; });
+}
+
+bool EditXWindow::HelpAbout_Action()
+{
+    return command([] {
+        if (showAbout)
+            showAbout();
+        return true;
+    });
+}
+
+bool EditXWindow::HelpHelpOnLine_Action()
+{
+    return command([] {
+        // A desktop that cannot open the page leaves nothing to report.
+        urlOpener().open(helpAddress());
+        return false;
+    });
+}
+
+// Commands that no item carries.
+
+bool EditXWindow::ToggleControls_Action()
+{
+    return command([] { return true; });
+}
+
+bool EditXWindow::CopyLayerLayerA_Action()
+{
+    return command([] {
+        Declaration_Module::EVL_EDIT.CopyLayer(kLayerA);
+        return true;
+    });
+}
+
+bool EditXWindow::CopyLayerLayerB_Action()
+{
+    return command([] {
+        Declaration_Module::EVL_EDIT.CopyLayer(kLayerB);
+        return true;
+    });
+}
+
+bool EditXWindow::PasteArpLayerB_Action()
+{
+    return command([] {
+        EditMenuSections::PasteArp();
+        return true;
+    });
+}
+
+bool EditXWindow::Debug_Seq_Data_Action()
+{
+    // The developer windows come with the diagnostic windows.
+    return command([] { return true; });
+}
+
+bool EditXWindow::Debug_Window_Action()
+{
+    return command([] { return true; });
+}

@@ -1,0 +1,103 @@
+#include "editor/MenuEdit.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+QAction::MenuRole menuRole(MenuTable::Role role)
+{
+    switch (role) {
+    case MenuTable::Role::About:
+        return QAction::AboutRole;
+    case MenuTable::Role::Preferences:
+        return QAction::PreferencesRole;
+    case MenuTable::Role::Quit:
+        return QAction::QuitRole;
+    case MenuTable::Role::Plain:
+        break;
+    }
+    // Never guessed from the caption: "Preferences" and "About" are placed by
+    // their rows only.
+    return QAction::NoRole;
+}
+
+} // namespace
+
+MenuEdit::MenuEdit(QWidget* parent)
+    : QMenuBar(parent)
+{
+    setObjectName(QStringLiteral("MenuEdit"));
+    QMenu* menu = nullptr;
+    QMenu* submenu = nullptr;
+    for (const MenuTable::Row& row : MenuTable::rows()) {
+        const QString caption = QString::fromStdString(row.caption);
+        QMenu* owner = row.level == MenuTable::Level::Submenu ? submenu : menu;
+        switch (row.kind) {
+        case MenuTable::Kind::Menu:
+            menu = addMenu(caption);
+            menu->setObjectName(QString::fromStdString(row.name));
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                if (aboutToShowMenu)
+                    aboutToShowMenu();
+            });
+            addEntry(menu->menuAction(), row);
+            break;
+        case MenuTable::Kind::Submenu:
+            submenu = menu->addMenu(caption);
+            submenu->setObjectName(QString::fromStdString(row.name));
+            addEntry(submenu->menuAction(), row);
+            break;
+        case MenuTable::Kind::Separator:
+            addEntry(owner->addSeparator(), row);
+            break;
+        case MenuTable::Kind::Item: {
+            QAction* action = owner->addAction(caption);
+            action->setShortcut(MenuTable::keySequence(row.shortcut));
+            action->setMenuRole(menuRole(row.role));
+            const QString name = QString::fromStdString(row.name);
+            const std::int64_t index = row.index == MenuTable::kNoIndex ? 0 : row.index;
+            connect(action, &QAction::triggered, this, [this, name, index] {
+                if (chosen)
+                    chosen(name, index);
+            });
+            addEntry(action, row);
+            break;
+        }
+        }
+    }
+}
+
+void MenuEdit::addEntry(QAction* action, const MenuTable::Row& row)
+{
+    action->setObjectName(QString::fromStdString(row.name));
+    items_.push_back({ action, QString::fromStdString(row.name), row.index, row.kind });
+}
+
+QAction* MenuEdit::item(QStringView name) const
+{
+    for (const Item& entry : items_) {
+        if (entry.index == MenuTable::kNoIndex && name.compare(entry.name, Qt::CaseInsensitive) == 0)
+            return entry.action;
+    }
+    return nullptr;
+}
+
+QAction* MenuEdit::item(QStringView name, std::int64_t index) const
+{
+    if (index < 0 || index >= MenuTable::kFamilySize)
+        return nullptr;
+    for (const Item& entry : items_) {
+        if (entry.index == index && name.compare(entry.name, Qt::CaseInsensitive) == 0)
+            return entry.action;
+    }
+    return nullptr;
+}
+
+void MenuEdit::enableItems(const std::function<bool(const QString& name)>& canRun)
+{
+    for (const Item& entry : items_) {
+        if (entry.kind == MenuTable::Kind::Item)
+            entry.action->setEnabled(canRun(entry.name));
+    }
+}
