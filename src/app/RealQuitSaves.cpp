@@ -4,6 +4,7 @@
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
@@ -13,7 +14,7 @@ QuitSaves::Outcome RealQuitSaves::stopMidi()
 {
     const QString name = QString::fromLatin1(MidiSettingsFile::kFileName);
     if (!Declarations::MACX)
-        return { name, FileWriteResult::success() };
+        return { name, MIDI_PC_Module::KillMIDI_PC() };
     return { name, MIDI_OSX_Module::KillMIDI_OSX() };
 }
 

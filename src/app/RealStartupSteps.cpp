@@ -5,6 +5,7 @@
 #include "app/shared/Preferences_Module.h"
 #include "controls/ParameterControls.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DefaultProgram.h"
@@ -107,7 +108,10 @@ void RealStartupSteps::createEditBuffer()
 
 void RealStartupSteps::startMidi()
 {
-    // The other back end is never chosen on this platform.
+    // Start-up always chooses the port back end; the device back end is
+    // there for the platforms whose MIDI is device-numbered.
     if (Declarations::MACX)
         MIDI_OSX_Module::Initialize_MIDI_OSX();
+    else
+        MIDI_PC_Module::Initialize_MIDI_PC();
 }

@@ -221,6 +221,8 @@ void MIDI_IOWindow::connectHandlers()
         = [this](int channel) { HandlerGuard::run("MIDI Setup global channel", [&] { MChannel_Changed(channel); }); };
     CB_IN->Change = guarded("MIDI Setup input list", &MIDI_IOWindow::CB_IN_Change);
     CB_OUT->Change = guarded("MIDI Setup output list", &MIDI_IOWindow::CB_OUT_Change);
+    CB_KB->Change = guarded("MIDI Setup keyboard list", &MIDI_IOWindow::CB_KB_Change);
+    ChKbd->Clicked = guarded("MIDI Setup keyboard port", &MIDI_IOWindow::ChKbd_Clicked);
     connect(Gtt, &QPushButton::clicked, this, guarded("MIDI Setup poll", &MIDI_IOWindow::Gtt_Action));
     connect(Welcl, &QPushButton::clicked, this, guarded("MIDI Setup OK", &MIDI_IOWindow::Welcl_Action));
 }

@@ -19,10 +19,12 @@ class msCheckClass;
 //
 // The window exists at most once and is reached through MIDI_IO(), which
 // creates it hidden; MIDI start creates it. Closing it destroys it, and the
-// next MIDI_IO() makes a fresh one with its initial texts. The window only
-// shows and edits: the MIDI timers live in the MIDI service and keep running
-// without it, and their actions (the auto-detect, the status tick) are the
-// static operations below, which work whether or not a window exists.
+// next MIDI_IO() makes a fresh one with its initial texts (with the device
+// back end a close only hides it). The window only shows and edits: the MIDI
+// timers live in the MIDI service and keep running without it, and their
+// actions (the auto-detect, the status tick, the key-release scan, the
+// device back end's idle polling) are the static operations below, which
+// work whether or not a window exists.
 class MIDI_IOWindow : public QWidget {
 public:
     static constexpr const char* kTitle = "MIDI Setup";
@@ -61,6 +63,12 @@ public:
     static void TimerConn_Action();
     // Whether the number of inputs or outputs differs from the latest listing.
     static bool DeviceList_Changed();
+    // The key-release scan of the computer-keyboard note player, every 10 ms
+    // while a typed key holds a note: a note whose key is up gets its
+    // note-off; once no key at all is held the scan stops itself.
+    static void TimerNote_Action();
+    // The device back end's idle processing, every 100 ms once it started.
+    static void WinMIDITimer_Action();
 
     // Status line operations.
     void SetOffLine();
@@ -88,6 +96,10 @@ public:
     void MChannel_Changed(int channel);
     void CB_IN_Change();
     void CB_OUT_Change();
+    // The controller keyboard page: switch the keyboard port on and off, and
+    // choose it. The synthesizer input's row is refused.
+    void ChKbd_Clicked();
+    void CB_KB_Change();
 
     QLabel* StatC = nullptr;
     MSButton* MSButton1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiListClass.h"
 #include "midi/ModelSelect.h"
 #include "model/Declarations.h"
@@ -30,6 +31,8 @@ void MIDI_IOWindow::DisplayDevices()
 {
     if (Declarations::MACX)
         MIDI_OSX_Module::GetDeviceNamesOSX();
+    else
+        MIDI_PC_Module::GetDeviceNamesPC();
 
     CB_KB->Set_Ports_In();
     CB_IN->Set_Ports_In();
@@ -69,6 +72,9 @@ void MIDI_IOWindow::CONNECT()
     if (Declarations::MACX) {
         MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
         MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    } else {
+        MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+        MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
     }
     ModelSelect::Poll();
 }

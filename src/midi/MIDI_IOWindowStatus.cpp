@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiService.h"
 #include "midi/ModelSelect.h"
 #include "model/Declarations.h"
@@ -86,9 +87,13 @@ void MIDI_IOWindow::statusTick()
 
 bool MIDI_IOWindow::DeviceList_Changed()
 {
-    // The other back end's device counts come with that back end.
-    if (!Declarations::MACX)
-        return false;
+    if (!Declarations::MACX) {
+        // Before the first listing there is no client to ask.
+        MidiDeviceClient* client = MIDI_PC_Module::MIDI_PC_CLIENT.get();
+        return client
+            && (listable(client->outputCount()) != MIDI_Module::MIDIPORT_OUT_COUNT
+                || listable(client->inputCount()) != MIDI_Module::MIDIPORT_IN_COUNT);
+    }
     MidiPlatform& platform = MidiService::instance().platform();
     return listable(platform.numberOfDestinations()) != MIDI_Module::MIDIPORT_OUT_COUNT
         || listable(platform.numberOfSources()) != MIDI_Module::MIDIPORT_IN_COUNT;
@@ -97,8 +102,7 @@ bool MIDI_IOWindow::DeviceList_Changed()
 void MIDI_IOWindow::SearchForIF_Action()
 {
     using namespace MIDI_Module;
-    // The other back end's activations come with that back end; its
-    // detection name is the device name alone.
+    // The device back end lists devices under their own names.
     const QString name = QLatin1String(Declarations::MACX ? kDetectionNameEndpoints : kDetectionNameDevices);
     for (std::int64_t i = 1; i <= std::min<std::int64_t>(MIDIPORT_IN_COUNT, kMaxPortsPerDirection); ++i) {
         if (!isDetectionName(MIDIPORT_IN_NAME[static_cast<std::size_t>(i)], name))
@@ -106,6 +110,8 @@ void MIDI_IOWindow::SearchForIF_Action()
         MIDI_IN_NUMBER = i - 1;
         if (Declarations::MACX)
             MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+        else
+            MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
     }
     for (std::int64_t j = 1; j <= std::min<std::int64_t>(MIDIPORT_OUT_COUNT, kMaxPortsPerDirection); ++j) {
         if (!isDetectionName(MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)], name))
@@ -113,6 +119,8 @@ void MIDI_IOWindow::SearchForIF_Action()
         MIDI_OUT_NUMBER = j - 1;
         if (Declarations::MACX)
             MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        else
+            MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
         ModelSelect::Poll();
         return;
     }

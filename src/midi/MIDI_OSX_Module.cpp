@@ -332,4 +332,10 @@ void SendSysexPacket(std::string_view bytes)
     send(packet);
 }
 
+void MSBMIDIActionTHRU(const MidiPacketList& packets)
+{
+    platform().send(outport, currentDest, packets);
+    MidiActivityLamps::current().Trigger_OUT();
+}
+
 } // namespace MIDI_OSX_Module

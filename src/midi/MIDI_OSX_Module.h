@@ -75,5 +75,8 @@ void MIDI_KBD_OSX_DEACTIVATE();
 void SendCCPacket(int status, int data1, int data2);
 void SendPRPacket(int status, int data);
 void SendSysexPacket(std::string_view bytes);
+// Passes a controller keyboard's packets on to the current destination as
+// they are, then lights the OUT lamp. A failure is thrown to the caller.
+void MSBMIDIActionTHRU(const MidiPacketList& packets);
 
 } // namespace MIDI_OSX_Module

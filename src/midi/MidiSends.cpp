@@ -3,6 +3,8 @@
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/MidiActivityLamps.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
 
@@ -19,23 +21,35 @@ constexpr std::int64_t kSevenBits = 128;
 
 } // namespace
 
-// Only the endpoint-style back end exists so far; with the other one
-// selected there is no output object, and the sends do nothing, as they do
-// there without an open output.
-
 void Send_CC(std::int64_t status, std::int64_t data1, std::int64_t data2)
 {
-    if (!Declarations::MACX)
+    const int s = static_cast<int>(status & kStatusMask);
+    const int d1 = static_cast<int>(data1 & kDataMask);
+    const int d2 = static_cast<int>(data2 & kDataMask);
+    if (Declarations::MACX) {
+        MIDI_OSX_Module::SendCCPacket(s, d1, d2);
         return;
-    MIDI_OSX_Module::SendCCPacket(static_cast<int>(status & kStatusMask), static_cast<int>(data1 & kDataMask),
-        static_cast<int>(data2 & kDataMask));
+    }
+    WindowsMidiOutput* output = MIDI_PC_Module::OpenOutput();
+    if (!output)
+        return;
+    output->SendShort(s, d1, d2);
+    MidiActivityLamps::current().Trigger_OUT();
 }
 
 void Send_PR(std::int64_t status, std::int64_t data)
 {
-    if (!Declarations::MACX)
+    const std::vector<std::uint8_t> buffer { static_cast<std::uint8_t>(status & kStatusMask),
+        static_cast<std::uint8_t>(data & kDataMask) };
+    if (Declarations::MACX) {
+        MIDI_OSX_Module::SendPRPacket(buffer[0], buffer[1]);
         return;
-    MIDI_OSX_Module::SendPRPacket(static_cast<int>(status & kStatusMask), static_cast<int>(data & kDataMask));
+    }
+    WindowsMidiOutput* output = MIDI_PC_Module::OpenOutput();
+    if (!output)
+        return;
+    output->SendBuffer(buffer, kProgramChangeLength);
+    MidiActivityLamps::current().Trigger_OUT();
 }
 
 void Send_NRPN(std::int64_t number, std::int64_t value)
@@ -66,10 +80,32 @@ std::size_t SysexPieceSize()
     return large ? kSysexLargePieceSize : kSysexPieceSize;
 }
 
+namespace {
+
+void sendSysexToDevice(std::string_view message)
+{
+    WindowsMidiOutput* output = MIDI_PC_Module::OpenOutput();
+    if (!output)
+        return;
+    if (message.size() <= kDeviceSysexWholeUpTo) {
+        output->SendBuffer(std::vector<std::uint8_t>(message.begin(), message.end()));
+        return;
+    }
+    for (std::size_t start = 0; start < message.size(); start += kDeviceSysexPieceSize) {
+        const std::string_view piece = message.substr(start, kDeviceSysexPieceSize);
+        output->SendBuffer(std::vector<std::uint8_t>(piece.begin(), piece.end()));
+    }
+    MidiActivityLamps::current().Trigger_OUT();
+}
+
+} // namespace
+
 void Send_sysex(std::string_view message)
 {
-    if (!Declarations::MACX)
+    if (!Declarations::MACX) {
+        sendSysexToDevice(message);
         return;
+    }
     if (message.size() < kSysexWholeBelow) {
         MIDI_OSX_Module::SendSysexPacket(message);
         return;

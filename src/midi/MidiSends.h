@@ -17,6 +17,12 @@ inline constexpr std::size_t kSysexPieceSize = 3;
 inline constexpr std::string_view kLargePieceOutputPrefix = "ob";
 inline constexpr std::size_t kSysexLargePieceSize = 12;
 inline constexpr double kSysexPieceSeconds = 0.001;
+// On the device back end: sent whole up to this length, else in pieces of
+// kDeviceSysexPieceSize with no pause.
+inline constexpr std::size_t kDeviceSysexWholeUpTo = 256;
+inline constexpr std::size_t kDeviceSysexPieceSize = 128;
+// A program change is the first two bytes of its buffer.
+inline constexpr std::size_t kProgramChangeLength = 2;
 
 // The controllers of one NRPN change, in the order they are sent.
 inline constexpr int kNrpnNumberHighController = 99;
@@ -37,6 +43,11 @@ void Send_NRPN(std::int64_t number, std::int64_t value);
 // A SysEx message (the caller supplies F0 and F7), whole or paced. Blocks the
 // user-interface thread while the pieces go out; a failed piece ends the
 // message and is thrown to the caller as MidiError.
+//
+// On the device back end, with no output open, the four send nothing and
+// light nothing; a failed send of the output is thrown to the caller (so an
+// NRPN ends at its failing controller). A SysEx message of up to 256 bytes
+// lights no lamp there.
 void Send_sysex(std::string_view message);
 
 // The piece size for the output now open.

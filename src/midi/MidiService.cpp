@@ -3,6 +3,7 @@
 #include "midi/MIDI_IOWindow.h"
 
 #include "platform/HandlerGuard.h"
+#include "platform/midi/RtMidiDevicePlatform.h"
 #include "platform/midi/RtMidiPlatform.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ MidiService::MidiService()
     prepare(SearchForIF, "SearchForIF", kSearchForIFMs, TimerMode::Off);
     prepare(TimerConn, "TimerConn", kTimerConnMs, TimerMode::Multiple);
     setAction(PArMIDITimer, [this] { drain_.PArMIDITimer_Action(); });
+    setAction(TimerNote, &MIDI_IOWindow::TimerNote_Action);
+    setAction(WinMIDITimer, &MIDI_IOWindow::WinMIDITimer_Action);
     setAction(SearchForIF, &MIDI_IOWindow::SearchForIF_Action);
     setAction(TimerConn, &MIDI_IOWindow::TimerConn_Action);
 }
@@ -58,6 +61,18 @@ MidiPlatform& MidiService::platform()
 void MidiService::setPlatform(std::unique_ptr<MidiPlatform> platform)
 {
     platform_ = std::move(platform);
+}
+
+MidiDevicePlatform& MidiService::devices()
+{
+    if (!devices_)
+        devices_ = std::make_unique<RtMidiDevicePlatform>();
+    return *devices_;
+}
+
+void MidiService::setDevices(std::unique_ptr<MidiDevicePlatform> devices)
+{
+    devices_ = std::move(devices);
 }
 
 void MidiService::setMode(QTimer& timer, TimerMode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/ReceivedParameterDrain.h"
+#include "platform/midi/MidiDevicePlatform.h"
 #include "platform/midi/MidiPlatform.h"
 
 #include <QObject>
@@ -13,12 +14,11 @@
 // five MIDI timers, which run whether or not any window is open.
 //
 // The received-parameter drain is the service's own and is the drain timer's
-// action from the start, as are the auto-detect and the MIDI Setup window's
-// status tick, which work whether or not that window exists. The other
-// actions are installed by the code they belong to (the key-release scan,
-// the input polling of the other back end); until then they do nothing. Every
-// action runs inside the handler guard, and fire() runs one as if its timer
-// had fired, so tests need no real time.
+// action from the start, as are the key-release scan, the device back end's
+// idle polling, the auto-detect and the MIDI Setup window's status tick,
+// which all work whether or not that window exists. Every action runs inside
+// the handler guard, and fire() runs one as if its timer had fired, so tests
+// need no real time.
 class MidiService : public QObject {
 public:
     enum class TimerMode { Off, Single, Multiple };
@@ -37,6 +37,9 @@ public:
     // The MIDI system in use: the real one unless another was set first.
     MidiPlatform& platform();
     void setPlatform(std::unique_ptr<MidiPlatform> platform);
+    // The device-style MIDI system of the other back end, likewise.
+    MidiDevicePlatform& devices();
+    void setDevices(std::unique_ptr<MidiDevicePlatform> devices);
 
     // Applies received parameters; armed once by the MIDI input. Its action
     // is the drain's, from the start.
@@ -68,5 +71,6 @@ private:
 
     std::map<const QTimer*, std::function<void()>> actions_;
     std::unique_ptr<MidiPlatform> platform_;
+    std::unique_ptr<MidiDevicePlatform> devices_;
     ReceivedParameterDrain drain_;
 };

@@ -43,6 +43,9 @@ TEST(MidiServiceTest, FiringRunsTheInstalledActionAndEndsASingleShot)
     EXPECT_EQ(drains, 1);
     EXPECT_EQ(MidiService::mode(service.PArMIDITimer), Mode::Off);
 
+    // An action that leaves its timer alone (the key scan stops itself once
+    // no key is held).
+    service.setAction(service.TimerNote, [] {});
     MidiService::setMode(service.TimerNote, Mode::Multiple);
     service.fire(service.TimerNote);
     EXPECT_EQ(MidiService::mode(service.TimerNote), Mode::Multiple) << "a repeating timer keeps running";

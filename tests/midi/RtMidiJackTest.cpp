@@ -5,6 +5,7 @@
 #include "midi/MidiSends.h"
 #include "midi/MidiSettingsFile.h"
 #include "platform/midi/RtMidiApiChoice.h"
+#include "platform/midi/RtMidiDevicePlatform.h"
 #include "platform/midi/RtMidiPlatform.h"
 
 #include <QCoreApplication>
@@ -201,6 +202,109 @@ TEST_F(RtMidiJackTest, InputFromTheTestClientReachesTheHandlerOnTheUiThread)
     for (QThread* thread : threads)
         EXPECT_EQ(thread, QThread::currentThread());
     platform.closeClient(client);
+}
+
+TEST_F(RtMidiJackTest, TheKeyboardsSysexArrivesWholeAndIsDroppedWhileItsNotesPass)
+{
+    const std::string listener = unique("simclient");
+    const std::string sender = unique("simsource");
+    SimClient sim(listener, sender);
+    TempPreferencesFolder folder;
+    ScriptedPrompts prompts;
+    folder.put(MidiSettingsFile::kFileName,
+        QByteArray::fromStdString("0\n0\n0\n\n" + sender + ":out\n" + listener + ":in\noff\noff\noff\noff\n"));
+    MidiService::instance().setPlatform(std::make_unique<RtMidiPlatform>());
+    Declarations::MACX = true;
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_Module::MIDI_KBD_STRING, sender + ":out");
+
+    // Played on the keyboard until the synthesizer's side hears it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sim.send(kHandshake);
+            return QTest::qWaitFor([&] { return sim.heardAnything(); }, 200);
+        },
+        kWaitMs));
+
+    sim.send({ 0xF0, 0x7D, 0x01, 0x02, 0x03, 0xF7 });
+    const Bytes note = { 0x91, 0x30, 0x60 };
+    sim.send(note);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.heard().empty(); }, kWaitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(sim.heard(), note) << "the SysEx is not passed on, the note is";
+    EXPECT_TRUE(MIDI_OSX_Module::KillMIDI_OSX());
+}
+
+TEST_F(RtMidiJackTest, TheDeviceSystemListsOpensSendsAndRaisesInputInsideIdle)
+{
+    const std::string listener = unique("simclient");
+    const std::string sender = unique("simsource");
+    SimClient sim(listener, sender);
+    RtMidiDevicePlatform system;
+    const auto client = system.newClient();
+    const auto indexOf = [&](bool input, const std::string& name) {
+        const int count = input ? client->inputCount() : client->outputCount();
+        for (int i = 0; i < count; ++i) {
+            const auto descriptor = input ? client->inputDescriptor(i) : client->outputDescriptor(i);
+            if (descriptor && descriptor->name == name)
+                return i;
+        }
+        return -1;
+    };
+    const int outIndex = indexOf(false, listener + ":in");
+    const int inIndex = indexOf(true, sender + ":out");
+    ASSERT_GE(outIndex, 0);
+    ASSERT_GE(inIndex, 0);
+
+    const auto output = system.newOutput();
+    output->open(outIndex);
+    ASSERT_EQ(output->lastError(), 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            output->sendShort(kHandshake[0], kHandshake[1], kHandshake[2]);
+            return QTest::qWaitFor([&] { return sim.heardAnything(); }, 200);
+        },
+        kWaitMs));
+    // A SysEx message handed over in slices leaves whole, once.
+    output->sendBuffer({ 0xF0, 0x01, 0x02 });
+    output->sendBuffer({ 0x03, 0x04, 0x05, 0x06 }, 2);
+    output->sendBuffer({ 0xF7 });
+    output->sendShort(0xC2, 0x05, 0x7F);
+    const Bytes expected = { 0xF0, 0x01, 0x02, 0x03, 0x04, 0xF7, 0xC2, 0x05 };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.heard().size() >= expected.size(); }, kWaitMs));
+    EXPECT_EQ(sim.heard(), expected);
+
+    const auto input = system.newInput();
+    std::vector<std::vector<int>> shorts;
+    std::vector<Bytes> longs;
+    input->onShortData = [&](int, int status, int data1, int data2, int) {
+        shorts.push_back({ status, data1, data2 });
+    };
+    input->onLongData = [&](const Bytes& bytes) { longs.push_back(bytes); };
+    input->open(inIndex, 1024);
+    ASSERT_EQ(input->lastError(), 0);
+    input->start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sim.send(kHandshake);
+            QTest::qWait(50);
+            client->idle();
+            return !shorts.empty();
+        },
+        kWaitMs));
+    shorts.clear();
+    sim.send({ 0xF0, 0x7D, 0x01, 0xF7 });
+    sim.send({ 0xC3, 0x06 });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            client->idle();
+            return !longs.empty()
+                && std::find(shorts.begin(), shorts.end(), std::vector<int> { 0xC3, 0x06, 0 }) != shorts.end();
+        },
+        kWaitMs));
+    EXPECT_EQ(longs, (std::vector<Bytes> { { 0xF0, 0x7D, 0x01, 0xF7 } }));
+    input->close();
+    output->close();
 }
 
 TEST(RtMidiNoServerTest, NoMidiSystemMeansNoClient)

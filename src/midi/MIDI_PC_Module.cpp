@@ -1,0 +1,188 @@
+#include "midi/MIDI_PC_Module.h"
+
+#include "midi/MIDI_IOWindow.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "midi/MidiSettingsFile.h"
+#include "platform/midi/MidiDeviceErrors.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace MIDI_PC_Module {
+
+namespace {
+
+MidiDevicePlatform& devices()
+{
+    return MidiService::instance().devices();
+}
+
+// An empty saved name stands for no device, never for a device without one.
+bool sameName(const std::string& saved, const std::string& listed)
+{
+    if (saved.empty())
+        return false;
+    return QString::fromStdString(saved).compare(QString::fromStdString(listed), Qt::CaseInsensitive) == 0;
+}
+
+// A device index the name lists can hold.
+bool listable(std::int64_t number)
+{
+    return number >= 0 && number < MIDI_Module::kMaxPortsPerDirection;
+}
+
+const std::string& nameAt(const std::array<std::string, MIDI_Module::kPortNameEntries>& names, std::int64_t number)
+{
+    return names[static_cast<std::size_t>(number) + 1];
+}
+
+template <class Describe>
+void listDirection(int count, std::int64_t& storedCount, std::array<std::string, MIDI_Module::kPortNameEntries>& names,
+    Describe describe)
+{
+    storedCount = std::clamp(count, 0, MIDI_Module::kMaxPortsPerDirection);
+    for (int i = 0; i < storedCount; ++i) {
+        if (const auto descriptor = describe(i))
+            names[static_cast<std::size_t>(i) + 1] = descriptor->name;
+    }
+}
+
+template <class F> void carryOn(F&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+void Initialize_MIDI_PC()
+{
+    using namespace MIDI_Module;
+    Declaration_Module::ReadWriteMIDI("R");
+
+    // The idle polling runs for the rest of the run. The MIDI Setup window
+    // comes into being here, hidden, as it does with the other back end.
+    MIDI_IO();
+    MidiService& service = MidiService::instance();
+    MidiService::setMode(service.WinMIDITimer, MidiService::TimerMode::Multiple);
+
+    GetDeviceNamesPC();
+
+    // The numbers read from the file are not used: only the names count.
+    MIDI_IN_NUMBER = -1;
+    MIDI_OUT_NUMBER = -1;
+    MIDI_KBD_NUMBER = -1;
+    for (std::int64_t i = 0; i < MIDIPORT_IN_COUNT; ++i) {
+        if (sameName(MIDI_IN_STRING, nameAt(MIDIPORT_IN_NAME, i)))
+            MIDI_IN_NUMBER = i;
+        if (sameName(MIDI_KBD_STRING, nameAt(MIDIPORT_IN_NAME, i)))
+            MIDI_KBD_NUMBER = i;
+    }
+    for (std::int64_t j = 0; j < MIDIPORT_OUT_COUNT; ++j) {
+        if (sameName(MIDI_OUT_STRING, nameAt(MIDIPORT_OUT_NAME, j)))
+            MIDI_OUT_NUMBER = j;
+    }
+
+    // The output first, so that the keyboard input finds it open.
+    if (MIDI_OUT_NUMBER >= 0)
+        MIDI_OUT_PC_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0)
+        MIDI_IN_PC_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0)
+        MIDI_KBD_PC_ACTIVATE();
+
+    MidiService::setMode(service.SearchForIF, MidiService::TimerMode::Single);
+}
+
+FileWriteResult KillMIDI_PC()
+{
+    // The port choice is saved before anything can fail.
+    const FileWriteResult saved = Declaration_Module::ReadWriteMIDI("W");
+    carryOn(MIDI_IN_PC_DEACTIVATE);
+    carryOn(MIDI_OUT_PC_DEACTIVATE);
+    carryOn(MIDI_KBD_PC_DEACTIVATE);
+    return saved;
+}
+
+void GetDeviceNamesPC()
+{
+    MIDI_PC_CLIENT = devices().newClient();
+    MidiDeviceClient& client = *MIDI_PC_CLIENT;
+    listDirection(client.inputCount(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME,
+        [&](int i) { return client.inputDescriptor(i); });
+    listDirection(client.outputCount(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME,
+        [&](int j) { return client.outputDescriptor(j); });
+}
+
+void MIDI_IN_PC_ACTIVATE()
+{
+    using namespace MIDI_Module;
+    MIDI_IN_PC_DEACTIVATE();
+    if (!listable(MIDI_IN_NUMBER))
+        return;
+    MIDI_PC_INPUT_IN = std::make_unique<WindowsMidiInput>();
+    MIDI_PC_INPUT_IN->Open(static_cast<int>(MIDI_IN_NUMBER), kInputBufferSize);
+    if (MIDI_PC_INPUT_IN->LastError() != MidiDeviceErrors::kNone)
+        return;
+    MIDI_PC_INPUT_IN->Start();
+    if (MIDI_PC_INPUT_IN->LastError() == MidiDeviceErrors::kNone)
+        MIDI_IN_STRING = nameAt(MIDIPORT_IN_NAME, MIDI_IN_NUMBER);
+}
+
+void MIDI_OUT_PC_ACTIVATE()
+{
+    using namespace MIDI_Module;
+    MIDI_OUT_PC_DEACTIVATE();
+    if (!listable(MIDI_OUT_NUMBER))
+        return;
+    MIDI_PC_OUTPUT_OUT = std::make_unique<WindowsMidiOutput>();
+    MIDI_PC_OUTPUT_OUT->Open(static_cast<int>(MIDI_OUT_NUMBER));
+    if (MIDI_PC_OUTPUT_OUT->LastError() == MidiDeviceErrors::kNone)
+        MIDI_OUT_STRING = nameAt(MIDIPORT_OUT_NAME, MIDI_OUT_NUMBER);
+}
+
+void MIDI_KBD_PC_ACTIVATE()
+{
+    using namespace MIDI_Module;
+    // The synthesizer's input device is not opened a second time; a keyboard
+    // opened earlier stays as it is.
+    if (!listable(MIDI_KBD_NUMBER) || MIDI_KBD_NUMBER == MIDI_IN_NUMBER)
+        return;
+    MIDI_KBD_PC_DEACTIVATE();
+    MIDI_PC_INPUT_KBD = std::make_unique<WindowsMidiKeyboard>();
+    MIDI_PC_INPUT_KBD->Open(static_cast<int>(MIDI_KBD_NUMBER), kKeyboardBufferSize);
+    MIDI_PC_INPUT_KBD->Connect(MIDI_PC_OUTPUT_OUT.get());
+    if (MIDI_PC_INPUT_KBD->LastError() != MidiDeviceErrors::kNone)
+        return;
+    MIDI_PC_INPUT_KBD->Start();
+    if (MIDI_PC_INPUT_KBD->LastError() == MidiDeviceErrors::kNone)
+        MIDI_KBD_STRING = nameAt(MIDIPORT_IN_NAME, MIDI_KBD_NUMBER);
+}
+
+void MIDI_IN_PC_DEACTIVATE()
+{
+    if (MIDI_PC_INPUT_IN)
+        MIDI_PC_INPUT_IN->Close();
+}
+
+void MIDI_OUT_PC_DEACTIVATE()
+{
+    if (MIDI_PC_OUTPUT_OUT)
+        MIDI_PC_OUTPUT_OUT->Close();
+}
+
+void MIDI_KBD_PC_DEACTIVATE()
+{
+    if (MIDI_PC_INPUT_KBD)
+        MIDI_PC_INPUT_KBD->Close();
+}
+
+WindowsMidiOutput* OpenOutput()
+{
+    return MIDI_PC_OUTPUT_OUT && MIDI_PC_OUTPUT_OUT->IsOpen() ? MIDI_PC_OUTPUT_OUT.get() : nullptr;
+}
+
+} // namespace MIDI_PC_Module

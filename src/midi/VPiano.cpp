@@ -1,0 +1,29 @@
+#include "midi/VPiano.h"
+
+#include "midi/MidiInputCallPoints.h"
+
+namespace VPiano {
+
+void NoteON(std::int64_t note)
+{
+    if (MidiInputCallPoints::keyboardNoteOn)
+        MidiInputCallPoints::keyboardNoteOn(note);
+}
+
+void NoteOFF(std::int64_t note)
+{
+    if (MidiInputCallPoints::keyboardNoteOff)
+        MidiInputCallPoints::keyboardNoteOff(note);
+}
+
+void NoteON_R(std::int64_t note)
+{
+    NoteON(note);
+}
+
+void NoteOFF_R(std::int64_t note)
+{
+    NoteOFF(note);
+}
+
+} // namespace VPiano
