@@ -2,15 +2,18 @@
 
 #include "app/App.h"
 #include "app/ApplicationQuitFilter.h"
+#include "app/IntroCon.h"
 #include "app/MenuBarApp.h"
+#include "app/PrefWin.h"
 #include "app/RealQuitSaves.h"
 #include "app/RealStartupSteps.h"
+#include "app/Splach_Support.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
 #include "editor/EditXWindow.h"
+#include "midi/DetectionSetup.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
-#include "midi/DetectionSetup.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "undo/UndoSetup.h"
@@ -34,6 +37,9 @@ EditXWindow& startEditor(StartupSteps& steps)
     QGuiApplication::setApplicationDisplayName(QLatin1String(kApplicationName));
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     App::MenuBarApp();
+    // What the main window's About and Preferences items show.
+    EditXWindow::showAbout = &Splach_Support::ShowAbout;
+    EditXWindow::showPreferences = &PrefWinWindow::showWindow;
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();
@@ -49,7 +55,12 @@ EditXWindow& startEditor(StartupSteps& steps)
     // the whole sequence.
     App::Event_Open(steps);
     HandlerGuard::run("start-up step \"bank copies\"", [&] { steps.loadBankCopies(); });
-    return EditX();
+    EditXWindow& window = EditX();
+    // The splash and About panel joins the window before its start timer,
+    // armed as the window opened, shows the splash.
+    if (!window.Intro_Panel())
+        IntroCon::hostIn(window);
+    return window;
 }
 
 } // namespace EditorStartup

@@ -103,10 +103,9 @@ TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
     ASSERT_TRUE(MIDI_IOWindow::exists());
     EXPECT_EQ(MIDI_IO().StatC->text(), QStringLiteral("Vovaze AS-1 ON-LINE"));
 
-    // Without the splash the window asks for the edit buffer long before the
-    // auto-detect has opened the ports; the splash's close comes after it.
-    if (countOf(startupTraffic(), InstrumentProtocol::kEditBufferRequest) == 0)
-        GTEST_SKIP() << "waits for the splash panel: its close must ask the detected instrument for the edit buffer";
+    // The splash's close comes after the auto-detect has opened the ports, so
+    // its edit-buffer request reaches the detected instrument.
+    EXPECT_EQ(countOf(startupTraffic(), InstrumentProtocol::kEditBufferRequest), 1) << describe(startupTraffic());
     expectTheInstrumentsProgramShown(instrument().editBuffer(), startupTraffic());
 }
 

@@ -43,6 +43,10 @@ namespace {
 
 class StartRoad : public ::testing::Test {
 protected:
+    // The splash shows 200 ms after the window opens, its sixth 400 ms tick
+    // starts its 150 ms close, and the edit buffer is asked for 100 ms later.
+    static constexpr int kEditBufferRequestAt = 200 + 6 * 400 + 150 + 100;
+
     StartRoad()
     {
         OneShotTimer::driveByHand(true);
@@ -74,7 +78,7 @@ protected:
     // The splash's time and the edit buffer's arrival.
     void passStart()
     {
-        passTime(350);
+        passTime(kEditBufferRequestAt + 50);
         instrument->clearReceived();
     }
 
@@ -123,7 +127,7 @@ TEST_F(StartRoad, TheSplashEndsAndTheInstrumentsEditBufferArrivesAndShows)
 
     // Activation during the splash asks for nothing.
     window.Event_Activate();
-    passTime(299);
+    passTime(kEditBufferRequestAt - 1);
     EXPECT_TRUE(instrument->received().empty());
     EXPECT_NE(Declaration_Module::EVL_EDIT.GetData(), theirs);
 
