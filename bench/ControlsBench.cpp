@@ -1,49 +1,15 @@
-#include "app/shared/Additions_Module.h"
-#include "controls/ControlArtwork.h"
+#include "EditorBenchSetup.h"
+
 #include "controls/ParameterControls.h"
 #include "controls/ZubVirCont.h"
-#include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
 #include "model/ValueTexts.h"
-#include "platform/Artwork.h"
-#include "widgets/Back_Module.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 namespace {
-
-// The editor as start-up leaves it: backgrounds, the parameter table of
-// drawn controls, the knob film strip and the edit buffer.
-void prepareControls()
-{
-    static bool prepared = false;
-    if (prepared) {
-        return;
-    }
-    prepared = true;
-    Back_Module::SetEditBack();
-    ParameterControls::connect();
-    Vozavor_DI1_Module::Load_DOZ_Parameters();
-    Additions_Module::KnobFilmImage = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm))
-                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Declaration_Module::EVL_EDIT.INITIALIZE();
-}
-
-// Two different programs, so that every round changes the values shown.
-std::vector<std::vector<std::uint8_t>> programs()
-{
-    std::mt19937 random(5);
-    std::vector<std::vector<std::uint8_t>> images(2, std::vector<std::uint8_t>(1024));
-    for (auto& image : images) {
-        for (auto& byte : image) {
-            byte = static_cast<std::uint8_t>(random() & 0xFF);
-        }
-    }
-    return images;
-}
 
 ZubVirCont& controlAt(std::size_t k)
 {
@@ -57,8 +23,8 @@ ZubVirCont& controlAt(std::size_t k)
 // page's repaint.
 static void BM_ShowProgramOnAllControls(benchmark::State& state)
 {
-    prepareControls();
-    const auto images = programs();
+    EditorBenchSetup::prepareControls();
+    const auto images = EditorBenchSetup::programs(5, 0xFF);
     std::size_t round = 0;
     for (auto _ : state) {
         const auto& image = images[round++ % images.size()];
@@ -74,8 +40,8 @@ BENCHMARK(BM_ShowProgramOnAllControls)->Unit(benchmark::kMicrosecond);
 // drawn; budget 1 ms, the routing budget.
 static void BM_ProgramValuesIntoAllControls(benchmark::State& state)
 {
-    prepareControls();
-    const auto images = programs();
+    EditorBenchSetup::prepareControls();
+    const auto images = EditorBenchSetup::programs(5, 0xFF);
     std::size_t round = 0;
     for (auto _ : state) {
         const auto& image = images[round++ % images.size()];

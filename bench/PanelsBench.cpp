@@ -1,14 +1,11 @@
-#include "app/shared/Additions_Module.h"
-#include "controls/ControlArtwork.h"
+#include "EditorBenchSetup.h"
+
 #include "controls/EditorPanelsSurface.h"
 #include "controls/Group_Class.h"
-#include "controls/ParameterControls.h"
 #include "controls/TopFrame.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterGroups.h"
 #include "model/ParameterTable.h"
-#include "platform/Artwork.h"
-#include "widgets/Back_Module.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +13,6 @@
 #include <QPainter>
 #include <QWidget>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -34,12 +30,7 @@ struct Editor {
 Editor& editor()
 {
     static Editor* made = [] {
-        Back_Module::SetEditBack();
-        ParameterControls::connect();
-        Vozavor_DI1_Module::Load_DOZ_Parameters();
-        Additions_Module::KnobFilmImage = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm))
-                                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        Declaration_Module::EVL_EDIT.INITIALIZE();
+        EditorBenchSetup::prepareControls();
 
         auto* e = new Editor;
         e->window.resize(1154, 746);
@@ -66,19 +57,6 @@ Editor& editor()
     return *made;
 }
 
-// Two different programs, so that every round changes the values shown.
-std::vector<std::vector<std::uint8_t>> programs()
-{
-    std::mt19937 random(7);
-    std::vector<std::vector<std::uint8_t>> images(2, std::vector<std::uint8_t>(1024));
-    for (auto& image : images) {
-        for (auto& byte : image) {
-            byte = static_cast<std::uint8_t>(random() & 0x7F);
-        }
-    }
-    return images;
-}
-
 } // namespace
 
 // One program refreshed into every panel of the voice page and the top frame
@@ -87,7 +65,7 @@ std::vector<std::vector<std::uint8_t>> programs()
 static void BM_RefreshAndPaintEveryPanel(benchmark::State& state)
 {
     Editor& e = editor();
-    const auto images = programs();
+    const auto images = EditorBenchSetup::programs(7, 0x7F);
     QImage target(e.window.size(), QImage::Format_ARGB32_Premultiplied);
     std::size_t round = 0;
     for (auto _ : state) {

@@ -1,12 +1,9 @@
-#include "app/shared/Additions_Module.h"
-#include "controls/ControlArtwork.h"
+#include "EditorBenchSetup.h"
+
 #include "controls/EditACon.h"
 #include "controls/EditorPanelsSurface.h"
-#include "controls/ParameterControls.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
-#include "platform/Artwork.h"
-#include "widgets/Back_Module.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +24,7 @@ struct VoicePage {
 VoicePage& voicePage()
 {
     static VoicePage* made = [] {
-        Back_Module::SetEditBack();
-        ParameterControls::connect();
-        Vozavor_DI1_Module::Load_DOZ_Parameters();
-        Additions_Module::KnobFilmImage = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm))
-                                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        Declaration_Module::EVL_EDIT.INITIALIZE();
+        EditorBenchSetup::prepareControls();
         auto* v = new VoicePage;
         v->window.resize(1150, 746);
         v->page = new EditACon(&v->window);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// What the drawing benchmarks share: the editor's controls prepared as
+// start-up leaves them, and program images to show on them.
+namespace EditorBenchSetup {
+
+// Backgrounds, the parameter table of drawn controls, the knob film strip and
+// the edit buffer; the second and later calls do nothing.
+void prepareControls();
+
+// Two different 1024-byte programs from a fixed seed, each byte masked, so
+// that every round of a benchmark changes the values shown.
+std::vector<std::vector<std::uint8_t>> programs(unsigned seed, std::uint8_t mask);
+
+} // namespace EditorBenchSetup
