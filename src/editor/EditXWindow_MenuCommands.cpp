@@ -7,6 +7,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
+#include "model/ProgramPlaceTexts.h"
 #include "model/SectionClipboards.h"
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
@@ -39,10 +40,9 @@ constexpr QRgb kMenuBarText = 0xE8EAED;
 // The suggested name of a bank file: "Vovaze AS-1 Bank U1" .. "Bank F5".
 std::string bankFileName(std::int64_t bank)
 {
-    if (bank < MenuTable::kFirstFactoryBank)
-        return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank U" + std::to_string(bank + 1);
-    return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank F"
-        + std::to_string(bank - MenuTable::kFirstFactoryBank + 1);
+    std::string place = Vozavor_DI1_Module::Get_Bank_Name(bank);
+    std::erase(place, '-');
+    return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank " + place;
 }
 
 } // namespace

@@ -157,9 +157,7 @@ const std::vector<Row>& rows()
 
 std::string familyCaption(std::int64_t index)
 {
-    if (index < kFirstFactoryBank)
-        return "Program Bank U-" + std::to_string(index + 1);
-    return "Program Bank F-" + std::to_string(index - kFirstFactoryBank + 1);
+    return "Program Bank " + Vozavor_DI1_Module::Get_Bank_Name(index);
 }
 
 QKeySequence keySequence(std::string_view notation)

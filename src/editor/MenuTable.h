@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ProgramPlaceTexts.h"
+
 #include <QKeySequence>
 #include <cstdint>
 #include <string>
@@ -23,9 +25,9 @@ enum class Level { Bar, Menu, Submenu };
 enum class Role { Plain, About, Preferences, Quit };
 
 inline constexpr std::int64_t kNoIndex = -1;
-inline constexpr std::int64_t kFamilySize = 10;
+inline constexpr std::int64_t kFamilySize = Vozavor_DI1_Module::kBankCount;
 // Banks 0..4 are the user banks, 5..9 the factory banks.
-inline constexpr std::int64_t kFirstFactoryBank = 5;
+inline constexpr std::int64_t kFirstFactoryBank = Vozavor_DI1_Module::kUserBankCount;
 
 // The four families: ten items each, sharing one name and told apart by
 // their index, which is the bank number.
