@@ -106,6 +106,7 @@ void startAfresh()
     MIDI_Module::sMIDIMes.reset();
     MIDI_Module::PRMC.Clear();
     MIDI_Module::PAR_ON = MIDI_Module::kNothingPending;
+    MIDI_Module::BankSelectRefused = false;
     MIDI_Module::PAR_MSB = kNoNrpnByte;
     MIDI_Module::PAR_LSB = kNoNrpnByte;
     MIDI_Module::VAL_MSB = 0;

@@ -88,6 +88,9 @@ def main(folder):
                                    b"\xFE", b"\xFA", b"\xFC", b"\xA0\x3C\x10", b"\xD0\x10", b"\xE0\x00\x40",
                                    b"\xF2\x01\x02", b"\xF1"),
         "many_nrpn_pairs": blocks(*[nrpn(1024 + i % 26, i) for i in range(20)]),
+        # A flood of edit-buffer dumps too short to be programs, each one a
+        # diagnostic box, then a good dump.
+        "short_dump_flood": blocks(*([(HEADER + b"\x03\xF7") * 23] * 200), *pieces(dump, 255)),
     }
     for name, content in seeds.items():
         with open(os.path.join(folder, name), "wb") as f:

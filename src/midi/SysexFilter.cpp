@@ -10,9 +10,11 @@
 #include "model/Declaration_Module.h"
 #include "model/Key_Piano_Module.h"
 #include "model/MidiNrpnState.h"
+#include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace MIDI_Module {
 
@@ -102,6 +104,11 @@ void controller(std::int64_t number, std::int64_t value)
         armDrain();
         break;
     case kBankSelectController:
+        // A bank the instrument does not have would be shown as the current
+        // one ("F-112").
+        BankSelectRefused = value >= Vozavor_DI1_Module::kBankCount;
+        if (BankSelectRefused)
+            break;
         Program_Module::Cur_SBn = value;
         PAR_ON = kProgramPending;
         armDrain();
@@ -128,10 +135,12 @@ void apply(const std::uint8_t* message, bool lampAllowed)
         lamp = true;
         break;
     case kProgramChange:
+        lamp = true;
+        if (BankSelectRefused)
+            break;
         Program_Module::Cur_SPr = message[kData1];
         PAR_ON = kProgramPending;
         armDrain();
-        lamp = true;
         break;
     case kNoteOff:
         // The velocity plays no part in the display.
@@ -241,9 +250,8 @@ void walk(const std::uint8_t* bytes, std::size_t length, std::size_t at, bool la
     }
 }
 
-} // namespace
-
-void SysexFilter(const std::uint8_t* bytes, std::size_t length)
+// One block, whole, before the next.
+void dispatch(const std::uint8_t* bytes, std::size_t length)
 {
     if (length == 0)
         return;
@@ -262,6 +270,66 @@ void SysexFilter(const std::uint8_t* bytes, std::size_t length)
         return;
     }
     walk(bytes, length, 0, true);
+}
+
+struct WaitingBlock {
+    std::uint64_t arrival;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Blocks that arrived while another was being handled, oldest first.
+std::deque<WaitingBlock> waiting;
+bool handling = false;
+std::uint64_t arrived = 0;
+std::uint64_t handled = 0;
+
+class HandlingBlocks {
+public:
+    HandlingBlocks() { handling = true; }
+    ~HandlingBlocks()
+    {
+        handling = false;
+        handled = 0;
+    }
+    HandlingBlocks(const HandlingBlocks&) = delete;
+    HandlingBlocks& operator=(const HandlingBlocks&) = delete;
+};
+
+void dispatchGuarded(std::uint64_t arrival, const std::uint8_t* bytes, std::size_t length)
+{
+    handled = arrival;
+    HandlerGuard::run("synthesizer MIDI input", [&] { dispatch(bytes, length); });
+}
+
+} // namespace
+
+void SysexFilter(const std::uint8_t* bytes, std::size_t length)
+{
+    ++arrived;
+    // A handler that turns the event loop (a modal box) must not have the
+    // next block handled inside it: the nesting would grow with every block
+    // of a flood. The block waits, and the outermost call hands it on.
+    if (handling) {
+        waiting.push_back({ arrived, std::vector<std::uint8_t>(bytes, bytes + length) });
+        return;
+    }
+    HandlingBlocks scope;
+    dispatchGuarded(arrived, bytes, length);
+    while (!waiting.empty()) {
+        WaitingBlock block = std::move(waiting.front());
+        waiting.pop_front();
+        dispatchGuarded(block.arrival, block.bytes.data(), block.bytes.size());
+    }
+}
+
+std::uint64_t InputBlocksArrived()
+{
+    return arrived;
+}
+
+std::uint64_t InputBlockBeingHandled()
+{
+    return handled;
 }
 
 void SysexFilter(const std::vector<std::uint8_t>& block)

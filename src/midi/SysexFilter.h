@@ -35,9 +35,21 @@ inline constexpr std::int64_t kSequencerStopCode = 10;
 // longest is a little over a kilobyte): it is given up rather than let grow.
 inline constexpr std::size_t kLongestAssembledSysex = 65536;
 
-// One block from the synthesizer's input port.
+// The last bank select named a bank the instrument does not have: it was
+// ignored, and so are the program changes that would name a slot of it.
+inline bool BankSelectRefused = false;
+
+// One block from the synthesizer's input port. A block that arrives while
+// another is being handled (its handler turned the event loop) waits, and is
+// handled after it, in arrival order; input is never handled inside input.
 void SysexFilter(const std::uint8_t* bytes, std::size_t length);
 void SysexFilter(const std::vector<std::uint8_t>& block);
+
+// Blocks numbered in arrival order, from 1: how many have arrived so far, and
+// which one is being handled (0 when none is), so a receiver can tell what
+// arrived while it had a box open.
+std::uint64_t InputBlocksArrived();
+std::uint64_t InputBlockBeingHandled();
 
 // A block of several messages that begins with a control change: each
 // message is applied by its own status byte; no lamp is lit.

@@ -1,6 +1,7 @@
 #include "sysex/Program_Module.h"
 
 #include "midi/MIDI_Module.h"
+#include "midi/SysexFilter.h"
 #include "model/Declaration_Module.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -10,6 +11,10 @@
 #include "sysex/SysexLayout.h"
 #include "sysex/Window_Menus.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -25,14 +30,64 @@ constexpr std::int64_t kFirstSingleBankReceive = 1;
 constexpr std::int64_t kLastSingleBankReceive = 10;
 constexpr std::int64_t kAllUserBanksReceive = 11;
 
+// The diagnostic box is shown one at a time. Short dumps that arrive while
+// it is open (a flood of them, say) wait in the input queue; once it closes
+// they are counted instead of each opening a box of its own.
+struct DiagnosticBox {
+    bool open = false;
+    // Input blocks numbered as MIDI_Module counts them: those after
+    // openedAfter, up to closedAt, arrived while the box was open.
+    std::uint64_t openedAfter = 0;
+    std::uint64_t closedAt = 0;
+    std::uint64_t notShown = 0;
+};
+
+DiagnosticBox diagnosticBox;
+
+bool arrivedWhileBoxOpen()
+{
+    const std::uint64_t block = MIDI_Module::InputBlockBeingHandled();
+    return block > diagnosticBox.openedAfter && block <= diagnosticBox.closedAt;
+}
+
+// Says once, when the event loop next turns, how many dumps went unshown.
+void reportNotShownLater()
+{
+    if (diagnosticBox.notShown != 1 || !QCoreApplication::instance()) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            std::cerr << diagnosticBox.notShown
+                      << " more short program dumps arrived while the diagnostic box was open; they were not shown\n";
+            diagnosticBox.notShown = 0;
+        },
+        Qt::QueuedConnection);
+}
+
 // A dump too short to be a program is shown to the user as it came.
 bool diagnosed(std::string_view dump)
 {
     if (dump.size() > kLongestDiagnosedRest) {
         return false;
     }
+    if (diagnosticBox.open || arrivedWhileBoxOpen()) {
+        ++diagnosticBox.notShown;
+        reportNotShownLater();
+        return true;
+    }
     const std::string text
         = "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(dump.size()) + ") " + RUD_MIDI_Module::Display_Excl(dump);
+    diagnosticBox.open = true;
+    diagnosticBox.openedAfter = MIDI_Module::InputBlocksArrived();
+    struct Closing {
+        ~Closing()
+        {
+            diagnosticBox.open = false;
+            diagnosticBox.closedAt = MIDI_Module::InputBlocksArrived();
+        }
+    } closing;
     prompts().message(QString::fromStdString(text));
     return true;
 }

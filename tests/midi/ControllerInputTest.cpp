@@ -71,8 +71,9 @@ TEST_F(MidiInputTest, ControllersAndProgramChangesAreTakenOnEveryChannel)
 {
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
         feed(nrpnBlock(channel + 1, channel, static_cast<std::uint8_t>(0xB0 | channel)));
-        feed({ static_cast<std::uint8_t>(0xB0 | channel), 32, channel });
-        EXPECT_EQ(Program_Module::Cur_SBn, channel);
+        const std::uint8_t bank = channel % 10;
+        feed({ static_cast<std::uint8_t>(0xB0 | channel), 32, bank });
+        EXPECT_EQ(Program_Module::Cur_SBn, bank);
         feed({ static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(channel + 20) });
         EXPECT_EQ(Program_Module::Cur_SPr, channel + 20);
         EXPECT_EQ(MIDI_Module::PAR_ON, MIDI_Module::kProgramPending);
