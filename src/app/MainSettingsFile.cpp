@@ -4,10 +4,8 @@
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "model/Key_Piano_Module.h"
-#include "platform/PreferencesFolder.h"
-#include "platform/WholeFile.h"
+#include "platform/SettingsFiles.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -36,6 +34,16 @@ void MainSettingsFile::apply(const QByteArray& content)
         Key_Piano_Module::MIDIVolume = *velocity;
 }
 
+std::optional<std::size_t> MainSettingsFile::unreadableLine(const QByteArray& content)
+{
+    const std::vector<std::string> lines = SettingsText::splitLines(content);
+    for (const std::size_t line : { kInNumberLine, kOutNumberLine, kKbdNumberLine, kChannelLine, kVelocityLine }) {
+        if (line < lines.size() && !SettingsText::readsAsNumber(lines[line]))
+            return line;
+    }
+    return std::nullopt;
+}
+
 QByteArray MainSettingsFile::compose()
 {
     std::vector<std::string> lines(kLineCount);
@@ -60,15 +68,15 @@ FileWriteResult ReadWriteIni(std::string_view mode)
     const QString name = QString::fromStdString(INI_File_Name());
     try {
         if (mode == "R") {
-            const QString path = PreferencesFolder::filePath(name);
-            if (!QFileInfo::exists(path))
-                return FileWriteResult::success();
-            if (const std::optional<QByteArray> content = WholeFile::tryRead(path))
+            if (const std::optional<QByteArray> content = SettingsFiles::read(name)) {
+                if (const std::optional<std::size_t> line = MainSettingsFile::unreadableLine(*content))
+                    SettingsFiles::reportDamaged(name, SettingsFiles::noNumberOn(*line));
                 MainSettingsFile::apply(*content);
+            }
             return FileWriteResult::success();
         }
         if (mode == "W")
-            return PreferencesFolder::save(name, MainSettingsFile::compose());
+            return SettingsFiles::save(name, MainSettingsFile::compose());
     } catch (const std::exception& e) {
         return FileWriteResult::failure(QString::fromLocal8Bit(e.what()));
     }

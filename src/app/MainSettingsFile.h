@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ public:
     // The file's content from the values: exactly kLineCount lines, the kept
     // lines first.
     static QByteArray compose();
+
+    // The first value line (from 0) that holds something other than a
+    // number; none when every value line the file has reads.
+    static std::optional<std::size_t> unreadableLine(const QByteArray& content);
 };
 
 namespace Declarations {
@@ -57,9 +62,10 @@ namespace Declaration_Module {
 std::string INI_File_Name();
 
 // "R" reads the main settings file into the values, "W" writes them into it
-// atomically, any other mode does nothing. Reading never fails: a missing or
-// unreadable file leaves every value as it was. The result tells whether a
-// write succeeded.
+// atomically, any other mode does nothing. Reading never fails: a missing,
+// unreadable or damaged file leaves every value as it was; one that could not
+// be read is then not written over. The result tells whether a write
+// succeeded.
 FileWriteResult ReadWriteIni(std::string_view mode);
 
 } // namespace Declaration_Module

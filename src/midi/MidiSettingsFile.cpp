@@ -1,37 +1,34 @@
 #include "midi/MidiSettingsFile.h"
 
+#include "app/shared/SettingsText.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declarations.h"
-#include "platform/PreferencesFolder.h"
+#include "platform/SettingsFiles.h"
 
 #include <QString>
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
+// Any of "\r\n", "\r" and "\n" ends a line. Each line is copied once, so
+// the work grows with the file's size, however long its lines.
 std::vector<std::string> splitLines(const QByteArray& content)
 {
     std::vector<std::string> lines;
-    if (content.isEmpty())
-        return lines;
-    std::string line;
-    for (qsizetype i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
+    const std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++start;
     }
-    // A last line without a line ending still counts.
-    if (!line.empty())
-        lines.push_back(line);
     return lines;
 }
 
@@ -131,14 +128,31 @@ QByteArray MidiSettingsFile::compose()
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::optional<int> MidiSettingsFile::unreadableLine(const QByteArray& content)
+{
+    const std::vector<std::string> lines = splitLines(content);
+    for (const int line : { kInNumberLine, kOutNumberLine, kKbdNumberLine }) {
+        if (static_cast<std::size_t>(line) < lines.size()
+            && !SettingsText::readsAsNumber(lines[static_cast<std::size_t>(line)]))
+            return line;
+    }
+    return std::nullopt;
+}
+
 void MidiSettingsFile::read()
 {
-    apply(PreferencesFolder::load(QString::fromLatin1(kFileName)));
+    const QString name = QString::fromLatin1(kFileName);
+    const std::optional<QByteArray> content = SettingsFiles::read(name);
+    if (!content)
+        return;
+    if (const std::optional<int> line = unreadableLine(*content))
+        SettingsFiles::reportDamaged(name, SettingsFiles::noNumberOn(static_cast<std::size_t>(*line)));
+    apply(*content);
 }
 
 FileWriteResult MidiSettingsFile::write()
 {
-    return PreferencesFolder::save(QString::fromLatin1(kFileName), compose());
+    return SettingsFiles::save(QString::fromLatin1(kFileName), compose());
 }
 
 namespace Declaration_Module {

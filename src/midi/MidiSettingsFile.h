@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,8 @@ public:
     static constexpr std::string_view kOff = "off";
 
     // Sets the MIDI globals from the file; a missing file or line leaves what
-    // the values hold. Never fails.
+    // the values hold. Never fails. A file that could not be read is not
+    // written over; a damaged one is kept aside and reported.
     static void read();
     // Writes the file from the MIDI globals, atomically.
     static FileWriteResult write();
@@ -40,6 +42,10 @@ public:
     // The same on the file's content, for the two above.
     static void apply(const QByteArray& content);
     static QByteArray compose();
+
+    // The first port-number line that holds something other than a number;
+    // none when every one the file has reads.
+    static std::optional<int> unreadableLine(const QByteArray& content);
 
     // The number a line begins with, truncated toward zero; 0 when none.
     static std::int64_t leadingNumber(std::string_view line);

@@ -66,10 +66,12 @@ TEST_F(MainSettings, LinesZeroAndOneComeBackUnchanged)
 TEST_F(MainSettings, NumbersReadLeniently)
 {
     folder.put("kolvantr.ini", fileWith("5.9", "2.7", "q7"));
+    prompts.expectMessage();
     read();
+    EXPECT_TRUE(prompts.shown().at(0).text.contains("line 33 holds no number"));
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 5);
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 2);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0); // a line with no number reads 0
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0); // a line with no number reads 0, and is reported
     // Lines 3 and 4 are empty: 0.
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 0);

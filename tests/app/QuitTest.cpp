@@ -9,8 +9,11 @@
 #include "model/Key_Piano_Module.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -158,20 +161,19 @@ TEST_F(RealQuit, AQuitRequestAsksBeforeAnyWindowClosesAndANoKeepsEverything)
 
 TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
 {
-    // Lines the editor keeps are written back at quit: a huge one makes the
-    // new main settings file too large for the file size limit, which no
-    // permission check can fake when tests run as root. The limit leaves
-    // room for the bank copies (about 500 KB each).
-    const QByteArray old = QByteArray(1024 * 1024, 'k') + "\n";
-    folder.put("kolvantr.ini", old);
+    // A file size limit below the size of the bank copies (about 500 KB
+    // each) makes their saves fail, which no permission check can fake when
+    // tests run as root; the settings files stay far below it.
     start();
     EditX().setGeometry(10, 20, 1000, 600);
+    const QByteArray old = "an old user bank copy";
+    folder.put("qvm5_user.dat", old);
 
     rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
-    limited.rlim_cur = 768 * 1024;
+    limited.rlim_cur = 64 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     prompts.expectYesNo(true, kQuestion).expectMessage();
     const bool cancelled = Migration_Module::QuitApp();
@@ -179,13 +181,88 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(cancelled);
-    EXPECT_EQ(folder.contentOf("kolvantr.ini"), old);
+    EXPECT_EQ(folder.contentOf("qvm5_user.dat"), old);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("qvm5_factory.dat"))) << "no cut-short copy";
     EXPECT_EQ(linesOf("zubdsipas.ini").size(), 10);
+    EXPECT_EQ(linesOf("kolvantr.ini").size(), 49);
     EXPECT_EQ(linesOf("di1asrf.ini").mid(30), QStringList({ "10", "20", "1000", "600" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
-    const QString message = prompts.shown()[1].text;
-    EXPECT_TRUE(message.startsWith("\"kolvantr.ini\" could not be saved: ")) << message.toStdString();
-    EXPECT_EQ(message.count('\n'), 0);
+    const QStringList lines = prompts.shown()[1].text.split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("\"qvm5_user.dat\" could not be saved: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("\"qvm5_factory.dat\" could not be saved: ")) << lines[1].toStdString();
+}
+
+// The settings files exist with the user's values but cannot be read.
+class UnreadableSettings : public RealQuit {
+protected:
+    const QStringList names { "zubdsipas.ini", "kolvantr.ini", "di1asrf.ini" };
+
+    void putSettings()
+    {
+        folder.put("zubdsipas.ini", "1\n2\n3\nSynth:In\nKeys:In\nSynth:Out\non\non\non\noff\n");
+        QByteArray settings;
+        for (int line = 0; line < 49; ++line)
+            settings += line == 29 ? "6\n" : line == 32 ? "77\n" : "\n";
+        folder.put("kolvantr.ini", settings);
+        folder.put("di1asrf.ini", "a\nb\nc\nd\ne\nf\n-1\n2\n");
+        for (const QString& name : names)
+            contents[name] = folder.contentOf(name);
+    }
+
+    // Quits, and checks that the report names each file with the reason and
+    // that none of them was written over.
+    void quitAndCheck(const QString& reason)
+    {
+        prompts.expectYesNo(true, kQuestion).expectMessage();
+        EXPECT_FALSE(Migration_Module::QuitApp());
+        ASSERT_EQ(prompts.shown().size(), 2u);
+        const QStringList lines = prompts.shown()[1].text.split('\n');
+        ASSERT_EQ(lines.size(), names.size()) << prompts.shown()[1].text.toStdString();
+        for (int i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(lines[i],
+                "\"" + names[i] + "\" could not be saved: It could not be read when the editor started (" + reason
+                    + "), so it was left as it is.");
+        }
+    }
+
+    std::map<QString, QByteArray> contents;
+};
+
+TEST_F(UnreadableSettings, WithoutReadPermissionTheyAreNotWrittenOverAndTheQuitReportNamesThem)
+{
+    putSettings();
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::setPermissions(folder.filePath(name), QFileDevice::WriteOwner));
+    QFile probe(folder.filePath(names[0]));
+    if (probe.open(QIODevice::ReadOnly)) {
+        for (const QString& name : names)
+            QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        GTEST_SKIP() << "this user reads files whatever their mode (root does); the test with a failing read covers "
+                        "the same path";
+    }
+    start();
+    quitAndCheck("Permission denied");
+    for (const QString& name : names) {
+        ASSERT_TRUE(QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(folder.contentOf(name), contents[name]) << name.toStdString();
+    }
+}
+
+TEST_F(UnreadableSettings, WhenReadingFailsTheyAreNotWrittenOverAndTheQuitReportNamesThem)
+{
+    // Reading the memory of a process from its start fails with an
+    // input/output error, whoever reads it.
+    const QString failing = "/proc/self/mem";
+    if (!QFileInfo(failing).isFile())
+        GTEST_SKIP() << "no " << failing.toStdString() << " to fail a read with";
+    ASSERT_TRUE(QDir().mkpath(folder.folder()));
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::link(failing, folder.filePath(name)));
+    start();
+    quitAndCheck("Input/output error");
+    for (const QString& name : names)
+        EXPECT_EQ(QFileInfo(folder.filePath(name)).symLinkTarget(), failing) << name.toStdString();
 }
 
 } // namespace

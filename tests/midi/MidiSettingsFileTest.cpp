@@ -164,4 +164,24 @@ TEST_F(MidiSettingsFileTest, OtherModesReadAndWriteNothing)
     EXPECT_EQ(Declaration_Module::MIDI_File_Name(), "zubdsipas.ini");
 }
 
+TEST_F(MidiSettingsFileTest, SplittingWorkGrowsOnlyWithTheContent)
+{
+    // Megabytes in one line and in a million short ones: a splitter whose
+    // work grew with the square of a line or of the line count would not
+    // finish within the test's time-out.
+    constexpr qsizetype kLongLine = 8 * 1024 * 1024;
+    QByteArray oneLine = "4\r\n5\r\n6\r\n";
+    oneLine += QByteArray(kLongLine, 'n');
+    MidiSettingsFile::apply(oneLine);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 6);
+    EXPECT_EQ(MIDI_IN_STRING.size(), static_cast<std::size_t>(kLongLine));
+
+    QByteArray manyLines = "7\n8\n9\nIn\nKeys\nOut\n";
+    for (int i = 0; i < 1000000; ++i)
+        manyLines += "x\r";
+    MidiSettingsFile::apply(manyLines);
+    EXPECT_EQ(MIDI_IN_NUMBER, 7);
+    EXPECT_EQ(MIDI_OUT_STRING, "Out");
+}
+
 } // namespace

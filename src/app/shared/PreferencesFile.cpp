@@ -26,6 +26,22 @@ void PreferencesFile::apply(const QByteArray& content)
     readNumber(kWindowHeightLine, Preferences_Module::ED_WIN_H);
 }
 
+std::optional<std::size_t> PreferencesFile::unreadableLine(const QByteArray& content)
+{
+    const std::vector<std::string> lines = SettingsText::splitLines(content);
+    const auto holdsNumber
+        = [&](std::size_t line) { return line >= lines.size() || SettingsText::readsAsNumber(lines[line]); };
+    for (std::size_t entry = 0; entry < Pref_Module::kPrefControlEntries; ++entry) {
+        if (!holdsNumber(kFirstControlLine + entry))
+            return kFirstControlLine + entry;
+    }
+    for (std::size_t line = kWindowLeftLine; line <= kWindowHeightLine; ++line) {
+        if (!holdsNumber(line))
+            return line;
+    }
+    return std::nullopt;
+}
+
 QByteArray PreferencesFile::compose()
 {
     std::vector<std::string> lines;

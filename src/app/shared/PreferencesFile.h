@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <cstddef>
+#include <optional>
 
 // The layout of the preferences file "di1asrf.ini": 34 lines of plain text,
 // one value a line. It carries the colour slots and the control preferences
@@ -30,4 +31,8 @@ public:
 
     // The file's content from the values: exactly kLineCount lines.
     static QByteArray compose();
+
+    // The first number line (from 0) that holds something other than a
+    // number; none when every one the file has reads.
+    static std::optional<std::size_t> unreadableLine(const QByteArray& content);
 };

@@ -3,9 +3,8 @@
 #include "app/shared/MainWindowPlacement.h"
 #include "app/shared/PreferencesFile.h"
 #include "platform/PreferencesFolder.h"
-#include "platform/WholeFile.h"
+#include "platform/SettingsFiles.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -33,14 +32,19 @@ QString PREF_File_Name()
 
 FileWriteResult ReadWrite_PREF(bool read)
 {
-    const QString path = PreferencesFolder::filePath(PREF_File_Name());
+    const QString name = PREF_File_Name();
     if (!read)
-        return PreferencesFolder::save(PREF_File_Name(), PreferencesFile::compose());
-    if (!QFileInfo::exists(path))
+        return SettingsFiles::save(name, PreferencesFile::compose());
+    const std::optional<QByteArray> content = SettingsFiles::read(name);
+    if (!content) {
+        if (SettingsFiles::heldBack(name)) {
+            const QString path = PreferencesFolder::filePath(name);
+            throw std::runtime_error("the preferences file \"" + path.toStdString() + "\" cannot be read");
+        }
         return FileWriteResult::success();
-    const std::optional<QByteArray> content = WholeFile::tryRead(path);
-    if (!content)
-        throw std::runtime_error("the preferences file \"" + path.toStdString() + "\" cannot be read");
+    }
+    if (const std::optional<std::size_t> line = PreferencesFile::unreadableLine(*content))
+        SettingsFiles::reportDamaged(name, SettingsFiles::noNumberOn(*line));
     PreferencesFile::apply(*content);
     return FileWriteResult::success();
 }

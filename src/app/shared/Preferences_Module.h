@@ -21,9 +21,10 @@ inline std::int64_t ED_WIN_H = 0;
 QString PREF_File_Name();
 
 // true reads the preferences file into the values; a missing file changes
-// nothing, and a file that exists but cannot be read raises, as a failed
-// step of start-up. false writes the values into the file, atomically, and
-// returns how that went.
+// nothing, a damaged one is kept aside and reported, and a file that exists
+// but cannot be read raises, as a failed step of start-up, and is not written
+// over later. false writes the values into the file, atomically, and returns
+// how that went.
 FileWriteResult ReadWrite_PREF(bool read);
 
 // Gives the main window its width, and where a saved size applies its

@@ -39,6 +39,18 @@ std::int64_t leadingNumber(std::string_view line)
     return magnitude > kLargest ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(magnitude);
 }
 
+bool readsAsNumber(std::string_view line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    if (i == line.size())
+        return true;
+    if (line[i] == '-' || line[i] == '+')
+        ++i;
+    return i < line.size() && isDigit(line[i]);
+}
+
 std::vector<std::string> splitLines(const QByteArray& content)
 {
     std::vector<std::string> lines;

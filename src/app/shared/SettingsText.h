@@ -17,6 +17,10 @@ namespace SettingsText {
 // A number too large for 64 bits gives the nearest 64-bit value.
 std::int64_t leadingNumber(std::string_view line);
 
+// True when the line begins with a number (after any blanks) or is blank;
+// false when it holds something else, which leadingNumber reads as 0.
+bool readsAsNumber(std::string_view line);
+
 // The lines of a file, from line 0. Both "\n" and "\r\n" end a line; the
 // last line needs no ending. An empty file is one empty line, as a
 // line-by-line reader sees it.
