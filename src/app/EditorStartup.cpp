@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ApplicationQuitFilter.h"
 #include "app/IntroCon.h"
+#include "app/MainSettingsFile.h"
 #include "app/MenuBarApp.h"
 #include "app/PrefWin.h"
 #include "app/RealQuitSaves.h"
@@ -10,18 +11,35 @@
 #include "app/Splach_Support.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
+#include "app/shared/PreferencesFile.h"
 #include "editor/EditXWindow.h"
 #include "midi/DetectionSetup.h"
+#include "midi/MidiSettingsFile.h"
+#include "model/BankCopyFileNames.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
+#include "platform/PreferencesFolder.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "undo/UndoSetup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringList>
 
 namespace EditorStartup {
+
+namespace {
+
+// The stores the editor writes atomically into its folder.
+QStringList ownStores()
+{
+    return { QLatin1String(MainSettingsFile::kFileName), QLatin1String(MidiSettingsFile::kFileName),
+        QLatin1String(PreferencesFile::kFileName), QString::fromStdString(Declaration_Module::Data_User_File_Name()),
+        QString::fromStdString(Declaration_Module::Data_Factory_File_Name()) };
+}
+
+} // namespace
 
 EditXWindow& startEditor()
 {
@@ -51,6 +69,10 @@ EditXWindow& startEditor(StartupSteps& steps)
     static RealQuitSaves quitSaves;
     Migration_Module::installQuitSaves(&quitSaves);
 
+    // A save killed between its write and its rename leaves its temporary
+    // file; nothing will ever finish it.
+    HandlerGuard::run(
+        "start-up step \"leftover temporaries\"", [] { PreferencesFolder::removeLeftoverTemporaries(ownStores()); });
     // The main window's creation uses what start-up builds, so it waits for
     // the whole sequence.
     App::Event_Open(steps);

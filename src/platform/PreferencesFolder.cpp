@@ -3,6 +3,7 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -65,6 +66,35 @@ QByteArray load(const QString& name)
 FileWriteResult keepAsideAsBad(const QString& name)
 {
     return WholeFile::keepAsideAsBad(filePath(name));
+}
+
+int removeLeftoverTemporaries(const QStringList& stores)
+{
+    // The temporary name of an atomic save: the final name, a dot and six
+    // letters or digits.
+    constexpr qsizetype kRandomPart = 6;
+    const auto temporaryOf = [&](const QString& file) {
+        if (file.size() <= kRandomPart + 1 || file[file.size() - kRandomPart - 1] != QLatin1Char('.'))
+            return false;
+        const QString base = file.left(file.size() - kRandomPart - 1);
+        if (!stores.contains(base)
+            && !(base.endsWith(QLatin1String(WholeFile::kBadSuffix))
+                && stores.contains(base.chopped(static_cast<qsizetype>(qstrlen(WholeFile::kBadSuffix))))))
+            return false;
+        for (qsizetype i = file.size() - kRandomPart; i < file.size(); ++i) {
+            const QChar c = file[i];
+            if (c.unicode() > 127 || !c.isLetterOrNumber())
+                return false;
+        }
+        return true;
+    };
+    int removed = 0;
+    const QDir folder(path());
+    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporaryOf(file) && QFile::remove(folder.filePath(file)))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace PreferencesFolder

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The editor's own folder "QVM5 Editor" inside the per-user configuration
 // folder. Every store and settings file lives there, including those that
@@ -41,5 +42,11 @@ QByteArray load(const QString& name);
 
 // Keeps a damaged store of that name aside as NAME.bad.
 FileWriteResult keepAsideAsBad(const QString& name);
+
+// Removes what an interrupted atomic save of one of these stores (or of its
+// NAME.bad) left behind: the temporary files NAME.XXXXXX beside it, six
+// letters or digits, that the rename never replaced. Nothing else is touched.
+// Returns how many were removed.
+int removeLeftoverTemporaries(const QStringList& stores);
 
 } // namespace PreferencesFolder

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -163,6 +164,23 @@ TEST_F(Startup, TheMainSettingsAndPreferencesFilesReplaceTheDefaults)
     EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
     EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
     EXPECT_EQ(EditX().geometry(), QRect(300, 200, 1000, 600));
+}
+
+TEST_F(Startup, LeftoversOfOurOwnInterruptedSavesAreRemovedAndNothingElse)
+{
+    const QStringList leftovers { "kolvantr.ini.AbC123", "zubdsipas.ini.qwErty", "di1asrf.ini.ZZZZZZ",
+        "qvm5_user.dat.x1y2z3", "qvm5_factory.dat.AAAAAA", "qvm5_user.dat.bad.Qq9Ww8" };
+    const QStringList others { "kolvantr.ini.AbC12", "kolvantr.ini.AbC1234", "kolvantr.ini.bak", "kolvantr.ini.Ab-123",
+        "notes.txt.AbC123", "vovaze.ini.AbC123", "kolvantr.iniXAbC123" };
+    for (const QString& name : leftovers + others)
+        folder.put(name, QByteArray(512 * 1024, 'k'));
+
+    EditorStartup::startEditor(realSteps);
+
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
 }
 
 TEST_F(Startup, TheKnobFilmStripComesFromTheArtworkWhenItIsDrawn)
