@@ -53,8 +53,8 @@ std::optional<QByteArray> read(const QString& name)
                                                "it was left as it is.");
         return std::nullopt;
     }
-    // The size is known before anything is read: junk of any size costs
-    // nothing at start-up.
+    // Judged by its size before it is read: junk is only ever copied aside,
+    // never split into lines or taken into the values.
     if (info.size() > kLargestFile) {
         reportDamaged(name, QStringLiteral("it is larger than %1 KB").arg(kLargestFile / 1024));
         return std::nullopt;
