@@ -8,6 +8,7 @@
 #include "common/ClosingPrompts.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
+#include "model/ProgramImageCheck.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "sysex/BankLoaderStandIn.h"
@@ -175,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool loaded = RUD_FileL_Module::Load_Program_Single_File(content);
         checkBanks();
         require(loaded || *Declaration_Module::EVL_EDIT.Data == before);
+        // Only a program of the instrument is ever taken from a file.
+        require(!loaded || ProgramImageCheck::isInstrumentProgram(*Declaration_Module::EVL_EDIT.Data));
         break;
     }
     case kSnapshots: {

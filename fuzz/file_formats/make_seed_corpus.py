@@ -56,6 +56,8 @@ def main(folder):
         "single_edit_buffer": b"\x03" + edit,
         "single_stray_byte": b"\x03" + b"x" + b"\xF0" + write[7:],
         "single_bare_image": b"\x03" + image,
+        # Junk of a program file's length: every parameter out of range.
+        "single_all_ff": b"\x03" + b"\xFF" * 1024,
         "snapshots": b"\x04" + snapshots,
         "library": b"\x04" + fixture("library_with_categories.qvm5_lib"),
         "sequencer_templates": b"\x05" + b"Vov2SeqTempl>" + image + b"<Vov2SeqTempl",

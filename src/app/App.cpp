@@ -10,6 +10,7 @@
 #include "model/EditorFlags.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/HandlerGuard.h"
+#include "sysex/RUD_Format.h"
 
 #include <string>
 
@@ -43,6 +44,7 @@ void Event_Open(StartupSteps& steps)
     StartMeUp(steps);
     step("edit buffer", [&] { steps.createEditBuffer(); });
     step("SysEx header", [] { Declarations::BuildHeader(); });
+    step("bank queue", [] { RUD_Format::Q_BANK_SYX.emplace(); });
     // The phantom bank collection follows here once it exists.
     step("MIDI start", [&] { steps.startMidi(); });
 }

@@ -286,11 +286,16 @@ void EditACon::dragMoveEvent(QDragMoveEvent* event)
 void EditACon::dropEvent(QDropEvent* event)
 {
     HandlerGuard::run("voice page drop", [event] {
+        // Accepted only once the file was checked and taken, so the source
+        // learns of a refused file too.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
         const QString path = droppedPath(event->mimeData());
         if (!isSingleProgramFile(path)) {
             return;
         }
-        event->acceptProposedAction();
-        File_Manager::Drop_File(path.toStdString(), File_Manager::kDropOnVoicePage, 0);
+        if (File_Manager::Drop_File(path.toStdString(), File_Manager::kDropOnVoicePage, 0)) {
+            event->acceptProposedAction();
+        }
     });
 }

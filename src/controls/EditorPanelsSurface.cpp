@@ -5,6 +5,7 @@
 #include "controls/Group_Class.h"
 #include "controls/OLEDClass.h"
 #include "controls/TopFrame.h"
+#include "model/ProgramImageCheck.h"
 #include "model/TZ_program.h"
 
 #include <QString>
@@ -95,7 +96,16 @@ void EditorPanelsSurface::showPanelValue(std::int64_t number, std::int64_t index
 void EditorPanelsSurface::showProgram(const std::string& name, const std::string& category, const std::string& location)
 {
     if (frame_) {
-        frame_->OLED()->setLCD(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+        // A dump from the instrument is kept byte for byte; its name is shown
+        // in printable ASCII only, as a name typed by the user is stored.
+        std::string shown = name;
+        for (char& c : shown) {
+            const auto byte = static_cast<std::uint8_t>(c);
+            if (byte < ProgramImageCheck::kLowestNameByte || byte > ProgramImageCheck::kHighestNameByte) {
+                c = '?';
+            }
+        }
+        frame_->OLED()->setLCD(QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size())),
             QString::fromLatin1(category.data(), static_cast<qsizetype>(category.size())),
             QString::fromLatin1(location.data(), static_cast<qsizetype>(location.size())));
     }

@@ -5,6 +5,7 @@
 #include "editor/MenuEdit.h"
 #include "editor/ModPop.h"
 #include "midi/MIDI_IOWindow.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
 #include "model/ProgramPlaceTexts.h"
@@ -12,9 +13,11 @@
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Prompts.h"
 #include "platform/UrlOpener.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
+#include "sysex/PendingEditBufferActions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,6 +46,17 @@ std::string bankFileName(std::int64_t bank)
     std::string place = Vozavor_DI1_Module::Get_Bank_Name(bank);
     std::erase(place, '-');
     return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank " + place;
+}
+
+// A command that talks to the instrument and finds no output says so, and
+// does nothing else.
+bool outputOpenOrSaid()
+{
+    if (MIDI_Module::OutputOpen()) {
+        return true;
+    }
+    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+    return false;
 }
 
 } // namespace
@@ -385,7 +399,9 @@ bool EditXWindow::meuMIDISet_Action()
 bool EditXWindow::MIDIReceiveCurrentProgram_Action()
 {
     return command([] {
-        ModPop::EditorsListMenu("Receive");
+        if (outputOpenOrSaid()) {
+            ModPop::EditorsListMenu("Receive");
+        }
         return false;
     });
 }
@@ -393,7 +409,9 @@ bool EditXWindow::MIDIReceiveCurrentProgram_Action()
 bool EditXWindow::MIDITransmitCurrentProgram_Action()
 {
     return command([] {
-        ModPop::EditorsListMenu("Send");
+        if (outputOpenOrSaid()) {
+            ModPop::EditorsListMenu("Send");
+        }
         return false;
     });
 }

@@ -290,7 +290,11 @@ void MIDI_KBD_OSX_ACTIVATE()
 
 void MIDI_OUT_OSX_DEACTIVATE()
 {
-    deactivate(outport, currentDest);
+    // Forgotten even when the disconnect fails: nothing sent afterwards may
+    // count as reaching the instrument.
+    const MidiObjectRef destination = currentDest;
+    currentDest = kNoMidiObject;
+    deactivate(outport, destination);
 }
 
 void MIDI_IN_OSX_DEACTIVATE()
@@ -301,6 +305,21 @@ void MIDI_IN_OSX_DEACTIVATE()
 void MIDI_KBD_OSX_DEACTIVATE()
 {
     deactivate(portOf(MIDIOSXPortKbd.get()), currentSourceKBD);
+}
+
+bool OutputOpen()
+{
+    if (outport == kNoMidiObject || currentDest == kNoMidiObject)
+        return false;
+    try {
+        const int count = platform().numberOfDestinations();
+        for (int k = 0; k < count; ++k) {
+            if (platform().destination(k) == currentDest)
+                return true;
+        }
+    } catch (const MidiError&) {
+    }
+    return false;
 }
 
 void SendCCPacket(int status, int data1, int data2)

@@ -63,10 +63,15 @@ std::string DisplayName(MidiObjectRef endpoint);
 void MIDI_OUT_OSX_ACTIVATE();
 void MIDI_IN_OSX_ACTIVATE();
 void MIDI_KBD_OSX_ACTIVATE();
-// Disconnect the current endpoint; the current endpoint itself stays.
+// Disconnect the current endpoint. The output also forgets its destination,
+// so that nothing counts as sent after it; the inputs keep theirs.
 void MIDI_OUT_OSX_DEACTIVATE();
 void MIDI_IN_OSX_DEACTIVATE();
 void MIDI_KBD_OSX_DEACTIVATE();
+
+// True while the output is connected to a destination that the MIDI system
+// still lists.
+bool OutputOpen();
 
 // The packet senders: one packet with time stamp 0 to the current
 // destination. Channel packets light the OUT lamp after a send and swallow a

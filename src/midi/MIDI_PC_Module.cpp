@@ -185,4 +185,20 @@ WindowsMidiOutput* OpenOutput()
     return MIDI_PC_OUTPUT_OUT && MIDI_PC_OUTPUT_OUT->IsOpen() ? MIDI_PC_OUTPUT_OUT.get() : nullptr;
 }
 
+bool OutputOpen()
+{
+    const WindowsMidiOutput* output = OpenOutput();
+    if (!output || !MIDI_PC_CLIENT)
+        return false;
+    const int index = output->DeviceIndex();
+    try {
+        if (index < 0 || index >= MIDI_PC_CLIENT->outputCount())
+            return false;
+        const std::optional<MidiDeviceDescriptor> listed = MIDI_PC_CLIENT->outputDescriptor(index);
+        return listed && sameName(MIDI_Module::MIDI_OUT_STRING, listed->name);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace MIDI_PC_Module

@@ -48,5 +48,8 @@ void MIDI_KBD_PC_DEACTIVATE();
 
 // The output when one is open, else none.
 WindowsMidiOutput* OpenOutput();
+// True while an output is open on a device that the system still lists under
+// the name it was opened by.
+bool OutputOpen();
 
 } // namespace MIDI_PC_Module

@@ -71,6 +71,11 @@ void Send_NRPN(std::int64_t number, std::int64_t value)
     Send_CC(status, kDataEntryLowController, valueLow);
 }
 
+bool OutputOpen()
+{
+    return Declarations::MACX ? MIDI_OSX_Module::OutputOpen() : MIDI_PC_Module::OutputOpen();
+}
+
 std::size_t SysexPieceSize()
 {
     const std::string& output = MIDI_OUT_STRING;

@@ -50,6 +50,12 @@ void Send_NRPN(std::int64_t number, std::int64_t value);
 // lights no lamp there.
 void Send_sysex(std::string_view message);
 
+// True while the back end in use has an output connected to a destination
+// that is still listed. The sends themselves report nothing when there is
+// none, so whatever must only count as done once the bytes went out (a write
+// into a slot, a transfer, "Check connection.") asks this first.
+bool OutputOpen();
+
 // The piece size for the output now open.
 std::size_t SysexPieceSize();
 

@@ -9,6 +9,7 @@ WindowsMidiOutput::WindowsMidiOutput()
 
 void WindowsMidiOutput::Open(int deviceIndex)
 {
+    deviceIndex_ = deviceIndex;
     device_->open(deviceIndex);
 }
 

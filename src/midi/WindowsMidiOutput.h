@@ -18,6 +18,8 @@ public:
     void Close();
     bool IsOpen() const;
     int LastError() const;
+    // The device index of the last open; -1 before any.
+    int DeviceIndex() const { return deviceIndex_; }
 
     void SendShort(int status, int data1, int data2);
     void SendBuffer(const std::vector<std::uint8_t>& bytes);
@@ -28,4 +30,5 @@ public:
 
 private:
     std::unique_ptr<MidiOutputDevice> device_;
+    int deviceIndex_ = -1;
 };

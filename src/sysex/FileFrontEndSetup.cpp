@@ -3,6 +3,7 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "model/MissingObjectError.h"
 #include "sysex/FileCallPoints.h"
+#include "sysex/FileSizeLimits.h"
 #include "sysex/File_Manager.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/SysexCallPoints.h"
@@ -29,7 +30,8 @@ void connect()
               return File_Manager::File_Save_As(bytes, title, libraryFiles(), suggestedName);
           };
     FileCallPoints::loadLibraryFileAs = [](const std::string& title) {
-        return File_Manager::File_Load_As(title, libraryFiles(), {}).value_or(std::string());
+        return File_Manager::File_Load_As(title, libraryFiles(), {}, FileSizeLimits::kLargestCollectionFile)
+            .value_or(std::string());
     };
     SysexCallPoints::runPendingEditBufferActions = &PendingEditBufferActions::runRaised;
 }

@@ -22,6 +22,20 @@ void unreadable(const std::string& path, const std::string& reason)
     tell(path, "could not be read", reason);
 }
 
+void refused(const std::string& path, const std::string& reason)
+{
+    tell(path, "was not loaded", reason);
+}
+
+void notRead(const std::string& path, const WholeFileRead::Outcome& outcome)
+{
+    if (outcome.refused) {
+        refused(path, outcome.error);
+    } else {
+        unreadable(path, outcome.error);
+    }
+}
+
 void notSaved(const std::string& path, const std::string& reason)
 {
     tell(path, "could not be saved", reason);

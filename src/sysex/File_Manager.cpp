@@ -9,6 +9,7 @@
 #include "sysex/BankLoaderLink.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileProblemReport.h"
+#include "sysex/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/RUD_Zip.h"
@@ -70,7 +71,7 @@ FileTypeFilter bankFiles()
 }
 
 std::optional<std::string> File_Load_As(
-    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName)
+    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName, std::int64_t largest)
 {
     FILEMAN_FileName.clear();
     const std::optional<QString> chosen = prompts().openFile(
@@ -79,9 +80,9 @@ std::optional<std::string> File_Load_As(
         return std::string();
     }
     FILEMAN_FileName = nativePath(*chosen);
-    WholeFileRead::Outcome outcome = WholeFileRead::read(FILEMAN_FileName);
+    WholeFileRead::Outcome outcome = WholeFileRead::read(FILEMAN_FileName, largest);
     if (!outcome.bytes) {
-        FileProblemReport::unreadable(FILEMAN_FileName, outcome.error);
+        FileProblemReport::notRead(FILEMAN_FileName, outcome);
     }
     return std::move(outcome.bytes);
 }
@@ -114,16 +115,22 @@ bool Save_Single_Program_As(std::string_view bytes, const std::string& suggested
 
 bool Load_RAM_Program_As()
 {
-    const std::optional<std::string> bytes = File_Load_As(kLoadProgramTitle, programFiles(), {});
+    const std::optional<std::string> bytes
+        = File_Load_As(kLoadProgramTitle, programFiles(), {}, FileSizeLimits::kLargestProgramFile);
     if (!bytes || bytes->size() < kShortestDialogLoad || !isProgramFileLength(bytes->size())) {
         return false;
     }
-    return RUD_FileL_Module::Load_Program_Single_File(*bytes);
+    if (!RUD_FileL_Module::Load_Program_Single_File(*bytes)) {
+        FileProblemReport::refused(FILEMAN_FileName, RUD_FileL_Module::kNotAProgram);
+        return false;
+    }
+    return true;
 }
 
 bool Load_Single_Bank_As(std::int64_t bank, const std::string& /*notRead*/)
 {
-    const std::optional<std::string> bytes = File_Load_As(kLoadBankTitle, bankFiles(), {});
+    const std::optional<std::string> bytes
+        = File_Load_As(kLoadBankTitle, bankFiles(), {}, FileSizeLimits::kLargestBankFile);
     if (!bytes || bytes->size() < kShortestDialogLoad) {
         return false;
     }

@@ -27,11 +27,11 @@ inline constexpr const char* kDropOnVoicePage = "ProgEdit";
 inline constexpr const char* kDropOnLibrarianBank = "BankData";
 inline constexpr const char* kDropOnBankLists = "AllData";
 
-// Dropped files larger than these are ignored without being read.
+// Dropped files larger than these are refused without being read.
 inline constexpr std::int64_t kLargestProgramDrop = 1184;
 inline constexpr std::int64_t kLargestBankDrop = 1024 * 1024;
-// Dropped files shorter than this, and dialog loads shorter than the next,
-// load nothing.
+// Dropped files shorter than this are refused; dialog loads shorter than the
+// next load nothing.
 inline constexpr std::size_t kShortestDrop = 10;
 inline constexpr std::size_t kShortestDialogLoad = 5;
 
@@ -52,9 +52,10 @@ FileTypeFilter bankFiles();
 inline std::string FILEMAN_FileName;
 
 // The whole chosen file; empty when the dialog was cancelled or the file is
-// empty; none when it could not be read (the user is told which and why).
+// empty; none when it could not be read, or is larger than `largest` or no
+// regular file and so was not read (the user is told which and why).
 std::optional<std::string> File_Load_As(
-    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName);
+    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName, std::int64_t largest);
 
 // Offers the bytes under the suggested name (cleaned by checkFileName) and
 // writes them as the chosen file, exactly as chosen: no extension is added.
@@ -82,8 +83,11 @@ bool Save_Single_Bank_As(std::int64_t bank, const std::string& suggestedName);
 // A file dropped on a target of the kind: "ProgEdit" a program file into the
 // edit buffer; "BankData" a bank file over bank 0..9 of the editor's banks,
 // slot by slot, without asking or sending; "AllData" an all-banks file into
-// the Bank Loader. Files are taken by extension and size before any byte is
-// read.
-void Drop_File(const std::string& path, const std::string& kind, std::int64_t bank);
+// the Bank Loader. Files are taken by extension, then checked (a regular
+// file, size and length) before any byte is read, then by content. True when
+// the file was taken; a file of the target's extensions that is refused gets
+// one message naming it and the reason, so the drop can be reported to its
+// source as not accepted.
+bool Drop_File(const std::string& path, const std::string& kind, std::int64_t bank);
 
 } // namespace File_Manager

@@ -15,6 +15,7 @@
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -67,26 +68,30 @@ std::int64_t largestDrop(DropKind kind)
     return kind == DropKind::Program ? kLargestProgramDrop : kLargestBankDrop;
 }
 
+constexpr const char* kNoPrograms = "it holds no programs of this instrument";
+
 bool isBankMessage(const std::string& message)
 {
     return message.size() == SysexLayout::kCutProgramDumpLength || message.size() == SysexLayout::kProgramDumpLength;
 }
 
 // Replaces the slots of the bank in file order; a message that carries no
-// program leaves its own slot as it was, so nothing after it moves.
-void dropBank(const std::string& content, std::int64_t bank)
+// program leaves its own slot as it was, so nothing after it moves. True
+// when the bank was replaced.
+bool dropBank(const std::string& path, const std::string& content, std::int64_t bank)
 {
     if (bank < 0 || bank >= SysexLayout::kBankCount) {
         SysexRefusal::report("bank file dropped on bank " + std::to_string(bank) + ", not a bank of the instrument");
-        return;
+        return false;
     }
     const std::int64_t found = RUD_FileL_Module::SortSysexFile(content);
     if (found == 0) {
-        return;
+        FileProblemReport::refused(path, kNoPrograms);
+        return false;
     }
     if (found != kProgramsPerBank) {
         prompts().message(QString::fromLatin1(RUD_FileL_Module::kBankNotComplete));
-        return;
+        return false;
     }
     const std::vector<std::string> messages = *RUD_FileL_Module::SysexCol;
     // Everything is unpacked before the bank changes, so the bank is never
@@ -110,45 +115,89 @@ void dropBank(const std::string& content, std::int64_t bank)
     if (SysexCallPoints::updateProgramBanks) {
         SysexCallPoints::updateProgramBanks(bank);
     }
+    return true;
+}
+
+std::string bytesText(std::int64_t size)
+{
+    return "it is " + std::to_string(size) + (size == 1 ? " byte" : " bytes");
+}
+
+// Why the file is not taken by the target, from what the file system says
+// of it alone; empty when it may be read.
+std::string refusalBeforeReading(DropKind kind, const std::string& path)
+{
+    if (QFileInfo(QString::fromStdString(path)).isDir()) {
+        return "it is a folder";
+    }
+    const std::string refused = WholeFileRead::refusal(path, largestDrop(kind));
+    if (!refused.empty()) {
+        return refused;
+    }
+    const std::optional<std::int64_t> size = WholeFileRead::regularFileSize(path);
+    if (!size) {
+        return "it does not exist";
+    }
+    if (*size == 0) {
+        return "it is empty";
+    }
+    if (*size < static_cast<std::int64_t>(kShortestDrop)) {
+        return bytesText(*size) + ", too short for a file of this kind";
+    }
+    if (kind == DropKind::Program && !isProgramFileLength(static_cast<std::size_t>(*size))) {
+        return bytesText(*size) + ", not the length of a program file";
+    }
+    return {};
 }
 
 } // namespace
 
-void Drop_File(const std::string& path, const std::string& kind, std::int64_t bank)
+bool Drop_File(const std::string& path, const std::string& kind, std::int64_t bank)
 {
     const DropKind drop = dropKind(kind);
+    // Targets only offer files of their own extensions; anything else never
+    // was this target's to refuse.
     if (path.empty() || drop == DropKind::None || !acceptedByExtension(drop, path)) {
-        return;
+        return false;
     }
-    const std::optional<std::int64_t> size = WholeFileRead::regularFileSize(path);
-    if (!size || *size < static_cast<std::int64_t>(kShortestDrop) || *size > largestDrop(drop)) {
-        return;
+    const std::string refused = refusalBeforeReading(drop, path);
+    if (!refused.empty()) {
+        FileProblemReport::refused(path, refused);
+        return false;
     }
-    const WholeFileRead::Outcome read = WholeFileRead::read(path);
+    const WholeFileRead::Outcome read = WholeFileRead::read(path, largestDrop(drop));
     if (!read.bytes) {
-        FileProblemReport::unreadable(path, read.error);
-        return;
+        FileProblemReport::notRead(path, read);
+        return false;
     }
+    // Checked again on what was read: the file may have changed meanwhile.
     const std::string& content = *read.bytes;
-    if (content.size() < kShortestDrop) {
-        return;
+    const bool programLength = isProgramFileLength(content.size());
+    if (content.size() < kShortestDrop || (drop == DropKind::Program && !programLength)) {
+        FileProblemReport::refused(
+            path, bytesText(static_cast<std::int64_t>(content.size())) + ", which changed while it was read");
+        return false;
     }
     switch (drop) {
     case DropKind::Program:
-        if (isProgramFileLength(content.size())) {
-            RUD_FileL_Module::Load_Program_Single_File(content);
+        if (!RUD_FileL_Module::Load_Program_Single_File(content)) {
+            FileProblemReport::refused(path, RUD_FileL_Module::kNotAProgram);
+            return false;
         }
-        break;
+        return true;
     case DropKind::Bank:
-        dropBank(content, bank);
-        break;
+        return dropBank(path, content, bank);
     case DropKind::AllBanks:
         RUD_FileL_Module::FILEMANFileName = path;
-        RUD_FileL_Module::Load_Synth_All(content);
-        break;
+        if (!RUD_FileL_Module::Load_Synth_All(content)) {
+            FileProblemReport::refused(path, kNoPrograms);
+            return false;
+        }
+        return true;
     case DropKind::None:
         break;
     }
+    return false;
 }
 
 } // namespace File_Manager

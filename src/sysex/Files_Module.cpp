@@ -5,6 +5,7 @@
 #include "app/shared/Migration_Module.h"
 #include "platform/Prompts.h"
 #include "sysex/FileProblemReport.h"
+#include "sysex/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
 #include "sysex/WholeFileRead.h"
@@ -31,15 +32,20 @@ struct CodedFileType {
     std::int64_t code;
     const FileType* (*type)();
     const char* defaultExtension;
+    // The largest file of the type that is read.
+    std::int64_t largest;
 };
 
+using FileSizeLimits::kLargestAllBanksFile;
+using FileSizeLimits::kLargestCollectionFile;
+
 constexpr std::array<CodedFileType, 6> kCodedFileTypes { {
-    { kMainSettings, &DOZ_FileTypes::TRZ_MainSettings, ".qvm5_m" },
-    { kAllData, &DOZ_FileTypes::TRZ_AllData, ".qvm5_synth" },
-    { kSequencerTemplates, &DOZ_FileTypes::TRZ_SequencerTemplates, ".qvm5_seq" },
-    { kRawSysex, &DOZ_FileTypes::RawSysex, ".syx" },
-    { kArpTemplates, &DOZ_FileTypes::TRZ_ArpTemplates, ".qvm5_arp" },
-    { kFilterTemplates, &DOZ_FileTypes::TRZ_FilterTemplates, ".qvm5_filter" },
+    { kMainSettings, &DOZ_FileTypes::TRZ_MainSettings, ".qvm5_m", kLargestCollectionFile },
+    { kAllData, &DOZ_FileTypes::TRZ_AllData, ".qvm5_synth", kLargestAllBanksFile },
+    { kSequencerTemplates, &DOZ_FileTypes::TRZ_SequencerTemplates, ".qvm5_seq", kLargestCollectionFile },
+    { kRawSysex, &DOZ_FileTypes::RawSysex, ".syx", kLargestCollectionFile },
+    { kArpTemplates, &DOZ_FileTypes::TRZ_ArpTemplates, ".qvm5_arp", kLargestCollectionFile },
+    { kFilterTemplates, &DOZ_FileTypes::TRZ_FilterTemplates, ".qvm5_filter", kLargestCollectionFile },
 } };
 
 // Only these decide whether a saved path keeps its name; the main-settings
@@ -47,8 +53,8 @@ constexpr std::array<CodedFileType, 6> kCodedFileTypes { {
 constexpr std::array<const char*, 8> kRecognisedExtensions { ".syx", ".TRZ_program", ".qvm5_bank", ".qvm5_lib",
     ".qvm5_arp", ".qvm5_filter", ".qvm5_seq", ".qvm5_synth" };
 
-// Why the last Load_File gave no buffer.
-std::string lastReadError;
+// Why the last read gave no buffer.
+WholeFileRead::Outcome lastFailedRead;
 
 const CodedFileType* codedFileType(std::int64_t code)
 {
@@ -150,7 +156,7 @@ void F_LOAD(std::int64_t code, const std::string& suggestedName, std::int64_t de
         return;
     }
     if (!FILEMANData) {
-        FileProblemReport::unreadable(RUD_FileL_Module::FILEMANFileName, lastReadError);
+        FileProblemReport::notRead(RUD_FileL_Module::FILEMANFileName, lastFailedRead);
         return;
     }
     const std::string& bytes = *FILEMANData;
@@ -197,7 +203,9 @@ bool SetFileDial(std::int64_t code, std::int64_t direction, const std::string& s
         if (!ShowMeOpen(kOpen, *type, {})) {
             return false;
         }
-        FILEMANData = Load_File(RUD_FileL_Module::FILEMANFileName);
+        WholeFileRead::Outcome outcome = WholeFileRead::read(RUD_FileL_Module::FILEMANFileName, entry->largest);
+        FILEMANData = std::move(outcome.bytes);
+        lastFailedRead = std::move(outcome);
         return true;
     }
     if (direction == kSave) {
@@ -257,8 +265,9 @@ bool ShowMeOpen(std::int64_t direction, const FileType& type, const std::string&
 std::optional<std::string> Load_File(const std::string& path)
 {
     WholeFileRead::Outcome outcome = WholeFileRead::read(path);
-    lastReadError = outcome.error;
-    return std::move(outcome.bytes);
+    std::optional<std::string> bytes = std::move(outcome.bytes);
+    lastFailedRead = std::move(outcome);
+    return bytes;
 }
 
 bool CheckExtensions(const std::string& text)

@@ -35,7 +35,10 @@ inline std::optional<std::string> FILEMANData = std::string();
 // The default extension of the code last given to the dialog step.
 inline std::string DefExt;
 
-// Opens, reads and dispatches one file. Raw SysEx goes by destination: to
+// Opens, reads and dispatches one file. A file larger than its type allows
+// (the largest valid all-banks file; 64 MiB for templates and raw SysEx) or
+// one that is no regular file is not read: a message names it and says why,
+// and nothing is loaded. Raw SysEx goes by destination: to
 // the Bank Loader (98), to the library import (99), or to nobody. The fourth
 // argument is not read.
 void F_LOAD(

@@ -102,9 +102,14 @@ void LoadSysexFileToLibrary(std::string_view content);
 
 // ---- Single-program files
 
+inline constexpr const char* kNotAProgram = "not a program of this instrument";
+
 // The program the content holds becomes a copy in the edit buffer, is shown
-// and is sent to the instrument's edit buffer. Content that holds none
-// changes nothing; returns whether a program was loaded.
+// and is sent to the instrument's edit buffer. Content that holds none, or
+// an image that cannot be a program of the instrument (a parameter byte
+// outside its range, a name byte that is not printable ASCII), changes and
+// sends nothing; returns whether a program was loaded. The caller names the
+// file to the user.
 bool Load_Program_Single_File(std::string_view content);
 
 // ---- Snapshot library file

@@ -3,6 +3,7 @@
 #include "sysex/RUD_FileL_Module.h"
 
 #include "model/Declaration_Module.h"
+#include "model/ProgramImageCheck.h"
 #include "platform/Prompts.h"
 #include "sysex/AllBanksSysexFile.h"
 #include "sysex/AllBanksSysexLayout.h"
@@ -98,7 +99,7 @@ void LoadSysexFileToLibrary(std::string_view content)
 bool Load_Program_Single_File(std::string_view content)
 {
     const std::optional<Image> image = SingleProgramFile::imageOf(content);
-    if (!image) {
+    if (!image || !ProgramImageCheck::isInstrumentProgram(*image)) {
         return false;
     }
     TZ_program program;

@@ -12,8 +12,9 @@
 // exports.
 namespace RUD_Format {
 
-// The bank queue: complete program-write messages in order. It does not exist
-// until a bank is first formatted with reset.
+// The bank queue: complete program-write messages in order. Start-up creates
+// it empty; without it (code that runs without start-up) the formatting
+// below raises MissingObjectError.
 inline std::optional<std::vector<std::string>> Q_BANK_SYX;
 
 // Appends the program's write message for slot (bank, number) to the queue.

@@ -54,18 +54,24 @@ std::string Format_TRZ_program_Edit(const TZ_program& program)
     return SysexMessages::editBufferDump(*program.Data);
 }
 
-void Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)
+bool Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)
 {
     std::string message = Format_TZ_program(program, bank, number);
     if (message.empty()) {
-        return;
+        return false;
+    }
+    // The slot only counts as written once the instrument can have received
+    // it.
+    if (!MIDI_Module::OutputOpen()) {
+        return false;
     }
     Declaration_Module::MIDIOutXBuffer = std::move(message);
+    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
     PUSHpr(program, bank, number);
     if (refresh && SysexCallPoints::updateProgramBanks) {
         SysexCallPoints::updateProgramBanks(bank);
     }
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    return true;
 }
 
 void PUSHpr(const TZ_program& program, std::int64_t bank, std::int64_t number)

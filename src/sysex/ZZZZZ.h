@@ -18,9 +18,13 @@ std::string Format_TZ_program(const TZ_program& program, std::int64_t bank, std:
 // The 1182-byte edit-buffer message; empty when refused.
 std::string Format_TRZ_program_Edit(const TZ_program& program);
 
-// Writes the program into slot (bank, number) of the instrument and of the
-// bank store; with refresh the lists that show the bank redraw first.
-void Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh);
+// Writes the program into slot (bank, number) of the instrument, then, once
+// the message went to an open output, into the bank store; with refresh the
+// lists that show the bank redraw after that. False when nothing was sent:
+// a refused program or slot, or no MIDI output open; the bank store and the
+// lists are then untouched. A failed send is thrown to the caller as
+// MidiError, likewise with nothing stored.
+bool Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh);
 
 // Puts a new program holding a copy of the image into slot (bank, number) of
 // the bank store (banks 0..10, programs 0..100); the caller's program is

@@ -17,6 +17,7 @@
 #include "model/Key_Piano_Module.h"
 #include "model/ParameterTable.h"
 #include "platform/Artwork.h"
+#include "sysex/RUD_Format.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -111,6 +112,18 @@ TEST_F(Startup, AFailingStepWritesOneLineNamingItAndTheLaterStepsStillRun)
         EXPECT_NE(errors.find("start-up step"), std::string::npos) << errors;
         EXPECT_EQ(Declarations::QHEAD.size(), 9u);
     }
+}
+
+TEST_F(Startup, TheBankQueueExistsBeforeAnyBankIsFormatted)
+{
+    RecordingSteps steps;
+    App::Event_Open(steps);
+    TZ_program program;
+    program.SetData(TZ_program::Image(1024, 0));
+
+    ASSERT_NO_THROW(RUD_Format::Format_Program_Set(program, 0, 0));
+    ASSERT_TRUE(RUD_Format::Q_BANK_SYX);
+    EXPECT_EQ(RUD_Format::Q_BANK_SYX->size(), 1u);
 }
 
 TEST_F(Startup, TheRealSequenceLeavesTheSharedStateReady)

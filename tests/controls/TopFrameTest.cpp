@@ -208,6 +208,21 @@ TEST_F(TopFrames, ShowTheDisplayedProgramOnTheProgramDisplay)
         textPixels(without, 22, 38, OLEDClass::kTextColour), textPixels(withLocation, 22, 38, OLEDClass::kTextColour));
 }
 
+TEST_F(TopFrames, ShowAReceivedNameInPrintableAsciiAndKeepItsBytes)
+{
+    TopFrame& frame = openTopFrame();
+    Declaration_Module::EVL_EDIT.SetNameA("Warm Pad");
+    // A dump from the instrument is kept byte for byte, whatever its name holds.
+    auto& image = Declaration_Module::EVL_EDIT.image();
+    image[107 + 4] = 0xFF;
+    image[107 + 5] = 0x01;
+    image[107 + 19] = 0x7F;
+    const std::string kept = Declaration_Module::EVL_EDIT.Name();
+    Declaration_Module::EVL_EDIT.Display_Sound();
+    EXPECT_EQ(frame.OLED()->CurSndT, QString("Warm??ad") + QString(11, ' ') + "?");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), kept);
+}
+
 TEST_F(TopFrames, OpenTheRenameDialogForTheEditBufferOnEveryRelease)
 {
     TopFrame& frame = openTopFrame();

@@ -263,7 +263,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const std::stri
     return path;
 }
 
-void drop(QWidget& target, const QList<QUrl>& urls)
+// Whether the drop was reported to its source as accepted.
+bool drop(QWidget& target, const QList<QUrl>& urls)
 {
     QMimeData data;
     data.setUrls(urls);
@@ -271,6 +272,7 @@ void drop(QWidget& target, const QList<QUrl>& urls)
     QApplication::sendEvent(&target, &enter);
     QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &dropped);
+    return dropped.isAccepted() && dropped.dropAction() != Qt::IgnoreAction;
 }
 
 } // namespace
@@ -283,7 +285,7 @@ TEST_F(VoicePage, DroppedProgramFileReplacesTheEditBufferAndIsSent)
     QTemporaryDir dir;
     const QString first = writeFile(dir, "first.qvm5_prg", programDump(111));
     const QString second = writeFile(dir, "second.qvm5_prg", programDump(22));
-    drop(voice(), { QUrl::fromLocalFile(first), QUrl::fromLocalFile(second) });
+    EXPECT_TRUE(drop(voice(), { QUrl::fromLocalFile(first), QUrl::fromLocalFile(second) }));
 
     EXPECT_EQ(stored(36), 111);
     EXPECT_EQ(amplifierGraph().ValueX[1], 111);
@@ -294,23 +296,40 @@ TEST_F(VoicePage, DroppedProgramFileReplacesTheEditBufferAndIsSent)
     EXPECT_EQ(sent.back(), 0xF7);
 }
 
-TEST_F(VoicePage, DropsThatAreNotOneProgramFileChangeNothing)
+TEST_F(VoicePage, DropsThatAreNotOneProgramFileChangeNothingAndAreNotAccepted)
 {
     QTemporaryDir dir;
     const TZ_program::Image before = Declaration_Module::EVL_EDIT.image();
-    const std::vector<std::pair<const char*, QUrl>> cases {
-        { "short program file", QUrl::fromLocalFile(writeFile(dir, "short.qvm5_prg", std::string(1000, '\x01'))) },
-        { "raw SysEx", QUrl::fromLocalFile(writeFile(dir, "dump.syx", programDump(111))) },
-        { "not local", QUrl("https://example.invalid/x.qvm5_prg") },
-        { "several megabytes",
-            QUrl::fromLocalFile(writeFile(dir, "big.qvm5_prg", std::string(3 * 1024 * 1024, '\x01'))) },
-        { "no such file", QUrl::fromLocalFile(dir.filePath("missing.qvm5_prg")) },
+    const QString shortFile = writeFile(dir, "short.qvm5_prg", std::string(1000, '\x01'));
+    const QString bigFile = writeFile(dir, "big.qvm5_prg", std::string(3 * 1024 * 1024, '\x01'));
+    const QString missing = dir.filePath("missing.qvm5_prg");
+    struct Case {
+        const char* what;
+        QUrl url;
+        // The message that names the refused file; none for what the page
+        // never takes.
+        QString message;
     };
-    for (const auto& [what, url] : cases) {
-        SCOPED_TRACE(what);
-        drop(voice(), { url });
+    const std::vector<Case> cases {
+        { "short program file", QUrl::fromLocalFile(shortFile),
+            "\"" + shortFile + "\" was not loaded: it is 1000 bytes, not the length of a program file" },
+        { "raw SysEx", QUrl::fromLocalFile(writeFile(dir, "dump.syx", programDump(111))), {} },
+        { "not local", QUrl("https://example.invalid/x.qvm5_prg"), {} },
+        { "several megabytes", QUrl::fromLocalFile(bigFile),
+            "\"" + bigFile
+                + "\" was not loaded: it is 3145728 bytes, more than the 1184 bytes a file of this kind "
+                  "can hold" },
+        { "no such file", QUrl::fromLocalFile(missing), "\"" + missing + "\" was not loaded: it does not exist" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.message.isEmpty())
+            prompts->expectMessage(c.message);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(drop(voice(), { c.url }));
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(prompts->allShown());
         EXPECT_EQ(Declaration_Module::EVL_EDIT.image(), before);
         EXPECT_TRUE(world->sentBytes().empty());
-        EXPECT_TRUE(prompts->shown().empty());
     }
 }

@@ -3,8 +3,10 @@
 #include "app/shared/Migration_Module.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "midi/MIDI_IOWindow.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/DI1_FunctionsModule.h"
 #include "model/Declaration_Module.h"
+#include "model/On_line_module.h"
 #include "model/PageInFront.h"
 #include "model/ProgramImageLayout.h"
 #include "model/ProgramSections.h"
@@ -72,6 +74,26 @@ TEST_F(MenuCommands, TheCurrentProgramIsRequestedAndTransmittedAsOneEditBufferDu
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 1182u);
     EXPECT_EQ(sent[0][9], 0x03);
+}
+
+TEST_F(MenuCommands, ReceiveAndTransmitWithNoOutputSayCheckConnectionAndDoNothingElse)
+{
+    activate();
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    world->clearRecord();
+    On_line_module::ON_LINE = true;
+    const TZ_program::Image before = EVL_EDIT.GetData();
+    for (const QString name : { "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram" }) {
+        SCOPED_TRACE(name.toStdString());
+        prompts.expectMessage("Check connection.");
+        item(name).trigger();
+        prompts.expectMessage("Check connection.");
+        QTest::keySequence(window, item(name).shortcut());
+        EXPECT_TRUE(prompts.allShown());
+    }
+    EXPECT_TRUE(world->packets().empty());
+    EXPECT_EQ(EVL_EDIT.GetData(), before);
+    EXPECT_TRUE(On_line_module::ON_LINE) << "a request that never went out marks nothing";
 }
 
 TEST_F(MenuCommands, MidiSetupShowsTheMidiSetupWindow)

@@ -359,6 +359,33 @@ TEST_F(DeviceBackEndTest, SendsGoToTheOutputDeviceWithItsOwnPiecesAndLamps)
     EXPECT_EQ(sentBytes(), (std::vector<Bytes> { { 0xB0, 0x63, 0x08 } }));
 }
 
+TEST_F(DeviceBackEndTest, TheOutputIsOpenOnlyWhileOpenOnAListedDevice)
+{
+    const auto synth = devices->addOutput("Synth");
+    devices->addOutput("Other");
+    start();
+    EXPECT_FALSE(MIDI_Module::OutputOpen()) << "before any open";
+
+    MIDI_OUT_NUMBER = 0;
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    EXPECT_TRUE(MIDI_Module::OutputOpen());
+
+    MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE();
+    EXPECT_FALSE(MIDI_Module::OutputOpen());
+    devices->clearRecord();
+    MIDI_Module::Send_sysex(std::string(60, '\x01'));
+    MIDI_Module::Send_NRPN(1, 2);
+    EXPECT_TRUE(devices->sends().empty());
+
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    ASSERT_TRUE(MIDI_Module::OutputOpen());
+    // Unplugged while open: position 0 now names another device.
+    devices->unplug(synth);
+    EXPECT_FALSE(MIDI_Module::OutputOpen());
+    MIDI_PC_Module::GetDeviceNamesPC();
+    EXPECT_FALSE(MIDI_Module::OutputOpen());
+}
+
 TEST_F(DeviceBackEndTest, ListingAgainAfterADeviceLeavesKeepsOpenDevicesOpen)
 {
     devices->addInput("One");

@@ -276,6 +276,34 @@ TEST_F(MidiBackEndTest, DeactivatingWhenNothingIsConnectedDoesNothing)
     EXPECT_TRUE(world->record().empty());
 }
 
+TEST_F(MidiBackEndTest, TheOutputIsOpenOnlyWhileConnectedToAListedDestination)
+{
+    const MidiObjectRef synth = world->addDestination(endpoint("Synth", "Out"));
+    world->addDestination(endpoint("Other", "Out"));
+    Initialize_MIDI_OSX();
+    EXPECT_FALSE(MIDI_Module::OutputOpen()) << "before any connect";
+
+    MIDI_OUT_NUMBER = 0;
+    MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_TRUE(MIDI_Module::OutputOpen());
+
+    MIDI_OUT_OSX_DEACTIVATE();
+    EXPECT_FALSE(MIDI_Module::OutputOpen());
+    EXPECT_EQ(currentDest, kNoMidiObject) << "the destination is forgotten";
+    world->clearRecord();
+    MIDI_Module::Send_sysex(std::string(60, '\x01'));
+    for (const auto& packet : world->packets())
+        EXPECT_EQ(packet.endpoint, kNoMidiObject) << "nothing reaches the instrument";
+
+    MIDI_OUT_OSX_ACTIVATE();
+    ASSERT_TRUE(MIDI_Module::OutputOpen());
+    // Unplugged while connected: no longer listed, even before a new listing.
+    world->unplug(synth);
+    EXPECT_FALSE(MIDI_Module::OutputOpen());
+    GetDeviceNamesOSX();
+    EXPECT_FALSE(MIDI_Module::OutputOpen());
+}
+
 TEST_F(MidiBackEndTest, ListingsFollowHotPlug)
 {
     const MidiObjectRef first = world->addDestination(endpoint("Dev", "First"));

@@ -7,6 +7,10 @@
 #include "sysex/ZZZZZ.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <sys/stat.h>
 
 using namespace FileTestSupport;
 using Declaration_Module::EVL_EDIT;
@@ -124,29 +128,18 @@ TEST_F(FileManager, ProgramFilesOfTheReadLengthsLoadAndOthersAreIgnoredSilently)
 {
     Image image = namedImage(6, "Every Length");
     image[0] = 0x10;
-    Image framed = namedImage(7, "Framed");
-    for (auto& byte : framed) {
-        byte &= 0x7F;
-    }
-    framed.front() = 0xF0;
-    framed.back() = 0xF7;
 
-    std::vector<std::pair<std::string, Image>> files;
-    for (const std::string& content : programFilesOfEveryLength(image)) {
-        files.emplace_back(content, image);
-    }
-    files.emplace_back(asText(framed) + "x", framed);
     std::vector<std::size_t> lengths;
-    for (const auto& [content, loaded] : files) {
+    for (const std::string& content : programFilesOfEveryLength(image)) {
         put("p.qvm5_prg", content);
         EVL_EDIT.INITIALIZE();
         prompts->expectOpenFile(path("p.qvm5_prg"));
         EXPECT_TRUE(File_Manager::Load_RAM_Program_As()) << content.size();
-        EXPECT_EQ(*EVL_EDIT.Data, loaded) << content.size();
+        EXPECT_EQ(*EVL_EDIT.Data, image) << content.size();
         lengths.push_back(content.size());
     }
     std::sort(lengths.begin(), lengths.end());
-    EXPECT_EQ(lengths, std::vector<std::size_t>({ 1024, 1025, 1176, 1177, 1178, 1179, 1182, 1184 }));
+    EXPECT_EQ(lengths, std::vector<std::size_t>({ 1024, 1176, 1177, 1178, 1179, 1182, 1184 }));
 
     const std::string dump = SysexMessages::editBufferDump(image);
     const Image before = *EVL_EDIT.Data;
@@ -158,7 +151,38 @@ TEST_F(FileManager, ProgramFilesOfTheReadLengthsLoadAndOthersAreIgnoredSilently)
     }
     EXPECT_EQ(*EVL_EDIT.Data, before);
     EXPECT_EQ(sentMessages().size(), sent);
-    EXPECT_EQ(prompts->shown().size(), files.size() + 3);
+    EXPECT_TRUE(prompts->allShown());
+}
+
+TEST_F(FileManager, AProgramFileThatIsNoProgramOfTheInstrumentIsNamedAndNothingChanges)
+{
+    Image outOfRange = namedImage(11, "Out Of Range");
+    outOfRange[7] = 200;
+    Image badName = namedImage(12, "Bad Name");
+    badName[110] = 0xE9;
+    // An image framed by F0 and F7 with a stray byte: byte 0 is then 0xF0,
+    // beyond its range.
+    Image framed = namedImage(13, "Framed");
+    framed.front() = 0xF0;
+    framed.back() = 0xF7;
+    const std::vector<std::pair<const char*, std::string>> files = {
+        { "ff.qvm5_prg", std::string(1024, '\xFF') },
+        { "range.syx", SysexMessages::editBufferDump(outOfRange) },
+        { "name.qvm5_prg", SysexMessages::programWrite(badName, 0, 0) },
+        { "framed.qvm5_prg", asText(framed) + "x" },
+    };
+    const Image before = *EVL_EDIT.Data;
+    for (const auto& [name, content] : files) {
+        put(name, content);
+        prompts->expectOpenFile(path(name))
+            .expectMessage("\"" + path(name) + "\" was not loaded: not a program of this instrument");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(File_Manager::Load_RAM_Program_As()) << name;
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_EQ(*EVL_EDIT.Data, before);
+    EXPECT_TRUE(sentMessages().empty());
 }
 
 TEST_F(FileManager, ABankIsSavedAsNinetyNineWriteMessagesInProgramOrder)
@@ -227,7 +251,6 @@ TEST_F(FileManager, ABankFileThatIsNotNinetyNineProgramsLoadsNothing)
     const std::vector<Case> incomplete = {
         { "97 messages", bankFile(std::vector<Image>(images.begin(), images.begin() + 97)) },
         { "98 messages", bankFile(std::vector<Image>(images.begin(), images.begin() + 98)) },
-        { "101 messages", bankFile(images) },
         { "99 messages, one an edit-buffer message", withEditMessage },
     };
     for (const Case& c : incomplete) {
@@ -235,6 +258,14 @@ TEST_F(FileManager, ABankFileThatIsNotNinetyNineProgramsLoadsNothing)
         prompts->expectOpenFile(path("b.qvm5_bank")).expectMessage("Program Bank not complete!");
         EXPECT_FALSE(File_Manager::Load_Single_Bank_As(0)) << c.what;
     }
+    // More than a bank's messages are more than a bank file holds.
+    put("b.qvm5_bank", bankFile(images));
+    prompts->expectOpenFile(path("b.qvm5_bank"))
+        .expectMessage("\"" + path("b.qvm5_bank")
+            + "\" was not loaded: it is 119584 bytes, more than the 117216 bytes a file of this kind can hold");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(File_Manager::Load_Single_Bank_As(0));
+    testing::internal::GetCapturedStderr();
     // Files without any message, or too short to read, are no bank files.
     for (const std::string& content : { std::string(2000, 'a'), std::string("\xF0\x01\xF7\x00", 4) }) {
         put("b.qvm5_bank", content);
@@ -243,6 +274,49 @@ TEST_F(FileManager, ABankFileThatIsNotNinetyNineProgramsLoadsNothing)
     }
     EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
     EXPECT_TRUE(prompts->allShown());
+}
+
+TEST_F(FileManager, AChosenFileLargerThanItsKindOrNoRegularFileIsNamedAndNotRead)
+{
+    const std::vector<Image> banks = fillBanks(0, 5, 800);
+    const Image before = *EVL_EDIT.Data;
+    // Sparse: 20 MB of size, no bytes written.
+    QFile huge(path("huge.qvm5_bank"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(20 * 1024 * 1024));
+    huge.close();
+    put("long.qvm5_prg", SysexMessages::programWrite(namedImage(9, "One Too Many"), 0, 0) + "x");
+    ASSERT_EQ(::mkfifo(pathText("pipe.syx").c_str(), 0600), 0);
+
+    struct Case {
+        const char* name;
+        std::function<bool()> load;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        { "huge.qvm5_bank", [] { return File_Manager::Load_Single_Bank_As(3); },
+            "it is 20971520 bytes, more than the 117216 bytes a file of this kind can hold" },
+        { "long.qvm5_prg", [] { return File_Manager::Load_RAM_Program_As(); },
+            "it is 1185 bytes, more than the 1184 bytes a file of this kind can hold" },
+        // A pipe would block a read until something writes to it.
+        { "pipe.syx", [] { return File_Manager::Load_Single_Bank_As(3); }, "it is not a regular file" },
+    };
+    for (const Case& c : cases) {
+        prompts->expectOpenFile(path(c.name)).expectMessage("\"" + path(c.name) + "\" was not loaded: " + c.reason);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.load()) << c.name;
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_EQ(*EVL_EDIT.Data, before);
+    EXPECT_TRUE(sentMessages().empty());
+    std::vector<Image> after;
+    for (std::int64_t bank = 0; bank < 5; ++bank) {
+        const std::vector<Image> images = bankImages(bank);
+        after.insert(after.end(), images.begin(), images.end());
+    }
+    EXPECT_EQ(after, banks);
 }
 
 TEST_F(FileManager, AChosenFileThatCannotBeReadIsNamedToTheUser)

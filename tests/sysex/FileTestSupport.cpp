@@ -2,6 +2,7 @@
 
 #include "SysexTestFixture.h"
 #include "model/Declaration_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,6 +14,14 @@ namespace FileTestSupport {
 Image namedImage(unsigned seed, std::string_view name)
 {
     Image image = SysexTest::patternImage(seed);
+    // Files hold programs of the instrument: every parameter within its range.
+    const auto& table = Vozavor_DI1_Module::ParV;
+    for (std::size_t k = 0; k < image.size() && k < table.size(); ++k) {
+        const ParameterDescriptor& descriptor = *table[k];
+        if (descriptor.Max > descriptor.Min && (image[k] < descriptor.Min || image[k] > descriptor.Max)) {
+            image[k] = static_cast<std::uint8_t>(descriptor.Min + image[k] % (descriptor.Max - descriptor.Min + 1));
+        }
+    }
     for (std::size_t k = 0; k < 20; ++k) {
         image[107 + k] = static_cast<std::uint8_t>(k < name.size() ? name[k] : ' ');
     }

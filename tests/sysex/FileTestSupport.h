@@ -14,7 +14,8 @@ namespace FileTestSupport {
 
 using Image = TZ_program::Image;
 
-// A 1024-byte image from a seed, with a named category and the given name.
+// A 1024-byte image from a seed, with a named category and the given name,
+// every parameter within its range (the parameter table must be built).
 Image namedImage(unsigned seed, std::string_view name);
 
 std::string asText(const Image& image);

@@ -1,7 +1,9 @@
 #include "SysexTestFixture.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"
 #include "model/On_line_module.h"
+#include "platform/midi/MidiError.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/RUD_Zip.h"
@@ -94,13 +96,13 @@ TEST_F(ProgramSends, OtherRequestTypesAndSlotsSendNothing)
     EXPECT_TRUE(Declaration_Module::MIDIOutXBuffer.empty());
 }
 
-TEST_F(ProgramSends, WriteProgramStoresItsOwnCopyRedrawsThenSends)
+TEST_F(ProgramSends, WriteProgramSendsThenStoresItsOwnCopyAndRedraws)
 {
     TZ_program program = programWith(patternImage(3));
     const TZ_program::Image original = *program.Data;
-    ZZZZZ::Send_Write_Program(program, 6, 40, true);
+    EXPECT_TRUE(ZZZZZ::Send_Write_Program(program, 6, 40, true));
 
-    EXPECT_EQ(events, (std::vector<std::string> { "update banks 6", "packet" }));
+    EXPECT_EQ(events, (std::vector<std::string> { "packet", "update banks 6" }));
     const auto messages = sentMessages();
     ASSERT_EQ(messages.size(), 1u);
     ASSERT_EQ(messages[0].size(), 1184u);
@@ -117,8 +119,43 @@ TEST_F(ProgramSends, WriteProgramStoresItsOwnCopyRedrawsThenSends)
 
     // Without refresh the lists are not redrawn; the write still goes out.
     events.clear();
-    ZZZZZ::Send_Write_Program(program, 0, 0, false);
+    EXPECT_TRUE(ZZZZZ::Send_Write_Program(program, 0, 0, false));
     EXPECT_EQ(events, (std::vector<std::string> { "packet" }));
+}
+
+TEST_F(ProgramSends, WriteProgramThatCannotGoOutLeavesTheSlotAndTheListsAlone)
+{
+    const TZ_program program = programWith(patternImage(6));
+    const auto slotBefore = QVM_PROG[6][40];
+    const std::string bufferBefore = Declaration_Module::MIDIOutXBuffer;
+    const MidiObjectRef destination = MIDI_OSX_Module::currentDest;
+    struct Case {
+        const char* what;
+        std::function<void()> breakOutput;
+    };
+    const Case cases[] = {
+        { "no destination chosen", [] { MIDI_OSX_Module::currentDest = kNoMidiObject; } },
+        { "output closed", [] { MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE(); } },
+        { "destination unplugged", [&] { world->unplug(destination); } },
+    };
+    for (const Case& c : cases) {
+        MIDI_OSX_Module::currentDest = destination;
+        c.breakOutput();
+        EXPECT_FALSE(ZZZZZ::Send_Write_Program(program, 6, 40, true)) << c.what;
+        EXPECT_TRUE(events.empty()) << c.what << ": no packet, no redraw";
+        EXPECT_EQ(QVM_PROG[6][40], slotBefore) << c.what;
+        EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, bufferBefore) << c.what;
+    }
+}
+
+TEST_F(ProgramSends, WriteProgramWhoseSendFailsStoresNothing)
+{
+    const TZ_program program = programWith(patternImage(7));
+    const auto slotBefore = QVM_PROG[2][3];
+    world->failSendNumber(1);
+    EXPECT_THROW(ZZZZZ::Send_Write_Program(program, 2, 3, true), MidiError);
+    EXPECT_EQ(QVM_PROG[2][3], slotBefore);
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "update banks 2") == events.end());
 }
 
 TEST_F(ProgramSends, EditProgramWithoutCopyLeavesTheEditBufferAlone)

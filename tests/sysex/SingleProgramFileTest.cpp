@@ -21,7 +21,8 @@ const char kF7 = '\xF7';
 
 TEST_F(SingleProgramFiles, AFileTheEditorWroteBecomesTheEditBufferAndGoesOutAsItIs)
 {
-    const std::string file = fixture("edit_buffer_program.qvm5_prg");
+    // The editor writes a single program as one edit-buffer message.
+    const std::string file = SysexMessages::editBufferDump(namedImage(11, "Fixture Edit"));
     ASSERT_EQ(file.size(), 1182u);
 
     EXPECT_TRUE(RUD_FileL_Module::Load_Program_Single_File(file));
@@ -81,7 +82,8 @@ TEST_F(SingleProgramFiles, ThousandTwentyFourBytesAreAnImageEitherBareOrFramedBy
     EXPECT_TRUE(RUD_FileL_Module::Load_Program_Single_File(asText(bare)));
     EXPECT_EQ(*EVL_EDIT.Data, bare);
 
-    // F0 at 0, F7 at 1023 and no other F7 from index 14 on: loads as it is.
+    // F0 at 0, F7 at 1023 and no other F7 from index 14 on: taken as it is,
+    // and so refused, since byte 0 cannot hold 0xF0.
     Image framed = namedImage(83, "Framed Image");
     for (std::size_t k = 1; k < 1023; ++k) {
         if (framed[k] == 0xF0 || framed[k] == 0xF7) {
@@ -90,9 +92,35 @@ TEST_F(SingleProgramFiles, ThousandTwentyFourBytesAreAnImageEitherBareOrFramedBy
     }
     framed.front() = 0xF0;
     framed.back() = 0xF7;
-    EXPECT_TRUE(RUD_FileL_Module::Load_Program_Single_File(asText(framed)));
-    EXPECT_EQ(*EVL_EDIT.Data, framed);
-    EXPECT_EQ(sentMessages().size(), 2u);
+    EXPECT_FALSE(RUD_FileL_Module::Load_Program_Single_File(asText(framed)));
+    EXPECT_EQ(*EVL_EDIT.Data, bare);
+    EXPECT_EQ(sentMessages().size(), 1u);
+}
+
+TEST_F(SingleProgramFiles, AnImageThatIsNoProgramOfTheInstrumentIsRefusedInEveryFraming)
+{
+    const Image before = *EVL_EDIT.Data;
+    Image outOfRange = namedImage(85, "Out Of Range");
+    outOfRange[7] = 0x80;
+    Image badName = namedImage(86, "Bad Name");
+    badName[107] = 0x0D;
+    for (const Image& image : { outOfRange, badName, Image(1024, 0xFF) }) {
+        const std::string write = SysexMessages::programWrite(image, 6, 3);
+        const std::string dump = SysexMessages::editBufferDump(image);
+        const std::vector<std::string> framings = {
+            asText(image),
+            write,
+            dump,
+            "x" + std::string(1, kF0) + write.substr(7),
+            "x" + std::string(1, kF0) + dump.substr(7),
+        };
+        for (const std::string& content : framings) {
+            EXPECT_FALSE(RUD_FileL_Module::Load_Program_Single_File(content)) << content.size();
+        }
+    }
+    EXPECT_EQ(*EVL_EDIT.Data, before);
+    EXPECT_TRUE(sentMessages().empty());
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(SingleProgramFiles, ContentWithoutAProgramLeavesTheEditBufferAsItWas)

@@ -7,6 +7,7 @@
 #include "sysex/SysexMessages.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace FileTestSupport;
 using Call = BankLoaderStandIn::Call;
@@ -122,6 +123,54 @@ TEST_F(TypeCodeFiles, AFileThatCannotBeReadIsNamedToTheUser)
     EXPECT_TRUE(message.startsWith("\"" + path("folder.qvm5_synth") + "\" could not be read: "))
         << message.toStdString();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST_F(TypeCodeFiles, AFileLargerThanItsTypeAllowsIsNamedWithItsSizeAndNotRead)
+{
+    struct Case {
+        std::int64_t code;
+        std::int64_t destination;
+        const char* name;
+        std::int64_t size;
+    };
+    constexpr std::int64_t kMiB = 1024 * 1024;
+    const Case cases[] = {
+        { 6, 0, "big.qvm5_synth", 506907 },
+        { 6, 0, "huge.qvm5_synth", 20 * kMiB },
+        { 15, Files_Module::kToBanks, "huge.syx", 64 * kMiB + 1 },
+        { 12, 0, "huge.qvm5_seq", 64 * kMiB + 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Sparse: the size is there, the bytes are not written.
+        QFile file(path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(c.size));
+        file.close();
+        prompts->expectOpenFile(path(c.name)).expectMessage();
+        testing::internal::CaptureStderr();
+
+        Files_Module::F_LOAD(c.code, {}, c.destination);
+
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Files_Module::FILEMANData, std::nullopt);
+        const QString message = prompts->shown().back().text;
+        EXPECT_TRUE(message.startsWith(
+            "\"" + path(c.name) + "\" was not loaded: it is " + QString::number(c.size) + " bytes, more than the "))
+            << message.toStdString();
+    }
+    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_EQ(Seq_Module::SEQ_COL_count, 0);
+
+    // The largest valid all-banks file is read.
+    fillBanks(0, 5, 900);
+    const std::string all = RUD_FileL_Module::Save_Synth_All_Banks();
+    ASSERT_EQ(all.size(), 506906u);
+    put("all.qvm5_synth", all);
+    prompts->expectOpenFile(path("all.qvm5_synth"));
+    Files_Module::F_LOAD(6);
+    EXPECT_EQ(BankLoaderStandIn::instance().calls().size(), 1u);
+    EXPECT_TRUE(prompts->allShown());
 }
 
 TEST_F(TypeCodeFiles, SavesWriteTheCodesDataAndNothingToSaveOpensNoDialog)
