@@ -1,7 +1,7 @@
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/TaggedContainer.h"
 #include "FileTestSupport.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/TaggedContainer.h"
 
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <algorithm>
 
