@@ -8,13 +8,17 @@
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
+#include "platform/midi/MidiClientName.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/SysexCallPoints.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 
@@ -107,6 +111,57 @@ TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
     // its edit-buffer request reaches the detected instrument.
     EXPECT_EQ(countOf(startupTraffic(), InstrumentProtocol::kEditBufferRequest), 1) << describe(startupTraffic());
     expectTheInstrumentsProgramShown(instrument().editBuffer(), startupTraffic());
+}
+
+// The ports on the JACK server, one "client:port" each, as its patchbay
+// lists them.
+QStringList jackPorts()
+{
+    QProcess lsp;
+    lsp.start(QStringLiteral("jack_lsp"), {});
+    if (!lsp.waitForFinished(EndToEndTest::kWaitMs))
+        return {};
+    return QString::fromLocal8Bit(lsp.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool anyListedUnder(const std::array<std::string, MIDI_Module::kPortNameEntries>& names, std::int64_t count,
+    const QString& client)
+{
+    for (std::int64_t i = 1; i <= count; ++i) {
+        if (QString::fromStdString(names[static_cast<std::size_t>(i)]).startsWith(client, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
+{
+    if (!overJack())
+        GTEST_SKIP() << "other programs see the editor's client names on a JACK server only";
+    startEditor();
+
+    const QString editor = QString::fromLatin1(kEditorMidiClientName);
+    const QStringList ports = jackPorts();
+    const QString all = ports.join(QLatin1Char(' '));
+    EXPECT_FALSE(ports.filter(QRegularExpression(QStringLiteral("^Vovaze AS-1 Editor[^:]*:outport$"))).isEmpty())
+        << all.toStdString();
+    EXPECT_FALSE(ports.filter(QRegularExpression(QStringLiteral("^Vovaze AS-1 Editor[^:]*:inport$"))).isEmpty())
+        << all.toStdString();
+    EXPECT_TRUE(ports.filter(QStringLiteral("CoreMIDI")).isEmpty()) << all.toStdString();
+
+    // The editor's open ports, whose names begin with the instrument's, are
+    // neither listed nor detected: detection finds the instrument again.
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT, editor));
+    EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, editor));
+    MIDI_IOWindow::SearchForIF_Action();
+    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_OUT_STRING)
+                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
+        0);
+    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
+                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
+        0);
+    EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; })) << "the instrument answered the new poll";
 }
 
 TEST_F(StartupRoad, IdentityReplyFromTheInstrumentMarksItOnlineAndIsNotAnswered)
