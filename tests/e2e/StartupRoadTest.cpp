@@ -38,6 +38,13 @@ bool listed(const std::array<std::string, MIDI_Module::kPortNameEntries>& names,
     return false;
 }
 
+// The instrument's port in any letter case, as detection compares.
+bool isTheInstrumentsPort(const std::string& port)
+{
+    const QString instrument = QString::fromLatin1(EndToEndTest::kInstrumentPort);
+    return QString::fromStdString(port).compare(instrument, Qt::CaseInsensitive) == 0;
+}
+
 TEST_F(StartupRoad, OpensTheInstrumentsSavedPortsAndListsThemUnderItsName)
 {
     startEditor();
@@ -47,9 +54,7 @@ TEST_F(StartupRoad, OpensTheInstrumentsSavedPortsAndListsThemUnderItsName)
     // Over JACK the instrument's output port differs in letter case only
     // (the server refuses two ports of one name); detection ignores case.
     EXPECT_TRUE(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, kInstrumentPort, !overJack()));
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
 }
 
 int countOf(const std::vector<EndToEndTest::Bytes>& messages, std::uint8_t request)
@@ -96,12 +101,8 @@ TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
     // Without saved ports only the auto-detect can open them.
     startEditor(false);
 
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_OUT_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_OUT_STRING)) << MIDI_Module::MIDI_OUT_STRING;
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
     EXPECT_EQ(countOf(startupTraffic(), InstrumentProtocol::kGlobalRequest), 1) << describe(startupTraffic());
     EXPECT_TRUE(onlineAfterStartup()) << "the global dump answered the poll";
     ASSERT_TRUE(MIDI_IOWindow::exists());
@@ -155,12 +156,8 @@ TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
     EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT, editor));
     EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, editor));
     MIDI_IOWindow::SearchForIF_Action();
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_OUT_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_OUT_STRING)) << MIDI_Module::MIDI_OUT_STRING;
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
     EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; })) << "the instrument answered the new poll";
 }
 
