@@ -2,7 +2,7 @@
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // place ("Basic 1-01" .. "Basic 5-99") and without category. The banks stand
 // in for factory presets; they hold nothing but the editor's own default
 // program. The layout and the naming are the editor's own code
-// (sysex/DefaultBanksLayout.h), so the editor's built-in copy of the banks is
+// (sysex/formats/DefaultBanksLayout.h), so the editor's built-in copy of the banks is
 // the same bytes.
 
-#include "sysex/DefaultBanksLayout.h"
-#include "sysex/FiveBankLayout.h"
+#include "sysex/formats/DefaultBanksLayout.h"
+#include "sysex/formats/FiveBankLayout.h"
 
 #include <cstdint>
 #include "WriteResourceFile.h"

@@ -12,13 +12,13 @@
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "sysex/BankLoaderStandIn.h"
-#include "sysex/DefaultBanks.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/RUD_Zip.h"
 #include "sysex/Seq_Module.h"
-#include "sysex/TaggedContainer.h"
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/DefaultBanks.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/TaggedContainer.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <cstddef>
 #include <cstdint>

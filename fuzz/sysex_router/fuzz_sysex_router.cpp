@@ -11,9 +11,9 @@
 #include "model/ParameterTable.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/RUD_Zip.h"
 #include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
+#include "sysex/formats/RUD_Zip.h"
 
 #include <cstddef>
 #include <cstdint>

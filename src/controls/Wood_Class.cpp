@@ -5,7 +5,7 @@
 #include "controls/PanelArtwork.h"
 #include "controls/PanelHooks.h"
 #include "controls/VoicePageState.h"
-#include "platform/OwnerEvent.h"
+#include "platform/core/OwnerEvent.h"
 
 #include <QPainter>
 

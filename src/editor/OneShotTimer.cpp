@@ -1,7 +1,7 @@
 #include "editor/OneShotTimer.h"
 
 #include "platform/HandlerGuard.h"
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
-#include "midi/VPiano.h"
+#include "midi/PianoNoteHooks.h"
 #include "model/Key_Piano_Module.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void PlayNoteOff(std::int64_t keyCode)
     const std::int64_t note = std::min<std::int64_t>(semitone + Key_Piano_Module::octave, kHighestNote);
     MIDI_Module::Send_CC(kNoteOffStatus + Key_Piano_Module::MIDI_CH, note, Key_Piano_Module::MIDIVolume);
     if (Key_Piano_Module::VPiano_Win)
-        VPiano::NoteOFF(note);
+        PianoNoteHooks::NoteOFF(note);
 }
 
 } // namespace Key_Play_Module

@@ -3,6 +3,7 @@
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDIInPortKbdClass.h"
 #include "platform/FileWriteResult.h"
+#include "platform/midi/MidiClientName.h"
 #include "platform/midi/MidiPlatform.h"
 
 #include <memory>
@@ -19,7 +20,7 @@
 // first object connected to it when there is one.
 namespace MIDI_OSX_Module {
 
-inline constexpr const char* kClientName = "CoreMIDI";
+inline constexpr const char* kClientName = kEditorMidiClientName;
 inline constexpr const char* kOutputPortName = "outport";
 inline constexpr const char* kInputPortName = "inport";
 inline constexpr const char* kNoClientMessage = "Couldn't create a MIDI Client...";

@@ -4,8 +4,8 @@
 #include "midi/MidiListArtwork.h"
 #include "platform/Artwork.h"
 #include "platform/HandlerGuard.h"
-#include "platform/OwnerEvent.h"
 #include "platform/PixelFont.h"
+#include "platform/core/OwnerEvent.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -5,8 +5,8 @@
 #include "model/MenuContents.h"
 #include "sysex/DialogCategory.h"
 #include "sysex/MenuPopUp.h"
-#include "sysex/SysexLayout.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/SysexLayout.h"
 
 namespace Declaration_Module {
 

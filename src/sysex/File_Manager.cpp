@@ -12,10 +12,10 @@
 #include "sysex/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexLayout.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -9,11 +9,11 @@
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/RUD_Zip.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/SysexLayout.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <QFileInfo>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "model/InstrumentLink.h"
 #include "sysex/ModuleNew.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexLayout.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/SysexLayout.h"
 
 namespace InstrumentLinkSetup {
 

@@ -4,7 +4,7 @@
 #include "model/EditBufferWaits.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 #include "sysex/EditBufferActionCallPoints.h"
 #include "sysex/File_Manager.h"
 #include "sysex/LibraryClipboardLink.h"

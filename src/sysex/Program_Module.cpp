@@ -5,11 +5,11 @@
 #include "model/Declaration_Module.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/RUD_Zip.h"
 #include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/SysexLayout.h"
 #include "sysex/Window_Menus.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -8,15 +8,15 @@
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
-#include "sysex/DefaultBanks.h"
-#include "sysex/DefaultBanksLayout.h"
 #include "sysex/FileCallPoints.h"
-#include "sysex/FiveBankContainer.h"
-#include "sysex/FiveBankLayout.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/SysexLayout.h"
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/DefaultBanks.h"
+#include "sysex/formats/DefaultBanksLayout.h"
+#include "sysex/formats/FiveBankContainer.h"
+#include "sysex/formats/FiveBankLayout.h"
+#include "sysex/formats/SysexLayout.h"
+#include "sysex/formats/TaggedContainer.h"
 
 #include <QFileInfo>
 

@@ -5,9 +5,9 @@
 #include "sysex/QSnapShots.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/Seq_Module.h"
-#include "sysex/SnapshotFileLayout.h"
-#include "sysex/TaggedContainer.h"
-#include "sysex/TemplateFileLayout.h"
+#include "sysex/formats/SnapshotFileLayout.h"
+#include "sysex/formats/TaggedContainer.h"
+#include "sysex/formats/TemplateFileLayout.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "sysex/RUD_FileL_Module.h"
 
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/TaggedContainer.h"
 
 namespace RUD_FileL_Module {
 

@@ -5,16 +5,16 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramImageCheck.h"
 #include "platform/Prompts.h"
-#include "sysex/AllBanksSysexFile.h"
-#include "sysex/AllBanksSysexLayout.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/FileCallPoints.h"
-#include "sysex/FiveBankContainer.h"
-#include "sysex/RawSysexSplit.h"
 #include "sysex/ReentryGuard.h"
-#include "sysex/SingleProgramFile.h"
-#include "sysex/SysexLayout.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/AllBanksSysexFile.h"
+#include "sysex/formats/AllBanksSysexLayout.h"
+#include "sysex/formats/FiveBankContainer.h"
+#include "sysex/formats/RawSysexSplit.h"
+#include "sysex/formats/SingleProgramFile.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <algorithm>
 #include <iostream>

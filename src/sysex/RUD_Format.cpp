@@ -1,10 +1,10 @@
 #include "sysex/RUD_Format.h"
 
 #include "model/MissingObjectError.h"
-#include "sysex/SysexLayout.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/SysexLayout.h"
+#include "sysex/formats/SysexMessages.h"
 
 namespace RUD_Format {
 

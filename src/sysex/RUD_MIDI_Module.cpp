@@ -7,9 +7,9 @@
 #include "model/On_line_module.h"
 #include "sysex/Program_Module.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/SysexLayout.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/SysexRefusal.h"
+#include "sysex/formats/SysexLayout.h"
+#include "sysex/formats/SysexMessages.h"
 
 namespace RUD_MIDI_Module {
 

@@ -4,7 +4,7 @@
 #include "sysex/FileCallPoints.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/ReentryGuard.h"
-#include "sysex/SnapshotFileLayout.h"
+#include "sysex/formats/SnapshotFileLayout.h"
 
 #include <iostream>
 

@@ -3,9 +3,9 @@
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/SysexLayout.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/SysexRefusal.h"
+#include "sysex/formats/SysexLayout.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "widgets/HorScrollClass.h"
 
-#include "platform/OwnerEvent.h"
 #include "platform/PixelFont.h"
+#include "platform/core/OwnerEvent.h"
 #include "widgets/ScrollListBox.h"
 #include "widgets/WidgetArtwork.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/LedCheckClass.h"
 
-#include "platform/OwnerEvent.h"
+#include "platform/core/OwnerEvent.h"
 #include "widgets/WidgetArtwork.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "widgets/MSButton.h"
 
-#include "platform/OwnerEvent.h"
 #include "platform/PixelFont.h"
+#include "platform/core/OwnerEvent.h"
 #include "widgets/PictureFace.h"
 #include "widgets/WidgetArtwork.h"
 

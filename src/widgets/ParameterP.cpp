@@ -1,7 +1,7 @@
 #include "widgets/ParameterP.h"
 
 #include "app/shared/Pref_Module.h"
-#include "platform/OwnerEvent.h"
+#include "platform/core/OwnerEvent.h"
 #include "widgets/PickerArtwork.h"
 
 #include <QPainter>

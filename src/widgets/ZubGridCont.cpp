@@ -2,7 +2,7 @@
 
 #include "app/shared/App_DoubleClick.h"
 #include "model/Bank_Module.h"
-#include "platform/OwnerEvent.h"
+#include "platform/core/OwnerEvent.h"
 
 #include <QMouseEvent>
 #include <algorithm>

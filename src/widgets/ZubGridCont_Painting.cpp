@@ -1,7 +1,7 @@
 #include "widgets/ZubGridCont.h"
 
-#include "platform/OwnerEvent.h"
 #include "platform/PixelFont.h"
+#include "platform/core/OwnerEvent.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/WidgetArtwork.h"
 

@@ -9,8 +9,8 @@
 #include "controls/Wood_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexLayout.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <QApplication>
 #include <QDropEvent>

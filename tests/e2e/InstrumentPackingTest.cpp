@@ -2,8 +2,8 @@
 // extreme images both sides must read each other byte for byte.
 #include "InstrumentPacking.h"
 #include "InstrumentMessages.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <gtest/gtest.h>
 

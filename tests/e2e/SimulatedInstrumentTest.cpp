@@ -5,8 +5,8 @@
 #include "InstrumentContents.h"
 #include "InstrumentMessages.h"
 #include "model/ParameterTable.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <gtest/gtest.h>
 

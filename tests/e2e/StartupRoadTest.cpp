@@ -8,13 +8,17 @@
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
+#include "platform/midi/MidiClientName.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/SysexCallPoints.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 
@@ -34,6 +38,13 @@ bool listed(const std::array<std::string, MIDI_Module::kPortNameEntries>& names,
     return false;
 }
 
+// The instrument's port in any letter case, as detection compares.
+bool isTheInstrumentsPort(const std::string& port)
+{
+    const QString instrument = QString::fromLatin1(EndToEndTest::kInstrumentPort);
+    return QString::fromStdString(port).compare(instrument, Qt::CaseInsensitive) == 0;
+}
+
 TEST_F(StartupRoad, OpensTheInstrumentsSavedPortsAndListsThemUnderItsName)
 {
     startEditor();
@@ -43,9 +54,7 @@ TEST_F(StartupRoad, OpensTheInstrumentsSavedPortsAndListsThemUnderItsName)
     // Over JACK the instrument's output port differs in letter case only
     // (the server refuses two ports of one name); detection ignores case.
     EXPECT_TRUE(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, kInstrumentPort, !overJack()));
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
 }
 
 int countOf(const std::vector<EndToEndTest::Bytes>& messages, std::uint8_t request)
@@ -92,12 +101,8 @@ TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
     // Without saved ports only the auto-detect can open them.
     startEditor(false);
 
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_OUT_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
-    EXPECT_EQ(QString::fromStdString(MIDI_Module::MIDI_IN_STRING)
-                  .compare(QString::fromLatin1(kInstrumentPort), Qt::CaseInsensitive),
-        0);
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_OUT_STRING)) << MIDI_Module::MIDI_OUT_STRING;
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
     EXPECT_EQ(countOf(startupTraffic(), InstrumentProtocol::kGlobalRequest), 1) << describe(startupTraffic());
     EXPECT_TRUE(onlineAfterStartup()) << "the global dump answered the poll";
     ASSERT_TRUE(MIDI_IOWindow::exists());
@@ -107,6 +112,53 @@ TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
     // its edit-buffer request reaches the detected instrument.
     EXPECT_EQ(countOf(startupTraffic(), InstrumentProtocol::kEditBufferRequest), 1) << describe(startupTraffic());
     expectTheInstrumentsProgramShown(instrument().editBuffer(), startupTraffic());
+}
+
+// The ports on the JACK server, one "client:port" each, as its patchbay
+// lists them.
+QStringList jackPorts()
+{
+    QProcess lsp;
+    lsp.start(QStringLiteral("jack_lsp"), {});
+    if (!lsp.waitForFinished(EndToEndTest::kWaitMs))
+        return {};
+    return QString::fromLocal8Bit(lsp.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool anyListedUnder(const std::array<std::string, MIDI_Module::kPortNameEntries>& names, std::int64_t count,
+    const QString& client)
+{
+    for (std::int64_t i = 1; i <= count; ++i) {
+        if (QString::fromStdString(names[static_cast<std::size_t>(i)]).startsWith(client, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
+{
+    if (!overJack())
+        GTEST_SKIP() << "other programs see the editor's client names on a JACK server only";
+    startEditor();
+
+    const QString editor = QString::fromLatin1(kEditorMidiClientName);
+    const QStringList ports = jackPorts();
+    const QString all = ports.join(QLatin1Char(' '));
+    EXPECT_FALSE(ports.filter(QRegularExpression(QStringLiteral("^Vovaze AS-1 Editor[^:]*:outport$"))).isEmpty())
+        << all.toStdString();
+    EXPECT_FALSE(ports.filter(QRegularExpression(QStringLiteral("^Vovaze AS-1 Editor[^:]*:inport$"))).isEmpty())
+        << all.toStdString();
+    EXPECT_TRUE(ports.filter(QStringLiteral("CoreMIDI")).isEmpty()) << all.toStdString();
+
+    // The editor's open ports, whose names begin with the instrument's, are
+    // neither listed nor detected: detection finds the instrument again.
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT, editor));
+    EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, editor));
+    MIDI_IOWindow::SearchForIF_Action();
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_OUT_STRING)) << MIDI_Module::MIDI_OUT_STRING;
+    EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
+    EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; })) << "the instrument answered the new poll";
 }
 
 TEST_F(StartupRoad, IdentityReplyFromTheInstrumentMarksItOnlineAndIsNotAnswered)

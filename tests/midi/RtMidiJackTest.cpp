@@ -4,6 +4,7 @@
 #include "ScriptedPrompts.h"
 #include "midi/MidiSends.h"
 #include "midi/MidiSettingsFile.h"
+#include "platform/midi/MidiClientName.h"
 #include "platform/midi/RtMidiApiChoice.h"
 #include "platform/midi/RtMidiDevicePlatform.h"
 #include "platform/midi/RtMidiPlatform.h"
@@ -105,7 +106,7 @@ TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
 {
     SimClient sim("simclient", "simsource");
     RtMidiPlatform platform;
-    const MidiObjectRef client = platform.initClient("CoreMIDI");
+    const MidiObjectRef client = platform.initClient(kEditorMidiClientName);
     ASSERT_NE(client, kNoMidiObject);
     EXPECT_EQ(platform.apiName(), "JACK");
     const MidiObjectRef out = platform.createOutputPort(client, "outport");
@@ -126,7 +127,7 @@ TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
         for (int i = 0; i < count; ++i) {
             const MidiObjectRef endpoint = sources ? platform.source(i) : platform.destination(i);
             const std::string model = platform.stringProperty(endpoint, MidiStringProperty::Model);
-            EXPECT_NE(model.rfind("CoreMIDI", 0), 0u) << "own client listed: " << model;
+            EXPECT_NE(model.rfind(kEditorMidiClientName, 0), 0u) << "own client listed: " << model;
             EXPECT_TRUE(platform.connectionUniqueIds(endpoint).empty());
         }
     }
@@ -173,7 +174,7 @@ TEST_F(RtMidiJackTest, InputFromTheTestClientReachesTheHandlerOnTheUiThread)
     const std::string sender = unique("simsource");
     SimClient sim(unique("simclient"), sender);
     RtMidiPlatform platform;
-    const MidiObjectRef client = platform.initClient("CoreMIDI");
+    const MidiObjectRef client = platform.initClient(kEditorMidiClientName);
     ASSERT_NE(client, kNoMidiObject);
     std::vector<Bytes> received;
     std::vector<QThread*> threads;
@@ -313,7 +314,7 @@ TEST(RtMidiNoServerTest, NoMidiSystemMeansNoClient)
         GTEST_SKIP() << "a JACK server is running";
     qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
     RtMidiPlatform platform;
-    EXPECT_EQ(platform.initClient("CoreMIDI"), kNoMidiObject);
+    EXPECT_EQ(platform.initClient(kEditorMidiClientName), kNoMidiObject);
     EXPECT_EQ(platform.numberOfDestinations(), 0);
 
     // Without the override the ALSA sequencer is tried first, then JACK.

@@ -34,20 +34,23 @@ TEST(RtMidiPortNamesTest, PortNamesSplitIntoModelAndName)
 
 TEST(RtMidiPortNamesTest, OwnClientsAreRecognisedUnderJacksRenaming)
 {
-    const std::vector<std::string> own = { "CoreMIDI", "CoreMIDI 2", "CoreMIDI 3" };
+    const std::vector<std::string> own = { "Vovaze AS-1 Editor", "Vovaze AS-1 Editor 2", "Vovaze AS-1 Editor 3" };
     struct Case {
         const char* client;
         bool own;
     };
     const Case cases[] = {
-        { "CoreMIDI", true },
-        { "CoreMIDI 2", true },
-        { "CoreMIDI-01", true },
-        { "CoreMIDI 3-02", true },
-        { "CoreMIDI-", false },
-        { "CoreMIDI-x1", false },
-        { "CoreMIDIX", false },
-        { "coremidi", false },
+        { "Vovaze AS-1 Editor", true },
+        { "Vovaze AS-1 Editor 2", true },
+        { "Vovaze AS-1 Editor-01", true },
+        { "Vovaze AS-1 Editor 3-02", true },
+        { "Vovaze AS-1 Editor-", false },
+        { "Vovaze AS-1 Editor-x1", false },
+        { "Vovaze AS-1 EditorX", false },
+        { "vovaze as-1 editor", false },
+        // The instrument's name begins the editor's; it is never the editor.
+        { "Vovaze AS-1", false },
+        { "Vovaze AS-1-01", false },
         { "simclient", false },
     };
     for (const Case& c : cases)

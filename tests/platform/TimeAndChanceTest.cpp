@@ -1,8 +1,8 @@
 #include "FakeTickClock.h"
 #include "FixedSeedRandom.h"
 #include "ScriptedRandomSource.h"
-#include "platform/SeededRandomSource.h"
-#include "platform/TickClock.h"
+#include "platform/core/SeededRandomSource.h"
+#include "platform/core/TickClock.h"
 
 #include <QElapsedTimer>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 
 // A tick clock that moves only when the test moves it, in use for as long as
 // it lives.

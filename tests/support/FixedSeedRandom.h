@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SeededRandomSource.h"
+#include "platform/core/SeededRandomSource.h"
 
 // The real random source with a seed a test chooses, in use for as long as
 // it lives: the same seed gives the same draws on every run.

@@ -3,9 +3,9 @@
 #include "TempPreferencesFolder.h"
 #include "model/Declaration_Module.h"
 #include "model/DefaultProgram.h"
-#include "sysex/DefaultBanks.h"
-#include "sysex/FiveBankLayout.h"
 #include "sysex/RUD_FileL_Module.h"
+#include "sysex/formats/DefaultBanks.h"
+#include "sysex/formats/FiveBankLayout.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "FileTestSupport.h"
 #include "SysexTestFixture.h"
 #include "model/Declaration_Module.h"
-#include "sysex/AllBanksSysexLayout.h"
 #include "sysex/BankLoaderStandIn.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/AllBanksSysexLayout.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 using namespace FileTestSupport;
 using Declaration_Module::QVM_PROG;

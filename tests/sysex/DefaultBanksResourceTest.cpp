@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 #include "model/DefaultProgram.h"
 #include "model/ParameterTable.h"
-#include "sysex/DefaultBanks.h"
+#include "sysex/formats/DefaultBanks.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

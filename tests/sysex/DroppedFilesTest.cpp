@@ -3,7 +3,7 @@
 #include "sysex/BankLoaderStandIn.h"
 #include "sysex/File_Manager.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
 #include "sysex/QSnapShots.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/ZZZZZ_Files.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <functional>
 #include <sys/resource.h>

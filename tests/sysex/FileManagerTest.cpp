@@ -2,9 +2,9 @@
 #include "model/Declaration_Module.h"
 #include "sysex/BankLoaderStandIn.h"
 #include "sysex/File_Manager.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "sysex/PhantomLink.h"
 #include "sysex/PhantomStandIn.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <stdexcept>
 

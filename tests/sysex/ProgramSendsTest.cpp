@@ -6,9 +6,9 @@
 #include "platform/midi/MidiError.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "model/ParameterTable.h"
 #include "model/SectionClipboards.h"
 #include "model/SequencerOnOff.h"
-#include "sysex/RUD_Zip.h"
+#include "sysex/formats/RUD_Zip.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 #include "SysexTestFixture.h"
 #include "model/Declaration_Module.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexMessages.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexMessages.h"
 
 using namespace FileTestSupport;
 using Declaration_Module::EVL_EDIT;

@@ -10,8 +10,8 @@
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
 #include "sysex/InstrumentLinkSetup.h"
-#include "sysex/RUD_Zip.h"
 #include "sysex/SysexCallPoints.h"
+#include "sysex/formats/RUD_Zip.h"
 
 #include <cstdio>
 #include <random>

@@ -1,7 +1,7 @@
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/TaggedContainer.h"
 #include "FileTestSupport.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@ TEST(TaggedContainer, ImageContainersGiveTheImagesBetweenTheirMarkers)
         const char* what;
         std::string data;
         std::optional<std::string> payload;
+        bool fallbackEnd = false;
     };
     const std::string image2 = asText(namedImage(6, "Second"));
     const std::vector<Case> cases = {
@@ -49,7 +50,7 @@ TEST(TaggedContainer, ImageContainersGiveTheImagesBetweenTheirMarkers)
         { "other markers", std::string(kDataStart) + kImage + std::string(kDataEnd), std::nullopt },
         { "with no end marker on an image boundary, the first one behind the start closes it",
             std::string(kArpStart) + kImage.substr(0, 1000) + std::string(kArpEnd) + "x" + std::string(kArpEnd),
-            kImage.substr(0, 1000) },
+            kImage.substr(0, 1000), true },
         { "an end marker before the start is passed over for the one that closes whole images",
             std::string(kArpEnd) + "x" + std::string(kArpStart) + kImage + image2 + std::string(kArpEnd),
             kImage + image2 },
@@ -57,7 +58,9 @@ TEST(TaggedContainer, ImageContainersGiveTheImagesBetweenTheirMarkers)
             std::string(kArpStart) + kImage + std::string(kArpEnd) + image2.substr(13) + std::string(kArpEnd), kImage },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TaggedContainer::extractImages(kArpStart, kArpEnd, c.data), c.payload) << c.what;
+        bool fallbackEnd = !c.fallbackEnd;
+        EXPECT_EQ(TaggedContainer::extractImages(kArpStart, kArpEnd, c.data, &fallbackEnd), c.payload) << c.what;
+        EXPECT_EQ(fallbackEnd, c.fallbackEnd) << c.what;
         EXPECT_EQ(GET_DATA_FROM_FILE(kArpStart, kArpEnd, c.data), c.payload.value_or("")) << c.what;
     }
 }

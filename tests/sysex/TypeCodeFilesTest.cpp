@@ -4,7 +4,7 @@
 #include "sysex/Files_Module.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <QDir>
 #include <QFile>

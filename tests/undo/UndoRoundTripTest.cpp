@@ -8,8 +8,8 @@
 #include "model/ParameterUndoTarget.h"
 #include "model/UndoClass.h"
 #include "sysex/ModuleNew.h"
-#include "sysex/RUD_Zip.h"
 #include "sysex/ZZZZZ.h"
+#include "sysex/formats/RUD_Zip.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "app/shared/App_DoubleClick.h"
 
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 
 namespace App {
 

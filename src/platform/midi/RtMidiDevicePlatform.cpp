@@ -1,5 +1,6 @@
 #include "platform/midi/RtMidiDevicePlatform.h"
 
+#include "platform/midi/MidiClientName.h"
 #include "platform/midi/MidiDeviceErrors.h"
 #include "platform/midi/MidiError.h"
 #include "platform/midi/MidiShortMessage.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kClientName = "as1-editor";
 constexpr std::uint8_t kSysexStart = 0xF0;
 constexpr std::uint8_t kSysexEnd = 0xF7;
 constexpr int kByteMask = 0xFF;
@@ -130,8 +130,8 @@ public:
         if (!shared_->api)
             return;
         try {
-            in_ = std::make_unique<RtMidiIn>(*shared_->api, kClientName);
-            out_ = std::make_unique<RtMidiOut>(*shared_->api, kClientName);
+            in_ = std::make_unique<RtMidiIn>(*shared_->api, kEditorMidiClientName);
+            out_ = std::make_unique<RtMidiOut>(*shared_->api, kEditorMidiClientName);
         } catch (const RtMidiError&) {
             in_.reset();
             out_.reset();
@@ -217,7 +217,7 @@ public:
             return;
         }
         try {
-            auto midi = std::make_unique<RtMidiIn>(*shared_->api, kClientName);
+            auto midi = std::make_unique<RtMidiIn>(*shared_->api, kEditorMidiClientName);
             if (bufferSize > 0)
                 midi->setBufferSize(static_cast<unsigned int>(bufferSize), kSysexBufferCount);
             midi->ignoreTypes(false, false, false);
@@ -294,7 +294,7 @@ public:
             return;
         }
         try {
-            auto midi = std::make_unique<RtMidiOut>(*shared_->api, kClientName);
+            auto midi = std::make_unique<RtMidiOut>(*shared_->api, kEditorMidiClientName);
             lastError_ = openListed(*midi, shared_->listedOutputs, deviceIndex);
             if (lastError_ != MidiDeviceErrors::kNone)
                 return;

@@ -19,7 +19,8 @@ class RtMidiOut;
 // server when ALSA cannot be opened (see RtMidiApiChoice).
 //
 // RtMidi gives each port its own client, so the output and each input are
-// separate clients named after the client ("CoreMIDI", "CoreMIDI 2", ...);
+// separate clients named after the client ("Vovaze AS-1 Editor", "Vovaze AS-1
+// Editor 2", ...);
 // they are left out of the endpoint lists. RtMidi knows no unique
 // identifiers and no connections: no object is ever found by identifier and
 // the connection property is always empty. RtMidi calls back on its own

@@ -1,6 +1,6 @@
 #include "InstrumentOnMidiWorld.h"
 
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 
 InstrumentOnMidiWorld::InstrumentOnMidiWorld(MidiWorld& world, const std::string& model, const std::string& name)
     : world_(world)

@@ -1,9 +1,9 @@
-#include "sysex/DefaultBanks.h"
+#include "sysex/formats/DefaultBanks.h"
 
 #include "model/DefaultProgram.h"
-#include "sysex/DefaultBanksLayout.h"
-#include "sysex/FiveBankContainer.h"
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/DefaultBanksLayout.h"
+#include "sysex/formats/FiveBankContainer.h"
+#include "sysex/formats/TaggedContainer.h"
 
 #include <iostream>
 

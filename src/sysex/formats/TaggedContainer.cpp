@@ -1,6 +1,6 @@
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/TaggedContainer.h"
 
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <algorithm>
 
@@ -30,8 +30,12 @@ std::optional<std::string> extractSpan(std::string_view start, std::string_view 
     return std::string(data.substr(from, e - from));
 }
 
-std::optional<std::string> extractImages(std::string_view start, std::string_view end, std::string_view data)
+std::optional<std::string> extractImages(
+    std::string_view start, std::string_view end, std::string_view data, bool* fallbackEnd)
 {
+    if (fallbackEnd != nullptr) {
+        *fallbackEnd = false;
+    }
     if (start.empty() || end.empty()) {
         return std::nullopt;
     }
@@ -50,6 +54,9 @@ std::optional<std::string> extractImages(std::string_view start, std::string_vie
     const std::size_t e = data.find(end, std::max(from, kEndSearchFrom));
     if (e == std::string_view::npos) {
         return std::nullopt;
+    }
+    if (fallbackEnd != nullptr) {
+        *fallbackEnd = true;
     }
     return std::string(data.substr(from, e - from));
 }

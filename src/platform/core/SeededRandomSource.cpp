@@ -1,4 +1,4 @@
-#include "platform/SeededRandomSource.h"
+#include "platform/core/SeededRandomSource.h"
 
 #include <chrono>
 #include <utility>

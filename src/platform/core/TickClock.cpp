@@ -1,6 +1,6 @@
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 
-#include "platform/ElapsedTickClock.h"
+#include "platform/core/ElapsedTickClock.h"
 
 namespace {
 TickClock* installed = nullptr;

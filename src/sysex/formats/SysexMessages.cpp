@@ -1,8 +1,8 @@
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include "model/Declarations.h"
-#include "sysex/RUD_Zip.h"
-#include "sysex/SysexLayout.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <cstring>
 

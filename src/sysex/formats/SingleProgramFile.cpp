@@ -1,8 +1,8 @@
-#include "sysex/SingleProgramFile.h"
+#include "sysex/formats/SingleProgramFile.h"
 
-#include "sysex/RUD_Zip.h"
-#include "sysex/SingleProgramFileLayout.h"
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/RUD_Zip.h"
+#include "sysex/formats/SingleProgramFileLayout.h"
+#include "sysex/formats/TaggedContainer.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "midi/VPiano.h"
+#include "midi/PianoNoteHooks.h"
 
 #include "midi/MidiInputCallPoints.h"
 
-namespace VPiano {
+namespace PianoNoteHooks {
 
 void NoteON(std::int64_t note)
 {
@@ -26,4 +26,4 @@ void NoteOFF_R(std::int64_t note)
     NoteOFF(note);
 }
 
-} // namespace VPiano
+} // namespace PianoNoteHooks

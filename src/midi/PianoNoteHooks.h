@@ -8,11 +8,11 @@
 // keyboardNoteOff), nothing is drawn. The plain forms serve the synthesizer's
 // input and typed notes, the "_R" forms the controller keyboard; they draw
 // alike.
-namespace VPiano {
+namespace PianoNoteHooks {
 
 void NoteON(std::int64_t note);
 void NoteOFF(std::int64_t note);
 void NoteON_R(std::int64_t note);
 void NoteOFF_R(std::int64_t note);
 
-} // namespace VPiano
+} // namespace PianoNoteHooks

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ProgramImageLayout.h"
-#include "sysex/FiveBankLayout.h"
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/FiveBankLayout.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sysex/TaggedContainerLayout.h"
+#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "sysex/AllBanksSysexFile.h"
+#include "sysex/formats/AllBanksSysexFile.h"
 
-#include "sysex/AllBanksSysexLayout.h"
-#include "sysex/SysexMessages.h"
+#include "sysex/formats/AllBanksSysexLayout.h"
+#include "sysex/formats/SysexMessages.h"
 
 namespace AllBanksSysexFile {
 

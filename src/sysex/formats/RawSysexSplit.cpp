@@ -1,6 +1,6 @@
-#include "sysex/RawSysexSplit.h"
+#include "sysex/formats/RawSysexSplit.h"
 
-#include "sysex/SysexLayout.h"
+#include "sysex/formats/SysexLayout.h"
 
 namespace RawSysexSplit {
 

@@ -1,6 +1,6 @@
-#include "sysex/RUD_Zip.h"
+#include "sysex/formats/RUD_Zip.h"
 
-#include "sysex/SysexLayout.h"
+#include "sysex/formats/SysexLayout.h"
 
 namespace RUD_Zip {
 

@@ -1,6 +1,6 @@
-#include "platform/RandomSource.h"
+#include "platform/core/RandomSource.h"
 
-#include "platform/SeededRandomSource.h"
+#include "platform/core/SeededRandomSource.h"
 
 namespace {
 RandomSource* installed = nullptr;

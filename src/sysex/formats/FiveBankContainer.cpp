@@ -1,7 +1,7 @@
-#include "sysex/FiveBankContainer.h"
+#include "sysex/formats/FiveBankContainer.h"
 
-#include "sysex/FiveBankLayout.h"
-#include "sysex/TaggedContainer.h"
+#include "sysex/formats/FiveBankLayout.h"
+#include "sysex/formats/TaggedContainer.h"
 
 namespace FiveBankContainer {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TickClock.h"
+#include "platform/core/TickClock.h"
 
 // The real tick counter: the system's monotonic clock, counted from its own
 // reference (usually the machine's start), so early readings are already

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sysex/SysexLayout.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <cstddef>
 

@@ -26,7 +26,10 @@ std::optional<std::string> extractSpan(std::string_view start, std::string_view 
 // on an image boundary does the first one behind the start marker close the
 // container (its payload then ends in a part of an image, which readers
 // ignore). None when there is no start marker or no end marker behind it.
-std::optional<std::string> extractImages(std::string_view start, std::string_view end, std::string_view data);
+// `fallbackEnd`, when given, tells whether that first end marker closed the
+// container: a store read that way is damaged, and its loader keeps it aside.
+std::optional<std::string> extractImages(
+    std::string_view start, std::string_view end, std::string_view data, bool* fallbackEnd = nullptr);
 
 // The whole 1024-byte records of a payload, in order; a trailing part
 // shorter than one record is ignored.
