@@ -3,7 +3,7 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "model/MissingObjectError.h"
 #include "sysex/FileCallPoints.h"
-#include "sysex/FileSizeLimits.h"
+#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/File_Manager.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/SysexCallPoints.h"

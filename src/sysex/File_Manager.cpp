@@ -9,7 +9,7 @@
 #include "sysex/BankLoaderLink.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileProblemReport.h"
-#include "sysex/FileSizeLimits.h"
+#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/SysexRefusal.h"

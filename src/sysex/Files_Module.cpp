@@ -5,7 +5,7 @@
 #include "app/shared/Migration_Module.h"
 #include "platform/Prompts.h"
 #include "sysex/FileProblemReport.h"
-#include "sysex/FileSizeLimits.h"
+#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
 #include "sysex/WholeFileRead.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sysex/FiveBankLayout.h"
-#include "sysex/SysexLayout.h"
+#include "sysex/formats/FiveBankLayout.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <cstdint>
 
