@@ -83,9 +83,14 @@ class RtMidiJackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!RtMidiApiChoice::jackServerRunning())
+        if (!RtMidiApiChoice::jackServerRunning()) {
+            // The test script started a server for these: one that does not
+            // answer must not let them pass by not running.
+            if (qEnvironmentVariableIsSet("AS1_JACK_REQUIRED"))
+                FAIL() << "the JACK server the test script started does not answer";
             GTEST_SKIP()
                 << "no JACK server is running; start one with `jackd -d dummy` to run the end-to-end MIDI tests";
+        }
         qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
     }
 
