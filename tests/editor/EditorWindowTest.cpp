@@ -6,6 +6,7 @@
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "editor/DI1_FunctionsModule.h"
+#include "editor/PageRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
@@ -77,7 +78,7 @@ EditorWindowTest::EditorWindowTest()
 EditorWindowTest::~EditorWindowTest()
 {
     EditXWindow::discard();
-    EditXWindow::hostPanels = nullptr;
+    PageRegistry::clear();
     OneShotTimer::driveByHand(false);
 }
 
@@ -91,21 +92,22 @@ void EditorWindowTest::hostPlainPanels()
         { EditXWindow::kSequencer, "sequencer" },
         { EditXWindow::kGlobal, "global" },
     };
-    EditXWindow::hostPanels = [this](EditXWindow& window) {
-        for (const auto& [number, name] : names) {
+    for (const auto& [number, name] : names) {
+        PageRegistry::Page page;
+        page.panel = [this, number, name] {
             auto* panel = new RecordingPanel(name, log);
             pages[number] = panel;
-            if (number == EditXWindow::kVoice) {
-                window.setVoicePage(panel, [this](std::int64_t index) {
-                    arrangements.push_back(index);
-                    log.push_back("arrange " + std::to_string(index));
-                    DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
-                });
-            } else {
-                window.setPage(number, panel);
-            }
+            return panel;
+        };
+        if (number == EditXWindow::kVoice) {
+            page.arrange = [this](std::int64_t index) {
+                arrangements.push_back(index);
+                log.push_back("arrange " + std::to_string(index));
+                DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
+            };
         }
-    };
+        PageRegistry::add(number, page);
+    }
 }
 
 EditXWindow& EditorWindowTest::openWindow()
