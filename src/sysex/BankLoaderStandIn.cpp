@@ -13,8 +13,8 @@ constexpr const char* kNoBankLoader = "the Bank Loader is not available";
 void BankLoaderStandIn::Load_BanksToBanks(std::string_view data, const std::string& title, std::int64_t bank)
 {
     calls_.push_back({ Call::Kind::BanksToBanks, std::string(data), {}, title, bank });
-    ErrorReport::failed(std::to_string(data.size()) + " bytes of banks from \"" + title + "\" were not loaded",
-        kNoBankLoader);
+    ErrorReport::failed(
+        std::to_string(data.size()) + " bytes of banks from \"" + title + "\" were not loaded", kNoBankLoader);
 }
 
 void BankLoaderStandIn::Load_SysexToBanks(const std::string& title, std::int64_t bank)

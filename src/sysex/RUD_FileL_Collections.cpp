@@ -32,8 +32,8 @@ std::vector<const Image*> imagesOf(const Collection& collection, std::int64_t co
         const auto& program = collection[k];
         if (!program || !program->Data || program->Data->size() != TaggedContainerLayout::kImageLength) {
             // Written anyway it would shift every record behind it.
-            ErrorReport::failed(std::string(what) + " " + std::to_string(k) + " is not written",
-                "it holds no whole program");
+            ErrorReport::failed(
+                std::string(what) + " " + std::to_string(k) + " is not written", "it holds no whole program");
             images.push_back(nullptr);
             continue;
         }

@@ -12,8 +12,8 @@
 bool DefaultBanks::install(const std::optional<std::vector<std::uint8_t>>& resource)
 {
     if (!resource) {
-        ErrorReport::failed(
-            "the built-in default banks are used instead", std::string(DefaultBanksLayout::kResourceName) + " is missing");
+        ErrorReport::failed("the built-in default banks are used instead",
+            std::string(DefaultBanksLayout::kResourceName) + " is missing");
         kept_ = builtInContent();
         images_.reset();
         return false;
