@@ -1,4 +1,5 @@
 #include "EditorWindowTest.h"
+#include "SynthOnMidiWorld.h"
 
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Pref_Module.h"
@@ -7,9 +8,6 @@
 #include "controls/ParameterControls.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/PageRegistry.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
@@ -48,18 +46,8 @@ bool RecordingPanel::event(QEvent* event)
 EditorWindowTest::EditorWindowTest()
 {
     OneShotTimer::driveByHand(true);
-    auto owned = std::make_unique<MidiWorld>();
-    world = owned.get();
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Synth";
-    properties.name = "Port A";
-    const MidiObjectRef synth = world->addDestination(properties);
-    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_OSX_Module::currentDest = synth;
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    world = &SynthOnMidiWorld::install();
+    SynthOnMidiWorld::openOutput(*world);
 
     // The start-up order: backgrounds, button style, controls, definitions,
     // the wheel default, the knob film strip, the edit buffer, the header.
