@@ -40,7 +40,7 @@ constexpr char16_t kKeyEscape = 27;
 // The voice page's groups that the open sequence parks before the first
 // arrangement places the ones it uses.
 constexpr std::array<std::int64_t, 15> kVoiceGroupsParked = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16 };
-constexpr int kParkedGroupLeft = -3000;
+constexpr std::int64_t kParkedGroupLeft = -3000;
 
 } // namespace
 
@@ -273,6 +273,14 @@ void EditXWindow::Event_Open()
     // The content area takes the window's new size before the layout reads it.
     if (QLayout* frame = layout())
         frame->activate();
+    if (auto* voice = dynamic_cast<EditACon*>(EdP())) {
+        for (const std::int64_t group : kVoiceGroupsParked) {
+            if (Group_Class* panel = voice->ParGroupA(group)) {
+                panel->HideMe();
+                panel->setPosition(kParkedGroupLeft, panel->mTop);
+            }
+        }
+    }
     DI1_FunctionsModule::ResizeAll();
     Declaration_Module::EVL_EDIT.Display_Sound();
     DI1_FunctionsModule::OrganizeEdit(kVoice);

@@ -25,8 +25,9 @@ inline std::function<bool(std::string_view bytes, const std::string& title, cons
 // empty when the user cancelled or the file is empty.
 inline std::function<std::string(const std::string& title)> loadLibraryFileAs;
 
-// Lets the event loop run between the programs of a long load or save. The
-// application sets it; it does nothing in tests.
+// Lets the event loop run between the programs of a long load or save.
+// Optional: nothing sets it until the program library's long loads and saves
+// exist, and the loops run straight through meanwhile.
 inline std::function<void()> yieldToEventLoop;
 
 } // namespace FileCallPoints

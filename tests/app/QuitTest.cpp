@@ -1,3 +1,4 @@
+#include "FileModeOverride.h"
 #include "ShellTestFixture.h"
 #include "app/App.h"
 #include "app/EditorStartup.h"
@@ -232,15 +233,11 @@ protected:
 TEST_F(UnreadableSettings, WithoutReadPermissionTheyAreNotWrittenOverAndTheQuitReportNamesThem)
 {
     putSettings();
+    ASSERT_TRUE(FileModeOverride::dropForThisProcess());
     for (const QString& name : names)
         ASSERT_TRUE(QFile::setPermissions(folder.filePath(name), QFileDevice::WriteOwner));
     QFile probe(folder.filePath(names[0]));
-    if (probe.open(QIODevice::ReadOnly)) {
-        for (const QString& name : names)
-            QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        GTEST_SKIP() << "this user reads files whatever their mode (root does); the test with a failing read covers "
-                        "the same path";
-    }
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "file modes do not hold for this user";
     start();
     quitAndCheck("Permission denied");
     for (const QString& name : names) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -51,10 +52,6 @@ class BadData : public EndToEndTest, public ::testing::WithParamInterface<BadDum
 TEST_P(BadData, ChangesNothingRaisesNothingAndTheNextGoodDumpIsTaken)
 {
     const BadDump& bad = GetParam();
-    if (overJack() && bad.damage == Damage::Cut)
-        GTEST_SKIP() << "over JACK the MIDI library holds back every event that follows a SysEx message without F7 "
-                        "until an event ends in F7, so the knob turned after the cut dump cannot show first; the "
-                        "in-process road covers the editor's side";
     startEditor();
     // The instrument holds a program the editor does not show, so that a dump
     // taken by mistake would show.
@@ -112,7 +109,19 @@ TEST_P(BadData, ChangesNothingRaisesNothingAndTheNextGoodDumpIsTaken)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dumps, BadData, ::testing::ValuesIn(kBadDumps),
+// Over JACK the MIDI library holds back every event that follows a SysEx
+// message without F7 until an event ends in F7, so the knob turned after a cut
+// dump cannot show first: the cut dumps take the in-process road only, which
+// covers the editor's side.
+std::vector<BadDump> dumpsOfThisRoad()
+{
+    std::vector<BadDump> dumps(std::begin(kBadDumps), std::end(kBadDumps));
+    if (EndToEndTest::overJack())
+        std::erase_if(dumps, [](const BadDump& dump) { return dump.damage == Damage::Cut; });
+    return dumps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, BadData, ::testing::ValuesIn(dumpsOfThisRoad()),
     [](const ::testing::TestParamInfo<BadDump>& info) { return std::string(info.param.name); });
 
 using BadDataRoad = EndToEndTest;

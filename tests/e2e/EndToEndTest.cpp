@@ -1,3 +1,4 @@
+#include "JackServerRequirement.h"
 #include "EndToEndTest.h"
 
 #include "InstrumentMessages.h"
@@ -51,8 +52,7 @@ void EndToEndTest::SetUp()
     prompts = std::make_unique<ScriptedPrompts>();
     if (overJack()) {
         qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
-        if (!RtMidiApiChoice::jackServerRunning())
-            GTEST_SKIP() << "no JACK server is running; scripts/test starts a dummy one for the end-to-end tests";
+        AS1_NEED_JACK_SERVER(RtMidiApiChoice::jackServerRunning());
         remote_ = std::make_unique<InstrumentProcess>(QStringLiteral(AS1_SIM_INSTRUMENT));
         ASSERT_TRUE(remote_->ready()) << remote_->failure().toStdString();
         ASSERT_EQ(remote_->clientName().toStdString(), InstrumentOnMidiWorld::kName)

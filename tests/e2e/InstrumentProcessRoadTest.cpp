@@ -1,5 +1,6 @@
 // The instrument as a process of its own on the JACK server, before any
 // editor is involved.
+#include "JackServerRequirement.h"
 #include "InstrumentProcess.h"
 #include "platform/midi/RtMidiApiChoice.h"
 
@@ -14,8 +15,7 @@ class InstrumentProcessRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!RtMidiApiChoice::jackServerRunning())
-            GTEST_SKIP() << "no JACK server is running; scripts/test starts a dummy one for the end-to-end tests";
+        AS1_NEED_JACK_SERVER(RtMidiApiChoice::jackServerRunning());
     }
 };
 

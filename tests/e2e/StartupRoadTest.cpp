@@ -113,6 +113,9 @@ TEST_F(StartupRoad, FindsTheInstrumentByItsNameAndPollsIt)
     expectTheInstrumentsProgramShown(instrument().editBuffer(), startupTraffic());
 }
 
+// Other programs see the editor's client names on a JACK server only.
+#ifdef AS1_E2E_OVER_JACK
+
 // The ports on the JACK server, one "client:port" each, as its patchbay
 // lists them.
 QStringList jackPorts()
@@ -136,8 +139,6 @@ bool anyListedUnder(const std::array<std::string, MIDI_Module::kPortNameEntries>
 
 TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
 {
-    if (!overJack())
-        GTEST_SKIP() << "other programs see the editor's client names on a JACK server only";
     startEditor();
 
     const QString editor = QString::fromLatin1(kEditorMidiClientName);
@@ -159,6 +160,8 @@ TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
     EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
     EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; })) << "the instrument answered the new poll";
 }
+
+#endif
 
 TEST_F(StartupRoad, IdentityReplyFromTheInstrumentMarksItOnlineAndIsNotAnswered)
 {

@@ -80,7 +80,9 @@ void EditorWindowTest::hostPlainPanels()
         { EditXWindow::kSequencer, "sequencer" },
         { EditXWindow::kGlobal, "global" },
     };
-    for (const auto& [number, name] : names) {
+    for (const auto& entry : names) {
+        const std::int64_t number = entry.first;
+        const std::string name = entry.second;
         PageRegistry::Page page;
         page.panel = [this, number, name] {
             auto* panel = new RecordingPanel(name, log);

@@ -1,6 +1,7 @@
 // End-to-end tests of the real MIDI system over a running JACK server (the
 // test script starts `jackd -d dummy`). Without a server they are skipped;
 // the no-server test asks for a server name that nothing runs under.
+#include "JackServerRequirement.h"
 #include "MidiTestFixture.h"
 #include "ScriptedPrompts.h"
 #include "midi/MidiSends.h"
@@ -84,14 +85,7 @@ class RtMidiJackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!RtMidiApiChoice::jackServerRunning()) {
-            // The test script started a server for these: one that does not
-            // answer must not let them pass by not running.
-            if (qEnvironmentVariableIsSet("AS1_JACK_REQUIRED"))
-                FAIL() << "the JACK server the test script started does not answer";
-            GTEST_SKIP()
-                << "no JACK server is running; start one with `jackd -d dummy` to run the end-to-end MIDI tests";
-        }
+        AS1_NEED_JACK_SERVER(RtMidiApiChoice::jackServerRunning());
         qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
     }
 
