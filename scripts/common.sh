@@ -4,6 +4,15 @@ set -euo pipefail
 AS1_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 AS1_JOBS="$(nproc 2>/dev/null || echo 2)"
 
+# ccache reuses objects across checkouts in different folders (a developer's
+# tree, CI's fresh clone): paths inside the checkout are hashed relative to
+# the build folder, and the working folder is not hashed. The base folder is
+# the checkout itself, as a wider one would also rewrite the system headers'
+# paths. Precompiled headers are cached only with the sloppiness below.
+export CCACHE_BASEDIR="$AS1_ROOT"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+
 # Debian packages the build, the tests and the run need.
 AS1_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache

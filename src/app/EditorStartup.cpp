@@ -13,6 +13,7 @@
 #include "app/shared/Migration_Module.h"
 #include "app/shared/PreferencesFile.h"
 #include "editor/EditXWindow.h"
+#include "editor/MenuHandlers.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -39,6 +40,20 @@ QStringList ownStores()
         QString::fromStdString(Declaration_Module::Data_Factory_File_Name()) };
 }
 
+// The shell's own panels, shown from the main window's Help and File menus.
+void registerMenuCommands()
+{
+    MenuHandlers& commands = MenuHandlers::registered();
+    commands.add(u"HelpAbout", [](std::int64_t) {
+        Splach_Support::ShowAbout();
+        return true;
+    });
+    commands.add(u"FilePreferences", [](std::int64_t) {
+        PrefWinWindow::showWindow();
+        return true;
+    });
+}
+
 } // namespace
 
 EditXWindow& startEditor()
@@ -55,9 +70,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     QGuiApplication::setApplicationDisplayName(QLatin1String(kApplicationName));
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     App::MenuBarApp();
-    // What the main window's About and Preferences items show.
-    EditXWindow::showAbout = &Splach_Support::ShowAbout;
-    EditXWindow::showPreferences = &PrefWinWindow::showWindow;
+    registerMenuCommands();
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();

@@ -10,8 +10,9 @@ class TZ_program;
 // What the top frame, the page bar, the program display and the side panels
 // ask of the main window, its voice page and the rename dialog. These sit in
 // layers that build on the panels, so the main window fills the hooks when it
-// creates its pages; until then (and in tests that fill none) there is no
-// voice page to show or arrange, and nothing happens.
+// creates its pages. Every hook here is optional: until then (and in tests
+// that fill none) there is no voice page to show or arrange, and nothing
+// happens.
 namespace PanelHooks {
 
 // Whether the voice page is shown.

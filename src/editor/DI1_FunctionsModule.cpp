@@ -5,6 +5,7 @@
 #include "controls/TopFrame.h"
 #include "controls/Wood_Class.h"
 #include "editor/EditXWindow.h"
+#include "editor/PageRegistry.h"
 #include "model/UndoClass.h"
 
 #include <QWidget>
@@ -103,12 +104,18 @@ void OrganizeEdit(std::int64_t t)
         return;
     // Set first: the voice page's arrangement asks for its page again while
     // this switch runs, and that nested request must find it in front.
+    const std::int64_t leaving = Display_Type;
     Display_Type = t;
     for (std::int64_t page : kHideOrder) {
-        if (page != t)
-            hidePage(page);
+        if (page == t)
+            continue;
+        hidePage(page);
+        // Only the page that leaves the front is told so.
+        if (page == leaving)
+            PageRegistry::runHidden(page);
     }
     showPage(t);
+    PageRegistry::runShown(t);
     emptyUndoOfPageInFront();
 }
 

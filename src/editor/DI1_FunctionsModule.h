@@ -22,7 +22,9 @@ inline constexpr int kParkedGlobalTop = -12100;
 
 // Makes page t (1..6) the page in front. Nothing happens for the page that
 // is in front already, for a number outside 1..6 or for a page the window
-// does not hold.
+// does not hold. The registered hidden step of the page that leaves runs
+// once its panel is parked, then the shown step of page t once it is shown
+// (PageRegistry).
 void OrganizeEdit(std::int64_t t);
 
 // Lays out the top strip, the visible page and the side panels for the

@@ -11,6 +11,7 @@
 #include "editor/HeaderCont.h"
 #include "editor/ModuleNewCommands.h"
 #include "editor/NotePlayerLink.h"
+#include "editor/PageRegistry.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
 #include "model/PageInFront.h"
@@ -76,8 +77,8 @@ EditXWindow::EditXWindow()
     setVoicePage(voice, [voice](std::int64_t index) { voice->ArrangeMe(index); });
     voice->installPanelHooks();
     panelsSurface_.attachVoicePage(voice);
-    if (hostPanels)
-        hostPanels(*this);
+    for (std::int64_t number : PageRegistry::numbers())
+        hostRegisteredPage(number);
     refreshMenuItems();
     // The controls open before the window does.
     DrawnCanvas::openAll(surface_);
@@ -174,6 +175,25 @@ void EditXWindow::setPage(std::int64_t number, QWidget* panel)
     pages_[static_cast<std::size_t>(number)] = panel;
     // A page's commands can run from now on.
     refreshMenuItems();
+}
+
+void EditXWindow::hostRegisteredPage(std::int64_t number)
+{
+    const PageRegistry::Page* registered = PageRegistry::find(number);
+    if (!registered || !registered->panel)
+        return;
+    QWidget* panel = registered->panel();
+    if (!panel)
+        return;
+    if (number == kVoice) {
+        setVoicePage(panel, registered->arrange);
+        return;
+    }
+    QWidget* previous = page(number);
+    setPage(number, panel);
+    // A page registered again replaces the one hosted before.
+    if (previous && previous != panel)
+        delete previous;
 }
 
 void EditXWindow::setVoicePage(QWidget* panel, std::function<void(std::int64_t)> arrange)

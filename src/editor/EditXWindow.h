@@ -31,9 +31,10 @@ class Wood_Class;
 // The window carries the editor's menu bar (MenuEdit); its commands are the
 // *_Action methods, registered by item name when the window is created.
 //
-// The top strip and the side panels are the window's own from its creation.
-// Pages of other subsystems are hosted as they exist: a slot that holds
-// nothing is skipped by the page switch and the layout.
+// The top strip, the side panels and the voice page are the window's own
+// from its creation. The pages of other subsystems are hosted from
+// PageRegistry as they are registered: a slot that holds nothing is skipped
+// by the page switch and the layout.
 class EditXWindow : public QMainWindow {
 public:
     static constexpr const char* kTitleSuffix = " PatchDesk";
@@ -58,18 +59,6 @@ public:
         std::function<void(int width, int height)> showIntro;
         std::function<void()> hideMe;
     };
-
-    // Run by every new window once its own panels exist and before it opens:
-    // hosts the pages and panels of subsystems the editor does not build
-    // itself. Tests use it to put plain container panels in the page slots.
-    static inline std::function<void(EditXWindow&)> hostPanels;
-
-    // What the Help menu's "About" and the File menu's "Preferences" show.
-    // Both belong to the application shell, which sets them before the
-    // window is created (or calls refreshMenuItems after); while one is
-    // unset its item is disabled.
-    static inline std::function<void()> showAbout;
-    static inline std::function<void()> showPreferences;
 
     // The help page, shipped beside the program, that "Help On Line" opens.
     static constexpr const char* kHelpPage = "help/index.html";
@@ -122,12 +111,10 @@ public:
 
     // The container of page 1..6, or null.
     QWidget* page(std::int64_t number) const;
-    // Hosts a container panel as page 1..6, hidden until the page switch
-    // shows it. The voice page also needs its arrangement (display index);
-    // the window's own voice page is hosted from its creation, and a page
-    // given in its place replaces it.
-    void setPage(std::int64_t number, QWidget* panel);
-    void setVoicePage(QWidget* panel, std::function<void(std::int64_t displayIndex)> arrange);
+    // Hosts the page registered for the number (PageRegistry), hidden until
+    // the page switch shows it, in place of the panel the slot held. A
+    // registered voice page replaces the window's own.
+    void hostRegisteredPage(std::int64_t number);
     // The voice page arranges itself for the display index; nothing without
     // a voice page.
     void arrangeVoicePage(std::int64_t displayIndex);
@@ -178,11 +165,12 @@ public:
     MenuHandlers& menuHandlers() { return menuHandlers_; }
     // Registers every command under its item name (the two all-data items as
     // "FileLoadAllvov2Data" and "FileSaveAllvov2Data"), and six commands no
-    // item carries.
+    // item carries. Those whose work lives in another folder wait for that
+    // folder's registration (MenuHandlers::registered()).
     void AddMenuHandlers();
     // Enables the items whose command can run now and disables the others:
-    // a command whose page, window or file loader is not part of this editor
-    // yet stays disabled.
+    // a command whose page, window or file loader has not been registered
+    // stays disabled.
     void refreshMenuItems();
 
     // The menu commands. While ON_Intro each does nothing and answers true;
@@ -212,6 +200,7 @@ public:
     bool EditPasteSequencer_Action();
     bool EditRenameProgram_Action();
     bool EditInitializeProgram_Action();
+    bool UntitledMenu6_Action();
     bool meuMIDISet_Action();
     bool MIDIReceiveCurrentProgram_Action();
     bool MIDITransmitCurrentProgram_Action();
@@ -259,6 +248,10 @@ private:
     friend EditXWindow& EditX();
 
     void host(QWidget* panel);
+    // Puts a container panel in the slot of page 1..6. The voice page also
+    // needs its arrangement (display index).
+    void setPage(std::int64_t number, QWidget* panel);
+    void setVoicePage(QWidget* panel, std::function<void(std::int64_t displayIndex)> arrange);
     void installHooks();
     void installVoicePageHooks();
     // What the closed splash leaves: the window unblocked and the edit buffer

@@ -4,6 +4,7 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuEdit.h"
 #include "editor/ModPop.h"
+#include "editor/PageRegistry.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
@@ -77,13 +78,13 @@ void EditXWindow::buildMenuBar()
     for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
         colours.setColor(role, QColor(kMenuBarText));
     bar->setPalette(colours);
-    bar->chosen = [this](const QString& name, std::int64_t index) {
-        HandlerGuard::run("menu command", [&] { menuHandlers_.invoke(name, index); });
-    };
     // Windows and commands that arrive after the window was made show up as
     // soon as a menu opens.
-    bar->aboutToShowMenu = [this] { refreshMenuItems(); };
+    bar->serve(menuHandlers_);
     setMenuBar(bar);
+    // A command registered by another folder is blocked with the window's
+    // own while the splash shows.
+    menuHandlers_.setFrame([this](const std::function<bool()>& run) { return command(run); });
     AddMenuHandlers();
 }
 
@@ -117,53 +118,57 @@ QAction* EditXWindow::EditRedo() const
 void EditXWindow::AddMenuHandlers()
 {
     using Availability = MenuHandlers::Availability;
-    // The commands whose window, loader or transfer is not part of this
-    // editor yet: their items stay disabled.
-    const Availability notYet = [] { return false; };
     const auto pageHosted
         = [this](std::int64_t number) -> Availability { return [this, number] { return page(number) != nullptr; }; };
-    const auto hookSet
-        = [](const std::function<void()>& hook) -> Availability { return [&hook] { return static_cast<bool>(hook); }; };
+    // Items that open a window another folder registers an opener for.
+    const auto windowOpener
+        = [](std::int64_t code) -> Availability { return [code] { return ModPop::windowOpeners.has(code); }; };
     const auto plain
         = [this](bool (EditXWindow::*action)()) { return [this, action](std::int64_t) { return (this->*action)(); }; };
     const auto indexed = [this](bool (EditXWindow::*action)(std::int64_t)) {
         return [this, action](std::int64_t index) { return (this->*action)(index); };
     };
     MenuHandlers& handlers = menuHandlers_;
+    // addWaiting: the command's window, loader or transfer comes from another
+    // folder. Its item stays disabled, and the handler given here runs, until
+    // that folder registers the command (MenuHandlers::registered()).
 
-    handlers.add(u"FileLoadAllvov2Data", plain(&EditXWindow::FileLoadAllvov2Data_Action), notYet);
+    handlers.addWaiting(u"FileLoadAllvov2Data", plain(&EditXWindow::FileLoadAllvov2Data_Action));
     handlers.add(u"FileSaveAllvov2Data", plain(&EditXWindow::FileSaveAllvov2Data_Action));
-    handlers.add(u"FileLoadSysexFile", plain(&EditXWindow::FileLoadSysexFile_Action), notYet);
+    handlers.addWaiting(u"FileLoadSysexFile", plain(&EditXWindow::FileLoadSysexFile_Action));
     handlers.add(u"FileSaveAllDataasSysexfile", plain(&EditXWindow::FileSaveAllDataasSysexfile_Action));
-    handlers.add(u"Load_ProgramBank", indexed(&EditXWindow::Load_ProgramBank_Action), notYet);
+    handlers.addWaiting(u"Load_ProgramBank", indexed(&EditXWindow::Load_ProgramBank_Action));
     handlers.add(u"Save_ProgramBank", indexed(&EditXWindow::Save_ProgramBank_Action));
-    handlers.add(u"ProgramLoadSingleProgram", plain(&EditXWindow::ProgramLoadSingleProgram_Action), notYet);
-    handlers.add(u"ProgramSaveSingleProgram", plain(&EditXWindow::ProgramSaveSingleProgram_Action), notYet);
+    handlers.addWaiting(u"ProgramLoadSingleProgram", plain(&EditXWindow::ProgramLoadSingleProgram_Action));
+    handlers.addWaiting(u"ProgramSaveSingleProgram", plain(&EditXWindow::ProgramSaveSingleProgram_Action));
     handlers.add(u"FileProgramBanks", plain(&EditXWindow::FileProgramBanks_Action), pageHosted(kBanks));
-    handlers.add(u"FileVov208BankManagerLibrarian", plain(&EditXWindow::FileVov208BankManagerLibrarian_Action), notYet);
-    handlers.add(u"FilePhantomBanks", plain(&EditXWindow::FilePhantomBanks_Action), notYet);
-    handlers.add(u"FilePreferences", plain(&EditXWindow::FilePreferences_Action), hookSet(showPreferences));
+    handlers.addWaiting(u"FileVov208BankManagerLibrarian", plain(&EditXWindow::FileVov208BankManagerLibrarian_Action),
+        windowOpener(ModPop::kLibrarianWindow));
+    handlers.addWaiting(
+        u"FilePhantomBanks", plain(&EditXWindow::FilePhantomBanks_Action), windowOpener(ModPop::kPhantomBanksWindow));
+    handlers.addWaiting(u"FilePreferences", plain(&EditXWindow::FilePreferences_Action));
     handlers.add(u"FileQuit", plain(&EditXWindow::FileQuit_Action));
 
-    handlers.add(u"EditPasteProgram", plain(&EditXWindow::EditPasteProgram_Action), notYet);
-    handlers.add(u"EditCopyProgram", plain(&EditXWindow::EditCopyProgram_Action), notYet);
-    handlers.add(u"EditWriteProgram", plain(&EditXWindow::EditWriteProgram_Action), notYet);
+    handlers.addWaiting(u"EditPasteProgram", plain(&EditXWindow::EditPasteProgram_Action));
+    handlers.addWaiting(u"EditCopyProgram", plain(&EditXWindow::EditCopyProgram_Action));
+    handlers.addWaiting(u"EditWriteProgram", plain(&EditXWindow::EditWriteProgram_Action));
     handlers.add(u"EditUndo", plain(&EditXWindow::EditUndo_Action));
     handlers.add(u"EditRedo", plain(&EditXWindow::EditRedo_Action));
     handlers.add(u"EditCopyArp", plain(&EditXWindow::EditCopyArp_Action));
     handlers.add(u"EditPasteArp", plain(&EditXWindow::EditPasteArp_Action));
     handlers.add(u"EditCopySequencer", plain(&EditXWindow::EditCopySequencer_Action));
     handlers.add(u"EditPasteSequencer", plain(&EditXWindow::EditPasteSequencer_Action));
-    handlers.add(u"EditRenameProgram", plain(&EditXWindow::EditRenameProgram_Action), notYet);
-    handlers.add(u"EditInitializeProgram", plain(&EditXWindow::EditInitializeProgram_Action), notYet);
+    handlers.addWaiting(u"EditRenameProgram", plain(&EditXWindow::EditRenameProgram_Action));
+    handlers.addWaiting(u"EditInitializeProgram", plain(&EditXWindow::EditInitializeProgram_Action));
+    handlers.add(u"UntitledMenu6", plain(&EditXWindow::UntitledMenu6_Action));
 
     handlers.add(u"meuMIDISet", plain(&EditXWindow::meuMIDISet_Action));
     handlers.add(u"MIDIReceiveCurrentProgram", plain(&EditXWindow::MIDIReceiveCurrentProgram_Action));
     handlers.add(u"MIDITransmitCurrentProgram", plain(&EditXWindow::MIDITransmitCurrentProgram_Action));
-    handlers.add(u"Receive_ProgramBank", indexed(&EditXWindow::Receive_ProgramBank_Action), notYet);
-    handlers.add(u"ReceiveBankAllBanks", plain(&EditXWindow::ReceiveBankAllBanks_Action), notYet);
-    handlers.add(u"Transmit_ProgramBank", indexed(&EditXWindow::Transmit_ProgramBank_Action), notYet);
-    handlers.add(u"TransmitBankAllBanks", plain(&EditXWindow::TransmitBankAllBanks_Action), notYet);
+    handlers.addWaiting(u"Receive_ProgramBank", indexed(&EditXWindow::Receive_ProgramBank_Action));
+    handlers.addWaiting(u"ReceiveBankAllBanks", plain(&EditXWindow::ReceiveBankAllBanks_Action));
+    handlers.addWaiting(u"Transmit_ProgramBank", indexed(&EditXWindow::Transmit_ProgramBank_Action));
+    handlers.addWaiting(u"TransmitBankAllBanks", plain(&EditXWindow::TransmitBankAllBanks_Action));
 
     handlers.add(u"ParametersProgramBanks", plain(&EditXWindow::ParametersProgramBanks_Action), pageHosted(kBanks));
     handlers.add(u"ParametersOscillators", plain(&EditXWindow::ParametersOscillators_Action), pageHosted(kVoice));
@@ -171,35 +176,37 @@ void EditXWindow::AddMenuHandlers()
     handlers.add(u"mueMainSet", plain(&EditXWindow::mueMainSet_Action), pageHosted(kGlobal));
 
     handlers.add(u"SnapShotAddSnapshot", plain(&EditXWindow::SnapShotAddSnapshot_Action));
-    handlers.add(u"SnapShotViewSnapShots", plain(&EditXWindow::SnapShotViewSnapShots_Action), notYet);
+    handlers.addWaiting(u"SnapShotViewSnapShots", plain(&EditXWindow::SnapShotViewSnapShots_Action),
+        windowOpener(ModPop::kSnapshotsWindow));
 
-    handlers.add(u"FileSequencerTemplates", plain(&EditXWindow::FileSequencerTemplates_Action), notYet);
-    handlers.add(u"FileArpTemplates", plain(&EditXWindow::FileArpTemplates_Action), notYet);
-    handlers.add(u"FileFilterTemplates", plain(&EditXWindow::FileFilterTemplates_Action), notYet);
+    handlers.addWaiting(u"FileSequencerTemplates", plain(&EditXWindow::FileSequencerTemplates_Action));
+    handlers.addWaiting(u"FileArpTemplates", plain(&EditXWindow::FileArpTemplates_Action));
+    handlers.addWaiting(u"FileFilterTemplates", plain(&EditXWindow::FileFilterTemplates_Action));
 
     handlers.add(u"OptionsProgramGenetics", plain(&EditXWindow::OptionsProgramGenetics_Action), pageHosted(kGenetics));
     handlers.add(u"OptionsMorpher", plain(&EditXWindow::OptionsMorpher_Action), pageHosted(kMorpher));
-    handlers.add(u"SoundGeneratorsPatchMaker", plain(&EditXWindow::SoundGeneratorsPatchMaker_Action), notYet);
+    handlers.addWaiting(u"SoundGeneratorsPatchMaker", plain(&EditXWindow::SoundGeneratorsPatchMaker_Action));
 
     handlers.add(u"DisplayFullScreen", plain(&EditXWindow::DisplayFullScreen_Action));
-    handlers.add(u"OptionsVPiano", plain(&EditXWindow::OptionsVPiano_Action), notYet);
-    handlers.add(u"OptionsXYPad", plain(&EditXWindow::OptionsXYPad_Action), notYet);
+    handlers.addWaiting(u"OptionsVPiano", plain(&EditXWindow::OptionsVPiano_Action),
+        [] { return ModPop::namedCommandActions.has(ModPop::kPianoCommand); });
+    handlers.addWaiting(u"OptionsXYPad", plain(&EditXWindow::OptionsXYPad_Action));
 
-    handlers.add(u"HelpAbout", plain(&EditXWindow::HelpAbout_Action), hookSet(showAbout));
+    handlers.addWaiting(u"HelpAbout", plain(&EditXWindow::HelpAbout_Action));
     handlers.add(u"HelpHelpOnLine", plain(&EditXWindow::HelpHelpOnLine_Action));
 
     handlers.add(u"ToggleControls", plain(&EditXWindow::ToggleControls_Action));
     handlers.add(u"CopyLayerLayerA", plain(&EditXWindow::CopyLayerLayerA_Action));
     handlers.add(u"CopyLayerLayerB", plain(&EditXWindow::CopyLayerLayerB_Action));
     handlers.add(u"PasteArpLayerB", plain(&EditXWindow::PasteArpLayerB_Action));
-    handlers.add(u"Debug_Seq_Data", plain(&EditXWindow::Debug_Seq_Data_Action), notYet);
-    handlers.add(u"Debug_Window", plain(&EditXWindow::Debug_Window_Action), notYet);
+    handlers.addWaiting(u"Debug_Seq_Data", plain(&EditXWindow::Debug_Seq_Data_Action));
+    handlers.addWaiting(u"Debug_Window", plain(&EditXWindow::Debug_Window_Action));
 }
 
 void EditXWindow::refreshMenuItems()
 {
     if (MenuEdit* bar = menuEdit())
-        bar->enableItems([this](const QString& name) { return menuHandlers_.isAvailable(name); });
+        bar->enableItems(menuHandlers_);
 }
 
 bool EditXWindow::command(const std::function<bool()>& work) const
@@ -293,16 +300,16 @@ bool EditXWindow::FilePhantomBanks_Action()
 
 bool EditXWindow::FilePreferences_Action()
 {
-    return command([] {
-        if (showPreferences)
-            showPreferences();
-        return true;
-    });
+    // The preferences window belongs to the application shell, which
+    // registers the command.
+    return command([] { return true; });
 }
 
 bool EditXWindow::FileQuit_Action()
 {
     return command([this] {
+        // The page in front finishes its own work before the question.
+        PageRegistry::runQuit(Display_Type);
         // The close asks the quit question and shuts down.
         close();
         return false;
@@ -384,6 +391,13 @@ bool EditXWindow::EditRenameProgram_Action()
 
 bool EditXWindow::EditInitializeProgram_Action()
 {
+    return command([] { return true; });
+}
+
+bool EditXWindow::UntitledMenu6_Action()
+{
+    // The Edit menu's last item has no caption and nothing to do, but it is
+    // enabled like every other item.
     return command([] { return true; });
 }
 
@@ -548,7 +562,7 @@ bool EditXWindow::DisplayFullScreen_Action()
 bool EditXWindow::OptionsVPiano_Action()
 {
     return command([] {
-        ModPop::EditorsListMenu("Piano");
+        ModPop::EditorsListMenu(ModPop::kPianoCommand);
         return false;
     });
 }
@@ -561,11 +575,9 @@ bool EditXWindow::OptionsXYPad_Action()
 
 bool EditXWindow::HelpAbout_Action()
 {
-    return command([] {
-        if (showAbout)
-            showAbout();
-        return true;
-    });
+    // The About panel belongs to the application shell, which registers the
+    // command.
+    return command([] { return true; });
 }
 
 bool EditXWindow::HelpHelpOnLine_Action()

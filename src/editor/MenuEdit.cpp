@@ -1,5 +1,7 @@
 #include "editor/MenuEdit.h"
 
+#include "platform/HandlerGuard.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -25,12 +27,17 @@ QAction::MenuRole menuRole(MenuTable::Role role)
 } // namespace
 
 MenuEdit::MenuEdit(QWidget* parent)
+    : MenuEdit(MenuTable::rows(), parent)
+{
+}
+
+MenuEdit::MenuEdit(const std::vector<MenuTable::Row>& rows, QWidget* parent)
     : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("MenuEdit"));
     QMenu* menu = nullptr;
     QMenu* submenu = nullptr;
-    for (const MenuTable::Row& row : MenuTable::rows()) {
+    for (const MenuTable::Row& row : rows) {
         const QString caption = QString::fromStdString(row.caption);
         QMenu* owner = row.level == MenuTable::Level::Submenu ? submenu : menu;
         switch (row.kind) {
@@ -100,4 +107,17 @@ void MenuEdit::enableItems(const std::function<bool(const QString& name)>& canRu
         if (entry.kind == MenuTable::Kind::Item)
             entry.action->setEnabled(canRun(entry.name));
     }
+}
+
+void MenuEdit::enableItems(const MenuHandlers& handlers)
+{
+    enableItems([&handlers](const QString& name) { return handlers.isAvailable(name); });
+}
+
+void MenuEdit::serve(MenuHandlers& handlers)
+{
+    chosen = [&handlers](const QString& name, std::int64_t index) {
+        HandlerGuard::run("menu command", [&] { handlers.invoke(name, index); });
+    };
+    aboutToShowMenu = [this, &handlers] { enableItems(handlers); };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/MenuHandlers.h"
 #include "editor/MenuTable.h"
 
 #include <QMenuBar>
@@ -11,11 +12,11 @@
 
 class QAction;
 
-// The main window's menu bar: the nine menus of MenuTable, built once and
-// never changed but for the captions of Undo and Redo and the enabled state
-// of items. Every menu, submenu, separator and item is an action named after
-// its row, found by name (letter case ignored) and, in the four families, by
-// name and index.
+// A window's menu bar, built once from rows in MenuTable's form (the main
+// window's: the nine menus of MenuTable) and never changed but for captions
+// and the enabled state of items. Every menu, submenu, separator and item is
+// an action named after its row, found by name (letter case ignored) and, in
+// the four families, by name and index.
 class MenuEdit : public QMenuBar {
     Q_OBJECT
 
@@ -27,7 +28,10 @@ public:
         MenuTable::Kind kind = MenuTable::Kind::Item;
     };
 
+    // The main window's bar, from MenuTable::rows().
     explicit MenuEdit(QWidget* parent = nullptr);
+    // The bar of a window with a menu bar of its own, from its rows.
+    MenuEdit(const std::vector<MenuTable::Row>& rows, QWidget* parent);
 
     // Every entry of the bar in table order, menus and submenus included.
     const std::vector<Item>& items() const { return items_; }
@@ -47,9 +51,18 @@ public:
     // disables the rest; menus and submenus stay enabled.
     void enableItems(const std::function<bool(const QString& name)>& canRun);
 
+    // Enables the items the handlers can run now (MenuHandlers::isAvailable).
+    void enableItems(const MenuHandlers& handlers);
+
     // Runs before any of its menus opens, so a menu shows the state of this
     // moment.
     std::function<void()> aboutToShowMenu;
+
+    // Connects the bar to a window's handlers: a chosen item runs its
+    // handler inside the handler guard, and every menu that opens first
+    // enables the items whose command can run, so that commands registered
+    // since show up. The handlers must live as long as the bar.
+    void serve(MenuHandlers& handlers);
 
 private:
     void addEntry(QAction* action, const MenuTable::Row& row);

@@ -1,5 +1,11 @@
 #include "editor/MenuHandlers.h"
 
+MenuHandlers& MenuHandlers::registered()
+{
+    static MenuHandlers table;
+    return table;
+}
+
 QString MenuHandlers::key(QStringView name)
 {
     return name.toString().toLower();
@@ -7,7 +13,22 @@ QString MenuHandlers::key(QStringView name)
 
 void MenuHandlers::add(QStringView name, Handler handler, Availability available)
 {
-    entries_[key(name)] = { std::move(handler), std::move(available), std::nullopt };
+    entries_[key(name)] = { std::move(handler), std::move(available), false, std::nullopt };
+}
+
+void MenuHandlers::addWaiting(QStringView name, Handler waiting, Availability alsoAvailable)
+{
+    entries_[key(name)] = { std::move(waiting), std::move(alsoAvailable), true, std::nullopt };
+}
+
+bool MenuHandlers::servedByRegistered(QStringView name) const
+{
+    if (this == &registered())
+        return false;
+    const auto found = entries_.find(key(name));
+    if (found != entries_.end() && !found->second.waiting)
+        return false;
+    return registered().has(name);
 }
 
 bool MenuHandlers::has(QStringView name) const
@@ -17,15 +38,27 @@ bool MenuHandlers::has(QStringView name) const
 
 bool MenuHandlers::isAvailable(QStringView name) const
 {
+    if (servedByRegistered(name))
+        return registered().isAvailable(name);
     const auto found = entries_.find(key(name));
     if (found == entries_.end())
         return false;
-    return !found->second.available || found->second.available();
+    const Entry& entry = found->second;
+    if (!entry.available)
+        return !entry.waiting;
+    return entry.available();
 }
 
 std::optional<bool> MenuHandlers::invoke(QStringView name, std::int64_t index)
 {
     const auto found = entries_.find(key(name));
+    if (servedByRegistered(name)) {
+        const auto run = [&] { return registered().invoke(name, index).value_or(false); };
+        const bool handled = frame_ ? frame_(run) : run();
+        if (found != entries_.end())
+            found->second.lastResult = handled;
+        return handled;
+    }
     if (found == entries_.end() || !found->second.handler)
         return std::nullopt;
     const bool handled = found->second.handler(index);
@@ -36,9 +69,11 @@ std::optional<bool> MenuHandlers::invoke(QStringView name, std::int64_t index)
 std::optional<bool> MenuHandlers::lastResult(QStringView name) const
 {
     const auto found = entries_.find(key(name));
-    if (found == entries_.end())
-        return std::nullopt;
-    return found->second.lastResult;
+    if (found != entries_.end())
+        return found->second.lastResult;
+    if (this != &registered())
+        return registered().lastResult(name);
+    return std::nullopt;
 }
 
 std::vector<QString> MenuHandlers::names() const

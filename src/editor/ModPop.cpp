@@ -28,8 +28,8 @@ void showMainWindow()
 // The file type code of the all-banks data file.
 constexpr std::int64_t kAllBanksFile = FileTypeCode::kAllData;
 
-// The named commands whose targets exist. "Write", "Piano" and "Load All"
-// open windows that are not part of this editor yet.
+// The named commands built in here. "Write", "Piano" and "Load All" come
+// from the folders of their windows, through namedCommandActions.
 const std::map<std::string, std::function<void()>>& namedCommands()
 {
     static const std::map<std::string, std::function<void()>> commands = {
@@ -55,8 +55,11 @@ void EditorsListMenu(const std::string& name)
 {
     const auto& commands = namedCommands();
     const auto found = commands.find(name);
-    if (found != commands.end())
+    if (found != commands.end()) {
         found->second();
+        return;
+    }
+    namedCommandActions.run(name);
 }
 
 void AccessPRO(std::int64_t code, std::int64_t /*first*/, std::int64_t /*second*/)
@@ -72,8 +75,9 @@ void AccessPRO(std::int64_t code, std::int64_t /*first*/, std::int64_t /*second*
         QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT);
         break;
     default:
-        // The librarian, snapshots and phantom banks windows are not part of
-        // this editor yet.
+        // The librarian, snapshots and phantom banks windows come from their
+        // own folders.
+        windowOpeners.run(code);
         break;
     }
 }

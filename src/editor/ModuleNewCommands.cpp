@@ -18,13 +18,13 @@ void SendCommandMessage(std::int64_t /*index*/, std::int64_t code, std::int64_t 
         ModPop::EditorsListMenu("Banks");
         return;
     case kWriteCommand:
-        ModPop::EditorsListMenu("Write");
+        ModPop::EditorsListMenu(ModPop::kWriteCommand);
         return;
     case kGlobalCommand:
         ModPop::EditorsListMenu("Global");
         return;
     case kPianoCommand:
-        ModPop::EditorsListMenu("Piano");
+        ModPop::EditorsListMenu(ModPop::kPianoCommand);
         return;
     case ModPop::kGeneticsPage:
     case ModPop::kMorpherPage:
@@ -35,14 +35,14 @@ void SendCommandMessage(std::int64_t /*index*/, std::int64_t code, std::int64_t 
     case kSequencerCommand:
         ModPop::EditorsListMenu("Seq");
         return;
-    case kSequencerNoteList:
-        // The sequencer note list window is not part of this editor yet.
-        return;
     default:
         break;
     }
-    if (code >= kFirstArrangement && code <= kLastArrangement)
+    if (code >= kFirstArrangement && code <= kLastArrangement) {
         EditX().arrangeVoicePage(code - kFirstArrangement);
+        return;
+    }
+    commandActions.run(code);
 }
 
 } // namespace ModuleNew

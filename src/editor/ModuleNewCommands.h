@@ -1,13 +1,20 @@
 #pragma once
 
+#include "editor/ActionTable.h"
+
 #include <cstdint>
 
 namespace ModuleNew {
 
 // Commands of the drawn buttons: the command code picks the action; the
 // button's index and the two further values (always 0) are not used. A code
-// without an action does nothing.
+// that is neither built in nor registered in commandActions does nothing.
 void SendCommandMessage(std::int64_t index, std::int64_t code, std::int64_t first, std::int64_t second);
+
+// Filled at start-up by the folders that own the windows: the actions of
+// command codes not built in here (5030, the sequencer note list). Code 200
+// is the named command "Piano" (ModPop::namedCommandActions).
+inline ActionTable<std::int64_t> commandActions;
 
 // Codes with an action of their own.
 inline constexpr std::int64_t kSendCommand = 70;

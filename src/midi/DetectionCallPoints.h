@@ -3,7 +3,8 @@
 #include <functional>
 
 // What detection hands on to the SysEx services above the transport, which
-// install it at start-up; until then the poll asks the instrument nothing.
+// install it at start-up. The hook is optional: until then the poll asks the
+// instrument nothing.
 namespace DetectionCallPoints {
 
 // Sends the global-data request to the instrument's output.

@@ -5,8 +5,9 @@
 #include <vector>
 
 // What received MIDI hands on to subsystems above the transport. Each
-// subsystem installs its own operation at start-up; until it does, there is
-// nothing to hand on to and the input goes on without it.
+// subsystem installs its own operation at start-up. Every hook here is
+// optional: until one is installed there is nothing to hand on to and the
+// input goes on without it.
 namespace MidiInputCallPoints {
 
 // The SysEx receive router takes one complete message, F0 to F7.

@@ -34,7 +34,8 @@ inline bool dragprg_OBJ = false;
 
 // Writes a program to a memory slot of the instrument, keeping a copy in the
 // editor's bank slot and refreshing the lists that show that bank. The
-// program sends connect it at start-up.
+// program sends connect it at start-up. Required: the exchange raises
+// MissingObjectError naming it when it is unset.
 inline std::function<void(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
     writeProgram;
 

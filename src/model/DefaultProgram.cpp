@@ -2,7 +2,13 @@
 
 #include "model/ProgramImageLayout.h"
 
-#include <iostream>
+#include "platform/core/ErrorReport.h"
+
+#include <string>
+
+namespace {
+constexpr const char* kUsedInstead = "the built-in default program is used instead";
+} // namespace
 
 bool DefaultProgram::install(const std::optional<std::vector<std::uint8_t>>& resource)
 {
@@ -13,10 +19,11 @@ bool DefaultProgram::install(const std::optional<std::vector<std::uint8_t>>& res
     // A short image would break every reader of bytes up to 1023, so only a
     // whole image replaces the built-in one.
     if (!resource) {
-        std::cerr << kResourceName << " is missing; the built-in default program is used instead\n";
+        ErrorReport::failed(kUsedInstead, std::string(kResourceName) + " is missing");
     } else {
-        std::cerr << kResourceName << " holds " << resource->size() << " bytes, not " << ProgramImageLayout::kImageSize
-                  << "; the built-in default program is used instead\n";
+        ErrorReport::failed(kUsedInstead,
+            std::string(kResourceName) + " holds " + std::to_string(resource->size()) + " bytes, not "
+                + std::to_string(ProgramImageLayout::kImageSize));
     }
     kept_ = builtInImage();
     return false;

@@ -27,7 +27,8 @@ namespace EditBufferWatchdog {
 
 // (Re)starts the watchdog's period: every request that waits for an action
 // calls it, so the time-out counts from the latest request. The main window
-// installs it when it is created; until then no watchdog runs.
+// installs it when it is created; the hook is optional: until then no
+// watchdog runs.
 inline std::function<void()> start;
 
 // Calls start when it is installed.

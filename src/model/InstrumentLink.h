@@ -8,9 +8,9 @@ class TZ_program;
 
 // The program model's road to the instrument. The MIDI transport and the
 // SysEx services sit above the model, so start-up connects these to them
-// (the SysEx library offers one call that does it). Calling one that was
-// never connected raises MissingObjectError: a send is never dropped
-// silently.
+// (the SysEx library offers one call that does it). Every hook here is
+// required: calling one that was never connected raises MissingObjectError
+// naming it, so a send is never dropped silently.
 namespace InstrumentLink {
 
 // One NRPN change on the instrument's channel.

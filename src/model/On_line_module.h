@@ -10,7 +10,8 @@ inline bool ON_LINE = false;
 
 // Starts the top frame's one-shot online-status timer, which shows the
 // instrument on-line or off-line by ON_LINE when it fires. The top frame
-// installs it; before one exists there is no status to show.
+// installs it; the hook is optional: before a top frame exists there is no
+// status to show.
 inline std::function<void()> startOnlineStatusTimer;
 
 // Marks the instrument off-line until it answers again, and arms the status.

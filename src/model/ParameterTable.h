@@ -23,13 +23,14 @@ inline std::vector<std::unique_ptr<ParameterDescriptor>> ParV;
 // descriptor carries n. Built once at start-up from the descriptors.
 inline std::array<std::int64_t, kNrpnMapSize> PAMP {};
 
-// Makes each blank descriptor of the table. The controls layer sets it before
-// start-up so that every element is its drawn control; unset, the table holds
+// Optional: makes each blank descriptor of the table. The controls layer sets
+// it before start-up so that every element is its drawn control; unset, the table holds
 // plain descriptors (as headless code and tests use it).
 inline std::function<std::unique_ptr<ParameterDescriptor>()> descriptorFactory;
 
-// Builds the global-parameter descriptors, a table of their own, at its place
-// in the start-up order. The global settings panel sets it; unset, nothing runs.
+// Optional: builds the global-parameter descriptors, a table of their own, at
+// its place in the start-up order. The global settings panel sets it; unset,
+// nothing runs.
 inline std::function<void()> globalParameterConstructor;
 
 // Start-up: creates the 1024 blank descriptors, defines them all, then builds

@@ -1,10 +1,10 @@
 #include "model/UndoClass.h"
 
-#include "model/MissingObjectError.h"
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
 #include "model/ParameterUndoTarget.h"
 #include "model/ProgramImageLayout.h"
+#include "model/RequiredHook.h"
 #include "model/StepUndoTarget.h"
 #include "model/TZ_program.h"
 
@@ -279,12 +279,10 @@ void UndoClass::Undo_Write()
     const std::int64_t action = Records[k].Action;
     if (Records[k].Image.size() == ProgramImageLayout::kImageSize) {
         if (isSlot(action)) {
-            if (!writeProgram) {
-                throw MissingObjectError("no program writes to undo with");
-            }
+            const auto& write = RequiredHook::connected(writeProgram, "UndoClass::writeProgram");
             TZ_program program;
             program.SetData(Records[k].Image);
-            writeProgram(program, action / kSlotsPerBank, action % kSlotsPerBank, true);
+            write(program, action / kSlotsPerBank, action % kSlotsPerBank, true);
             if (!holdsTop(top)) {
                 return;
             }

@@ -49,14 +49,14 @@ public:
     static constexpr const char* kRestorePrefix = "Restore ";
 
     // Where the Edit menu's Undo and Redo texts go; the main window installs
-    // them. Until a menu exists there is no text to set.
+    // them. Both are optional: until a menu exists there is no text to set.
     static inline std::function<void(const std::string&)> setUndoCaption;
     static inline std::function<void(const std::string&)> setRedoCaption;
 
     // Writes a program into memory slot (bank, number) of the instrument and
     // of the editor's bank store; with refresh the lists showing the bank
-    // redraw. The SysEx services connect it; undoing a program write without
-    // it raises MissingObjectError.
+    // redraw. The SysEx services connect it. Required: undoing a program write
+    // without it raises MissingObjectError naming it.
     static inline std::function<void(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
         writeProgram;
 

@@ -1,8 +1,10 @@
 #include "platform/Artwork.h"
 
+#include "platform/core/ErrorReport.h"
+
 #include <QHash>
 #include <QPainter>
-#include <cstdio>
+#include <string>
 
 namespace Artwork {
 
@@ -29,10 +31,9 @@ QHash<QString, QImage>& placeholders()
     return images;
 }
 
-void warn(const char* what, const QString& name)
+void warn(const char* what, const QString& name, const char* why)
 {
-    std::fprintf(stderr, "as1-editor: artwork \"%s\" %s\n", name.toUtf8().constData(), what);
-    std::fflush(stderr);
+    ErrorReport::failed(std::string("artwork \"") + name.toUtf8().constData() + "\" " + what, why);
 }
 
 QImage blankImage(const QSize& size)
@@ -64,7 +65,7 @@ const QImage& placeholder(const QString& name)
 {
     auto found = placeholders().find(name);
     if (found == placeholders().end()) {
-        warn("is not registered; showing a placeholder", name);
+        warn("is shown as a placeholder", name, "it is not registered");
         found = placeholders().insert(name, drawPlaceholder(name));
     }
     return *found;
@@ -98,7 +99,7 @@ Entry* drawn(const QString& name)
 void registerPicture(const QString& name, const QSize& size, PaintFunction paint)
 {
     if (size.isEmpty() || !paint) {
-        warn("was registered without a size or a painter; ignored", name);
+        warn("was ignored", name, "it was registered without a size or a painter");
         return;
     }
     registry().insert(name, Entry { size, std::move(paint), {}, {} });

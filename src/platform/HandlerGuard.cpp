@@ -1,13 +1,18 @@
 #include "platform/HandlerGuard.h"
 
-#include <cstdio>
+#include "platform/core/ErrorReport.h"
+
+#include <string>
 
 namespace HandlerGuard {
 
 void report(const char* where, const char* what) noexcept
 {
-    std::fprintf(stderr, "as1-editor: %s failed: %s\n", where ? where : "handler", what ? what : "");
-    std::fflush(stderr);
+    try {
+        ErrorReport::failed(std::string(where ? where : "handler") + " failed", what ? what : "");
+    } catch (...) {
+        // No memory left for the line; the handler still ends quietly.
+    }
 }
 
 } // namespace HandlerGuard

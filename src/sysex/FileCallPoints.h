@@ -6,9 +6,9 @@
 #include <string_view>
 
 // What the file readers and writers hand on to subsystems above them. Each
-// subsystem installs its own operation at start-up; until it exists there is
-// nothing to hand on to, and the reader or writer says so on standard error
-// and goes on without it.
+// subsystem installs its own operation at start-up. Every hook here is
+// optional: until one exists there is nothing to hand on to, and the reader
+// or writer says so on standard error and goes on without it.
 namespace FileCallPoints {
 
 // The library import of the librarian: adds the programs of a SysEx file's

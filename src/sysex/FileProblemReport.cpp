@@ -2,7 +2,7 @@
 
 #include "platform/Prompts.h"
 
-#include <iostream>
+#include "platform/core/ErrorReport.h"
 
 namespace FileProblemReport {
 
@@ -10,9 +10,10 @@ namespace {
 
 void tell(const std::string& path, const char* what, const std::string& reason)
 {
-    const std::string text = "\"" + path + "\" " + what + ": " + (reason.empty() ? "unknown error" : reason);
-    std::cerr << text << '\n';
-    prompts().message(QString::fromStdString(text));
+    const std::string failure = "\"" + path + "\" " + what;
+    const std::string why = reason.empty() ? "unknown error" : reason;
+    ErrorReport::failed(failure, why);
+    prompts().message(QString::fromStdString(failure + ": " + why));
 }
 
 } // namespace

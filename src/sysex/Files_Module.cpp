@@ -5,6 +5,7 @@
 #include "app/shared/Migration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/formats/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iostream>
 
 namespace Files_Module {
 
@@ -181,12 +181,12 @@ bool SetFileDial(std::int64_t code, std::int64_t direction, const std::string& s
 {
     const CodedFileType* entry = codedFileType(code);
     if (!entry) {
-        std::cerr << "File dialog: no file type has code " << code << '\n';
+        ErrorReport::failed("file dialog", "no file type has code " + std::to_string(code));
         return false;
     }
     const FileType* type = entry->type();
     if (!type) {
-        std::cerr << "File dialog: the file types have not been created\n";
+        ErrorReport::failed("file dialog", "the file types have not been created");
         return false;
     }
     DefExt = entry->defaultExtension;

@@ -4,6 +4,7 @@
 #include "model/EditBufferWaits.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/TickClock.h"
 #include "sysex/EditBufferActionCallPoints.h"
 #include "sysex/File_Manager.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <iostream>
 
 namespace {
 
@@ -39,7 +39,7 @@ void addToPhantomBanks()
 void showWriteDialog()
 {
     if (!EditBufferActionCallPoints::showWriteDialog) {
-        std::cerr << "The write dialog is not available; the edit buffer was not offered for writing\n";
+        ErrorReport::failed("the edit buffer was not offered for writing", "the write dialog is not available");
         return;
     }
     EditBufferActionCallPoints::showWriteDialog();

@@ -1,11 +1,11 @@
 #include "sysex/PhantomStandIn.h"
 
-#include <iostream>
+#include "platform/core/ErrorReport.h"
 
 bool PhantomStandIn::EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask)
 {
     calls_.push_back({ name, category, ask });
-    std::cerr << "The phantom banks are not available: \"" << name << "\" was not added\n";
+    ErrorReport::failed("\"" + name + "\" was not added", "the phantom banks are not available");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "midi/SysexFilter.h"
 #include "model/Declaration_Module.h"
 #include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -59,8 +59,8 @@ void reportNotShownLater()
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {
-            std::cerr << diagnosticBox.notShown
-                      << " more short program dumps arrived while the diagnostic box was open; they were not shown\n";
+            ErrorReport::failed(std::to_string(diagnosticBox.notShown) + " more short program dumps were not shown",
+                "they arrived while the diagnostic box was open");
             diagnosticBox.notShown = 0;
         },
         Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "platform/core/ErrorReport.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/SysexCallPoints.h"
@@ -20,7 +21,6 @@
 
 #include <QFileInfo>
 
-#include <iostream>
 #include <memory>
 
 namespace RUD_FileL_Module {
@@ -109,8 +109,10 @@ std::string formatBanks(std::int64_t firstBank, bool framed)
     std::string data = framed ? FiveBankContainer::container(pointers, replacement, &repaired)
                               : FiveBankContainer::payload(pointers, replacement, &repaired);
     for (const std::size_t k : repaired) {
-        std::cerr << "bank " << firstBank + static_cast<std::int64_t>(k / kProgramsPerBank) << ", program "
-                  << k % kProgramsPerBank << " holds no whole program; the default program is stored in its place\n";
+        ErrorReport::failed("the default program is stored in bank "
+                + std::to_string(firstBank + static_cast<std::int64_t>(k / kProgramsPerBank)) + ", program "
+                + std::to_string(k % kProgramsPerBank),
+            "it holds no whole program");
     }
     return data;
 }
@@ -256,7 +258,7 @@ std::string Save_Synth_Factory_Banks()
 void Load_Synth_Bank_Data(std::int64_t bank, std::string_view data)
 {
     if (bank < 0 || bank >= SysexLayout::kBankCount) {
-        std::cerr << "bank " << bank << " is not a bank of the instrument; nothing was loaded\n";
+        ErrorReport::failed("nothing was loaded", "bank " + std::to_string(bank) + " is not a bank of the instrument");
         return;
     }
     const Image& replacement = DefaultProgram::image();

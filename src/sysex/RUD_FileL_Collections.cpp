@@ -1,6 +1,7 @@
 // The snapshot library file and the template files and stores.
 #include "sysex/RUD_FileL_Module.h"
 
+#include "platform/core/ErrorReport.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ReentryGuard.h"
@@ -10,7 +11,6 @@
 #include "sysex/formats/TemplateFileLayout.h"
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 
 namespace RUD_FileL_Module {
@@ -32,7 +32,8 @@ std::vector<const Image*> imagesOf(const Collection& collection, std::int64_t co
         const auto& program = collection[k];
         if (!program || !program->Data || program->Data->size() != TaggedContainerLayout::kImageLength) {
             // Written anyway it would shift every record behind it.
-            std::cerr << what << " " << k << " holds no whole program and is not written\n";
+            ErrorReport::failed(
+                std::string(what) + " " + std::to_string(k) + " is not written", "it holds no whole program");
             images.push_back(nullptr);
             continue;
         }

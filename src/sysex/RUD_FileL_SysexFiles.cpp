@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramImageCheck.h"
 #include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/ReentryGuard.h"
@@ -17,7 +18,6 @@
 #include "sysex/formats/SysexLayout.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace RUD_FileL_Module {
 
@@ -89,8 +89,8 @@ bool LoadSysexFileToBanks(std::string_view content)
 void LoadSysexFileToLibrary(std::string_view content)
 {
     if (!FileCallPoints::importSysexToLibrary) {
-        std::cerr << "The library import is not available: " << content.size()
-                  << " bytes of SysEx were not added to the library\n";
+        ErrorReport::failed(std::to_string(content.size()) + " bytes of SysEx were not added to the library",
+            "the library import is not available");
         return;
     }
     FileCallPoints::importSysexToLibrary(content);

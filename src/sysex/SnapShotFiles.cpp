@@ -1,12 +1,15 @@
 #include "sysex/SnapShotFiles.h"
 
 #include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/formats/SnapshotFileLayout.h"
 
-#include <iostream>
+namespace {
+constexpr const char* kNoLibraryFileDialog = "the library file dialog is not available";
+} // namespace
 
 namespace File_Manager {
 
@@ -22,7 +25,7 @@ bool Save_Snap_Shots(const std::string& suggestedName)
         return false;
     }
     if (!FileCallPoints::saveLibraryFileAs) {
-        std::cerr << "The library file dialog is not available; the snapshots were not saved\n";
+        ErrorReport::failed("the snapshots were not saved", kNoLibraryFileDialog);
         return false;
     }
     return FileCallPoints::saveLibraryFileAs(data, kSaveSnapShotsTitle, suggestedName);
@@ -31,7 +34,7 @@ bool Save_Snap_Shots(const std::string& suggestedName)
 bool Load_Snap_Shots()
 {
     if (!FileCallPoints::loadLibraryFileAs) {
-        std::cerr << "The library file dialog is not available; no snapshots were loaded\n";
+        ErrorReport::failed("no snapshots were loaded", kNoLibraryFileDialog);
         return false;
     }
     const std::string content = FileCallPoints::loadLibraryFileAs(kLoadSnapShotsTitle);

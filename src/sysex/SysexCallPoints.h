@@ -5,8 +5,9 @@
 #include <string_view>
 
 // What the SysEx services hand on to subsystems above them. Each subsystem
-// installs its own operation at start-up; until it exists there is nothing
-// to hand on to, and the service goes on without it.
+// installs its own operation at start-up. Every hook here is optional: until
+// one exists there is nothing to hand on to, and the service goes on without
+// it.
 namespace SysexCallPoints {
 
 // The lists that show a bank redraw (the bank page's list when visible, the

@@ -1,12 +1,12 @@
 #include "sysex/SysexRefusal.h"
 
-#include <iostream>
+#include "platform/core/ErrorReport.h"
 
 namespace SysexRefusal {
 
 void report(std::string_view what)
 {
-    std::cerr << "SysEx refused: " << what << '\n';
+    ErrorReport::failed("SysEx refused", what);
 }
 
 } // namespace SysexRefusal

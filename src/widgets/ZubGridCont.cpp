@@ -116,7 +116,8 @@ bool ZubGridCont::Event_MouseDown(int x, int y)
     Row = row;
     OwnerEvent::raise(ValueChanged, row);
     reDraw(false);
-    drag_OBJ = (pressModifiers_ & (Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier;
+    drag_OBJ = rowDragEnabled
+        && (pressModifiers_ & (Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier;
     return true;
 }
 

@@ -77,6 +77,9 @@ public:
     QImage SLD;
     bool drag_On = false; // the press is dragging the thumb
     bool drag_OBJ = false; // the press was made with a modifier: its first drag starts a row drag
+    // Off for lists whose rows must stay where they are (program pickers): a
+    // press with a modifier then only selects.
+    bool rowDragEnabled = true;
     int msX = 0;
     // The grid's index in its owner's control array, passed as the bank of
     // the exchange slots; negative for a grid outside a control array.

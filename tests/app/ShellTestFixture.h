@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
+#include "SynthOnMidiWorld.h"
 #include "TempPreferencesFolder.h"
-#include "midi/MidiService.h"
 #include "platform/midi/MidiWorld.h"
 
 #include <QByteArray>
@@ -15,12 +15,7 @@
 // answered from a script (any prompt the test does not expect fails it).
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest()
-    {
-        auto owned = std::make_unique<MidiWorld>();
-        world = owned.get();
-        MidiService::instance().setPlatform(std::move(owned));
-    }
+    ShellTest() { world = &SynthOnMidiWorld::install(); }
 
     // The lines of a file in the editor's folder, without their endings.
     QStringList linesOf(const QString& name) const

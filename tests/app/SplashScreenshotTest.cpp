@@ -1,29 +1,15 @@
 #include "SplashTestFixture.h"
+#include "TestPictures.h"
 #include "app/CreditClass.h"
 #include "app/PrefWin.h"
 #include "app/Splach_Support.h"
 #include "app/SplashArtwork.h"
 
-#include <QDir>
 #include <QLabel>
-#include <cstdlib>
 
 namespace {
 
-// $AS1_SCREENSHOT_DIR, or the folder "screenshots" in the working folder.
-QString screenshotFolder()
-{
-    const char* chosen = std::getenv("AS1_SCREENSHOT_DIR");
-    const QString folder = chosen && *chosen ? QString::fromLocal8Bit(chosen) : QDir::current().filePath("screenshots");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void save(const QImage& image, const QString& name)
-{
-    ASSERT_TRUE(image.save(QDir(screenshotFolder()).filePath(name + ".png"))) << name.toStdString();
-}
-
+using TestPictures::save;
 using SplashScreenshots = SplashTest;
 
 // The splash halfway through, the About panel, and the preferences window,

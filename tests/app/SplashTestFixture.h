@@ -2,13 +2,12 @@
 
 #include "FakeTickClock.h"
 #include "ShellTestFixture.h"
+#include "SynthOnMidiWorld.h"
 #include "app/EditorStartup.h"
 #include "app/IntroCon.h"
 #include "app/RealStartupSteps.h"
 #include "editor/EditXWindow.h"
 #include "editor/OneShotTimer.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
 
 #include <QImage>
 #include <cstdint>
@@ -30,14 +29,7 @@ protected:
     EditXWindow& start()
     {
         EditXWindow& window = EditorStartup::startEditor(steps);
-        MidiWorld::EndpointProperties synth;
-        synth.model = "Synth";
-        synth.name = "Port A";
-        const MidiObjectRef destination = world->addDestination(synth);
-        MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-        MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-        MIDI_OSX_Module::currentDest = destination;
-        MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+        SynthOnMidiWorld::openOutput(*world);
         world->clearRecord();
         return window;
     }

@@ -1,14 +1,11 @@
 #include "ControlTestFixture.h"
+#include "SynthOnMidiWorld.h"
 
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Pref_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
 #include "platform/Artwork.h"
@@ -25,18 +22,8 @@ constexpr std::size_t kNrpnLength = 12;
 
 ControlTest::ControlTest()
 {
-    auto owned = std::make_unique<MidiWorld>();
-    world = owned.get();
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Synth";
-    properties.name = "Port A";
-    const MidiObjectRef synth = world->addDestination(properties);
-    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_OSX_Module::currentDest = synth;
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    world = &SynthOnMidiWorld::install();
+    SynthOnMidiWorld::openOutput(*world);
 
     // The start-up order: backgrounds, controls, definitions, the wheel
     // default, the knob film strip, the edit buffer.

@@ -1,4 +1,5 @@
 #include "PanelTestFixture.h"
+#include "TestPictures.h"
 
 #include "controls/Group_Class.h"
 #include "midi/MIDIIndicator.h"
@@ -12,10 +13,7 @@
 #include "model/SequencerOnOff.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QSet>
-#include <cstdlib>
 
 namespace {
 
@@ -23,35 +21,8 @@ using PanelScreenshots = PanelTest;
 
 constexpr QRgb kWindowColour = 0x202124;
 
-// $AS1_SCREENSHOT_DIR, or the folder "screenshots" in the working folder.
-QString screenshotFolder()
-{
-    const char* chosen = std::getenv("AS1_SCREENSHOT_DIR");
-    const QString folder = chosen && *chosen ? QString::fromLocal8Bit(chosen) : QDir::current().filePath("screenshots");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void save(const QImage& image, const QString& name, int zoom = 0)
-{
-    const QString folder = screenshotFolder();
-    ASSERT_TRUE(image.save(QDir(folder).filePath(name + ".png"))) << name.toStdString();
-    if (zoom > 1) {
-        image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .save(QDir(folder).filePath(name + QStringLiteral("-x%1.png").arg(zoom)));
-    }
-}
-
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return static_cast<int>(colours.size());
-}
+using TestPictures::colourCount;
+using TestPictures::save;
 
 int pixelsNear(const QImage& image, const QRect& area, QRgb colour, int tolerance = 30)
 {

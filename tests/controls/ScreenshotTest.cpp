@@ -1,4 +1,5 @@
 #include "ControlTestFixture.h"
+#include "TestPictures.h"
 
 #include "app/shared/Additions_Module.h"
 #include "controls/ControlArtwork.h"
@@ -10,33 +11,16 @@
 #include "widgets/Back_Module.h"
 #include "widgets/EditorArtLayout.h"
 
-#include <QDir>
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 using Screenshots = ControlTest;
 
-// $AS1_SCREENSHOT_DIR, or the folder "screenshots" in the working folder.
-QString screenshotFolder()
-{
-    const char* chosen = std::getenv("AS1_SCREENSHOT_DIR");
-    const QString folder = chosen && *chosen ? QString::fromLocal8Bit(chosen) : QDir::current().filePath("screenshots");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void save(const QImage& image, const QString& name, int zoom = 3)
-{
-    const QString folder = screenshotFolder();
-    ASSERT_TRUE(image.save(QDir(folder).filePath(name + ".png"))) << name.toStdString();
-    image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(QDir(folder).filePath(name + QStringLiteral("-x%1.png").arg(zoom)));
-}
+using TestPictures::colourCount;
+using TestPictures::save;
 
 int brightness(QRgb p)
 {
@@ -57,17 +41,6 @@ double meanBrightness(const QImage& image)
         }
     }
     return count ? sum / count : 0.0;
-}
-
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return static_cast<int>(colours.size());
 }
 
 // Pixels of (nearly) the colour: the core of antialiased text.
@@ -130,10 +103,10 @@ TEST_F(Screenshots, TheEditorWithEveryControlOnItsPanel)
     const QImage editor = composeEditor();
     save(editor, QStringLiteral("editor-with-controls"), 2);
     // Close-ups of the kinds of panel, at the size a reviewer can judge.
-    save(editor.copy(0, 100, 480, 200), QStringLiteral("editor-oscillators"));
-    save(editor.copy(680, 100, 436, 200), QStringLiteral("editor-filters"));
-    save(editor.copy(0, 500, 626, 100), QStringLiteral("editor-effects"));
-    save(editor.copy(0, 0, 760, 100), QStringLiteral("editor-top-band"));
+    save(editor.copy(0, 100, 480, 200), QStringLiteral("editor-oscillators"), 3);
+    save(editor.copy(680, 100, 436, 200), QStringLiteral("editor-filters"), 3);
+    save(editor.copy(0, 500, 626, 100), QStringLiteral("editor-effects"), 3);
+    save(editor.copy(0, 0, 760, 100), QStringLiteral("editor-top-band"), 3);
     EXPECT_GT(colourCount(editor), 200);
 }
 
@@ -167,7 +140,7 @@ TEST_F(Screenshots, ASheetOfFacesShowsFramesLampsLedsAndReadableTexts)
         }
     }
     painter.end();
-    save(sheet, QStringLiteral("control-faces"));
+    save(sheet, QStringLiteral("control-faces"), 3);
     EXPECT_EQ(sheet.size(), QSize(580, 290));
     EXPECT_GT(colourCount(sheet), 100);
 

@@ -1,3 +1,4 @@
+#include "TestPictures.h"
 #include "VoicePageTestFixture.h"
 
 #include "controls/EditACon.h"
@@ -5,10 +6,7 @@
 #include "controls/LscrollClass.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QSet>
-#include <cstdlib>
 
 namespace {
 
@@ -17,25 +15,7 @@ using VoicePageScreenshot = VoicePageTest;
 // The main window's colour, which shows between the panels.
 constexpr QRgb kWindowColour = 0x202124;
 
-// $AS1_SCREENSHOT_DIR, or the folder "screenshots" in the working folder.
-QString screenshotFolder()
-{
-    const char* chosen = std::getenv("AS1_SCREENSHOT_DIR");
-    const QString folder = chosen && *chosen ? QString::fromLocal8Bit(chosen) : QDir::current().filePath("screenshots");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return static_cast<int>(colours.size());
-}
+using TestPictures::colourCount;
 
 } // namespace
 
@@ -64,19 +44,15 @@ TEST_F(VoicePageScreenshot, WholePageWithBothGraphsIsOnePanel)
     // The graphs show over their groups: the filled shape is there.
     EXPECT_EQ(shot.pixel(438 + 10 + 64, 213 + 10 + 45) & 0xFFFFFF, 0x6B6B6Bu);
     EXPECT_EQ(shot.pixel(438 + 10 + 64, 313 + 10 + 50) & 0xFFFFFF, 0x6B6B6Bu);
-    ASSERT_TRUE(shot.save(QDir(screenshotFolder()).filePath("voice-page.png")));
+    TestPictures::save(shot, "voice-page");
 
     // The graphs alone, enlarged, and the horizontal scroller with a caption.
-    const QImage graph = filterGraph().grab().toImage();
-    graph.scaled(graph.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(QDir(screenshotFolder()).filePath("envelope-graph-x3.png"));
+    TestPictures::save(filterGraph().grab().toImage(), "envelope-graph", 3);
     LscrollClass scroller(host.get());
     scroller.setGeometry(0, 0, 280, 16);
     scroller.Orient = 1;
     scroller.Value = 41;
     scroller.GetCaption = [&scroller] { return QString::number(scroller.Value) + " %"; };
     scroller.show();
-    const QImage bar = scroller.grab().toImage();
-    bar.scaled(bar.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(QDir(screenshotFolder()).filePath("horizontal-scroller-x3.png"));
+    TestPictures::save(scroller.grab().toImage(), "horizontal-scroller", 3);
 }

@@ -8,7 +8,6 @@
 #include "controls/ParameterControls.h"
 #include "controls/ZubVirCont.h"
 #include "editor/EditXWindow.h"
-#include "midi/MidiInputCallPoints.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
@@ -133,8 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Packets, PanelEdit, ::testing::Values(std::size_t { 0 }
 TEST_F(EditRoad, PanelEditOfAParameterBelowIndex100LeavesAnUndoRecord)
 {
     startEditor();
-    if (!MidiInputCallPoints::recordParameterUndo)
-        GTEST_SKIP() << "waits for start-up to connect the parameter undo to the received parameters";
 
     // The controls show the instrument's program, as after the splash.
     loadInstrumentsEditBuffer();

@@ -34,13 +34,12 @@ TEST_F(ProgramRoad, ProgramWriteLandsInTheInstrumentsSlotAndTheEditorsCopy)
 
 TEST_F(ProgramRoad, WriteDialogStoresTheEditBufferIntoTheChosenSlot)
 {
-    GTEST_SKIP() << "waits for bank and program transfer: writing the edit buffer to U-2 program 15 through the "
-                    "write dialog";
+    GTEST_SKIP() << "waits for the write dialog: writing the edit buffer to U-2 program 15 through it";
 }
 
 TEST_F(ProgramRoad, WriteWithoutAnOutputSaysCheckConnection)
 {
-    GTEST_SKIP() << "waits for bank and program transfer: with the instrument's ports gone a send must say "
+    GTEST_SKIP() << "waits for the write dialog: with the instrument's ports gone a send from it must say "
                     "\"Check connection.\" and mark nothing written";
 }
 
@@ -84,7 +83,7 @@ TEST_F(ProgramRoad, InstrumentsProgramChangeLoadsTheStoredCopyAndSendsNothing)
 
 TEST_F(ProgramRoad, ChoiceInTheBankListSelectsAndRequestsTheProgram)
 {
-    GTEST_SKIP() << "waits for the program library's bank lists: a choice must reach the instrument as bank "
+    GTEST_SKIP() << "waits for the bank page: a choice in its bank list must reach the instrument as bank "
                     "select, program change and program request, and its answer end up in the edit buffer";
 }
 

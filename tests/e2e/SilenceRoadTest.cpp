@@ -11,8 +11,6 @@
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 
-#include <optional>
-
 namespace {
 
 using SilenceRoad = EndToEndTest;
@@ -39,14 +37,19 @@ TEST_F(SilenceRoad, SilentInstrumentLeavesTheEditorOfflineAndItsEditBufferAsItWa
     EXPECT_EQ(editorEditBuffer(), before);
 }
 
-// The clipboard copies while the program library's own clipboard is not
-// there yet; none once the library has installed its own.
-std::optional<std::vector<Bytes>> clipboardCopies()
+// The copies in the library clipboard that start-up installed. Only the
+// stand-in can be read here; a clipboard this test cannot read fails it, so
+// that the checks are moved to the clipboard that took over instead of
+// lapsing.
+std::vector<Bytes> clipboardCopies()
 {
-    if (&LibraryClipboardLink::current() != &LibraryClipboardStandIn::instance())
-        return std::nullopt;
+    const auto* standIn = dynamic_cast<const LibraryClipboardStandIn*>(&LibraryClipboardLink::current());
+    if (!standIn) {
+        ADD_FAILURE() << "start-up installed a library clipboard this test cannot read: read the copies from it";
+        return {};
+    }
     std::vector<Bytes> copies;
-    for (const TZ_program& program : LibraryClipboardStandIn::instance().entries())
+    for (const TZ_program& program : standIn->entries())
         copies.push_back(program.GetData());
     return copies;
 }
@@ -69,8 +72,7 @@ TEST_F(SilenceRoad, CopyWaitingForASilentInstrumentSaysCheckConnectionAfterASeco
 
     EXPECT_FALSE(On_line_module::ON_LINE);
     EXPECT_EQ(editorEditBuffer(), before);
-    if (const auto copies = clipboardCopies())
-        EXPECT_TRUE(copies->empty());
+    EXPECT_TRUE(clipboardCopies().empty());
     OnLineClass& label = *EditX().DSPL().STAT_OnLine();
     label.grab(); // painted now, as the screen shows it
     EXPECT_EQ(label.shownText(), QString::fromLatin1(OnLineClass::kOffLineText));
@@ -90,8 +92,7 @@ TEST_F(SilenceRoad, AnswerLaterThanTheWatchdogBecomesTheEditBufferAndRunsNoActio
     EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == theirs; }));
 
     EXPECT_TRUE(On_line_module::ON_LINE);
-    if (const auto copies = clipboardCopies())
-        EXPECT_TRUE(copies->empty());
+    EXPECT_TRUE(clipboardCopies().empty());
 }
 
 TEST_F(SilenceRoad, AnswerEarlierThanTheWatchdogCompletesTheAction)
@@ -107,10 +108,7 @@ TEST_F(SilenceRoad, AnswerEarlierThanTheWatchdogCompletesTheAction)
         passTime(PendingEditBufferActions::kWatchdogMs); // and no prompt comes
 
     EXPECT_TRUE(On_line_module::ON_LINE);
-    const auto copies = clipboardCopies();
-    if (!copies)
-        GTEST_SKIP() << "the program library's clipboard took over: read the copy from it";
-    EXPECT_EQ(*copies, std::vector<Bytes> { theirs });
+    EXPECT_EQ(clipboardCopies(), std::vector<Bytes> { theirs });
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "model/On_line_module.h"
 #include "platform/midi/MidiClientName.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -164,8 +163,6 @@ TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
 TEST_F(StartupRoad, IdentityReplyFromTheInstrumentMarksItOnlineAndIsNotAnswered)
 {
     startEditor();
-    if (!SysexCallPoints::deviceInquiry)
-        GTEST_SKIP() << "waits for the identity check of synthesizer detection";
 
     instrument().sendIdentityReply();
     EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; }));

@@ -191,16 +191,16 @@ TEST_F(EditX_Window, ACloseAsksOnceAndAConfirmedCloseKeepsTheRectangle)
 TEST_F(EditX_Window, TheOpenSequenceLaysOutShowsTheVoicePageAndArmsTheSplashLast)
 {
     std::vector<std::string> events;
-    EditXWindow::hostPanels = [&](EditXWindow& window) {
-        auto* voice = new QWidget;
-        window.setVoicePage(voice, [&](std::int64_t index) {
-            events.push_back("arrange " + std::to_string(index) + " title " + EditX().windowTitle().toStdString()
-                + " width " + std::to_string(EditX().width()) + " in front "
-                + std::to_string(DI1_FunctionsModule::Display_Type) + " splash "
-                + (EditX().TimerIntr().isActive() ? "armed" : "off"));
-            DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
-        });
+    PageRegistry::Page voice;
+    voice.panel = [] { return new QWidget; };
+    voice.arrange = [&](std::int64_t index) {
+        events.push_back("arrange " + std::to_string(index) + " title " + EditX().windowTitle().toStdString()
+            + " width " + std::to_string(EditX().width()) + " in front "
+            + std::to_string(DI1_FunctionsModule::Display_Type) + " splash "
+            + (EditX().TimerIntr().isActive() ? "armed" : "off"));
+        DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
     };
+    PageRegistry::add(EditXWindow::kVoice, voice);
     EditXWindow& window = EditX();
 
     // The first layout finds the voice page visible and arranges it; that

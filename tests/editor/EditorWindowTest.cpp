@@ -1,4 +1,5 @@
 #include "EditorWindowTest.h"
+#include "SynthOnMidiWorld.h"
 
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Pref_Module.h"
@@ -6,9 +7,7 @@
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "editor/DI1_FunctionsModule.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
+#include "editor/PageRegistry.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
@@ -47,18 +46,8 @@ bool RecordingPanel::event(QEvent* event)
 EditorWindowTest::EditorWindowTest()
 {
     OneShotTimer::driveByHand(true);
-    auto owned = std::make_unique<MidiWorld>();
-    world = owned.get();
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Synth";
-    properties.name = "Port A";
-    const MidiObjectRef synth = world->addDestination(properties);
-    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_OSX_Module::currentDest = synth;
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    world = &SynthOnMidiWorld::install();
+    SynthOnMidiWorld::openOutput(*world);
 
     // The start-up order: backgrounds, button style, controls, definitions,
     // the wheel default, the knob film strip, the edit buffer, the header.
@@ -77,7 +66,7 @@ EditorWindowTest::EditorWindowTest()
 EditorWindowTest::~EditorWindowTest()
 {
     EditXWindow::discard();
-    EditXWindow::hostPanels = nullptr;
+    PageRegistry::clear();
     OneShotTimer::driveByHand(false);
 }
 
@@ -91,21 +80,22 @@ void EditorWindowTest::hostPlainPanels()
         { EditXWindow::kSequencer, "sequencer" },
         { EditXWindow::kGlobal, "global" },
     };
-    EditXWindow::hostPanels = [this](EditXWindow& window) {
-        for (const auto& [number, name] : names) {
+    for (const auto& [number, name] : names) {
+        PageRegistry::Page page;
+        page.panel = [this, number, name] {
             auto* panel = new RecordingPanel(name, log);
             pages[number] = panel;
-            if (number == EditXWindow::kVoice) {
-                window.setVoicePage(panel, [this](std::int64_t index) {
-                    arrangements.push_back(index);
-                    log.push_back("arrange " + std::to_string(index));
-                    DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
-                });
-            } else {
-                window.setPage(number, panel);
-            }
+            return panel;
+        };
+        if (number == EditXWindow::kVoice) {
+            page.arrange = [this](std::int64_t index) {
+                arrangements.push_back(index);
+                log.push_back("arrange " + std::to_string(index));
+                DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
+            };
         }
-    };
+        PageRegistry::add(number, page);
+    }
 }
 
 EditXWindow& EditorWindowTest::openWindow()

@@ -4,6 +4,7 @@
 #include "ScriptedPrompts.h"
 #include "TempPreferencesFolder.h"
 #include "editor/EditXWindow.h"
+#include "editor/PageRegistry.h"
 #include "platform/midi/MidiWorld.h"
 
 #include <QWidget>
@@ -38,7 +39,7 @@ protected:
     EditorWindowTest();
     ~EditorWindowTest() override;
 
-    // Plain panels in every page slot, hosted before the window opens. The voice page's arrangement is recorded and, as
+    // Plain panels registered for every page, hosted when the window opens. The voice page's arrangement is recorded and, as
     // the real one does, first asks for its own page.
     void hostPlainPanels();
     EditXWindow& openWindow();

@@ -294,10 +294,10 @@ TEST_F(MenuBar, EveryItemNameHasOneHandlerAndSixMoreNamesAreRegistered)
 {
     std::set<QString> itemNames;
     for (const MenuTable::Row& row : MenuTable::rows()) {
-        if (row.kind == MenuTable::Kind::Item && row.name != "UntitledMenu6")
+        if (row.kind == MenuTable::Kind::Item)
             itemNames.insert(QString::fromStdString(row.name).toLower());
     }
-    EXPECT_EQ(itemNames.size(), 48u);
+    EXPECT_EQ(itemNames.size(), 49u);
     std::set<QString> expected = itemNames;
     for (const char* extra :
         { "ToggleControls", "CopyLayerLayerA", "CopyLayerLayerB", "PasteArpLayerB", "Debug_Seq_Data", "Debug_Window" })
@@ -305,20 +305,24 @@ TEST_F(MenuBar, EveryItemNameHasOneHandlerAndSixMoreNamesAreRegistered)
 
     const std::vector<QString> registered = window->menuHandlers().names();
     EXPECT_EQ(std::set<QString>(registered.begin(), registered.end()), expected);
-    EXPECT_EQ(registered.size(), 54u);
+    EXPECT_EQ(registered.size(), 55u);
     EXPECT_TRUE(window->menuHandlers().has(u"FileLoadAllvov2Data"));
     EXPECT_TRUE(window->menuHandlers().has(u"FILESAVEALLVOV2DATA"));
 
-    // The empty last Edit item has no handler, is drawn disabled and runs
-    // nothing.
+    // The empty last Edit item is visible and enabled like every item, and
+    // does nothing.
     QAction& untitled = item("UntitledMenu6");
     EXPECT_EQ(untitled.text(), "");
-    EXPECT_FALSE(window->menuHandlers().has(u"UntitledMenu6"));
-    EXPECT_FALSE(untitled.isEnabled());
-    untitled.setEnabled(true);
+    EXPECT_TRUE(untitled.isVisible());
+    EXPECT_TRUE(untitled.isEnabled());
+    const QStringList before = captions();
+    const std::int64_t page = Display_Type;
     untitled.trigger();
+    EXPECT_EQ(window->menuHandlers().lastResult(u"UntitledMenu6"), std::optional<bool>(true));
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_TRUE(sentMessages().empty());
+    EXPECT_EQ(captions(), before);
+    EXPECT_EQ(Display_Type, page);
 }
 
 TEST_F(MenuBar, ShortcutsFollowThePlatformMappingAndAreAllDistinct)
@@ -386,7 +390,7 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
         for (std::int64_t index = 0; index < 10; ++index)
             disabled.push_back(&item(family, index));
     }
-    // Without the shell's panels set, About and Preferences wait too.
+    // Without the shell's registrations, About and Preferences wait too.
     disabled.push_back(&item("HelpAbout"));
     disabled.push_back(&item("FilePreferences"));
 
@@ -411,10 +415,10 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
     int enabled = 0;
     for (const MenuEdit::Item& entry : bar().items())
         enabled += entry.kind == MenuTable::Kind::Item && entry.action->isEnabled();
-    EXPECT_EQ(enabled, 85 - static_cast<int>(disabled.size()) - 1);
+    EXPECT_EQ(enabled, 85 - static_cast<int>(disabled.size()));
 
-    // A shell panel set later is found when a menu opens.
-    EditXWindow::showAbout = [] {};
+    // A shell command registered later is found when a menu opens.
+    registerCommand("HelpAbout", [] {});
     emit qobject_cast<QMenu*>(item("HelpAbout").parent())->aboutToShow();
     EXPECT_TRUE(item("HelpAbout").isEnabled());
 }
@@ -430,7 +434,7 @@ TEST_F(MenuBarWithoutPages, PageCommandsWaitForTheirPagesAndVoicesIsAlwaysThere)
         EXPECT_FALSE(window.menuItem(name)->isEnabled()) << name.toStdString();
     EXPECT_TRUE(window.menuItem(u"ParametersOscillators")->isEnabled());
 
-    window.setPage(EditXWindow::kSequencer, new QWidget);
+    PageRegistry::add(EditXWindow::kSequencer, { .panel = [] { return new QWidget; } });
     EXPECT_TRUE(window.menuItem(u"ParametersSequencer")->isEnabled());
     EXPECT_FALSE(window.menuItem(u"ParametersProgramBanks")->isEnabled());
 }
@@ -439,8 +443,8 @@ TEST_F(MenuBar, WhileTheSplashShowsEveryCommandDoesNothingAndReportsHandled)
 {
     RecordingUrlOpener opener;
     int shellPanels = 0;
-    EditXWindow::showAbout = [&] { ++shellPanels; };
-    EditXWindow::showPreferences = [&] { ++shellPanels; };
+    registerCommand("HelpAbout", [&] { ++shellPanels; });
+    registerCommand("FilePreferences", [&] { ++shellPanels; });
     window->refreshMenuItems();
     Declaration_Module::SEQ_COPY.reset();
     const std::int64_t snapshots = QSnapShots::SnapPrgCount;
@@ -495,8 +499,8 @@ TEST_F(MenuBar, AFailingCommandEndsOnlyItselfAndTheCaptionsStay)
 TEST_F(MenuBar, EveryCommandAnswersWhetherItsChoiceCountsAsHandled)
 {
     RecordingUrlOpener opener;
-    EditXWindow::showAbout = [] {};
-    EditXWindow::showPreferences = [] {};
+    registerCommand("HelpAbout", [] {});
+    registerCommand("FilePreferences", [] {});
 
     struct Case {
         QString name;
@@ -529,6 +533,7 @@ TEST_F(MenuBar, EveryCommandAnswersWhetherItsChoiceCountsAsHandled)
         { "EditPasteSequencer", true },
         { "EditRenameProgram", true },
         { "EditInitializeProgram", true },
+        { "UntitledMenu6", true },
         { "meuMIDISet", false },
         { "MIDIReceiveCurrentProgram", false },
         { "MIDITransmitCurrentProgram", false },

@@ -224,8 +224,8 @@ TEST_F(MenuCommands, SaveAllDataWritesTheFiveUserBanksAndACancelledDialogEndsQui
 TEST_F(MenuCommands, PreferencesAndAboutShowTheShellsPanelsAndQuitClosesThroughTheQuitQuestion)
 {
     std::vector<std::string> shown;
-    EditXWindow::showAbout = [&] { shown.push_back("about"); };
-    EditXWindow::showPreferences = [&] { shown.push_back("preferences"); };
+    registerCommand("HelpAbout", [&] { shown.push_back("about"); });
+    registerCommand("FilePreferences", [&] { shown.push_back("preferences"); });
     window->refreshMenuItems();
     item("HelpAbout").trigger();
     item("FilePreferences").trigger();

@@ -60,6 +60,14 @@ void MenuWindowTest::countCommands()
     window->refreshMenuItems();
 }
 
+void MenuWindowTest::registerCommand(const QString& name, std::function<void()> work)
+{
+    MenuHandlers::registered().add(name, [work = std::move(work)](std::int64_t) {
+        work();
+        return true;
+    });
+}
+
 void MenuWindowTest::activate()
 {
     window->show();

@@ -33,6 +33,10 @@ protected:
     void countCommands();
     std::map<QString, int> runs;
 
+    // Registers the command of an item as the folder that owns it does: it
+    // runs `work` and counts as handled.
+    static void registerCommand(const QString& name, std::function<void()> work);
+
     // Makes the window the active one, as the user's window in front.
     void activate();
 

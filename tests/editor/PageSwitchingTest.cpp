@@ -164,7 +164,7 @@ using PageSwitchingSlots = EditorWindowTest;
 TEST_F(PageSwitchingSlots, AnEmptySlotOrANumberOutsideTheTableChangesNothing)
 {
     auto* banks = new RecordingPanel("banks", log);
-    EditXWindow::hostPanels = [&](EditXWindow& window) { window.setPage(kBanksPage, banks); };
+    PageRegistry::add(kBanksPage, { .panel = [&] { return banks; } });
     EditXWindow& window = EditX();
     hideMenuBar(window);
     EXPECT_EQ(Display_Type, kVoicePage);

@@ -23,6 +23,7 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModuleNewCommands.h"
+#include "editor/PageRegistry.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
@@ -62,7 +63,7 @@ protected:
     {
         MIDI_OSX_Module::KillMIDI_OSX();
         EditXWindow::discard();
-        EditXWindow::hostPanels = nullptr;
+        PageRegistry::clear();
         instrument.reset();
         OneShotTimer::driveByHand(false);
     }
@@ -185,7 +186,7 @@ TEST_F(StartRoad, AKnobDraggedOnTheTopStripSendsItsNrpn)
 
 TEST_F(StartRoad, ThePageBarButtonsSwitchPagesByMouse)
 {
-    EditXWindow::hostPanels = [&](EditXWindow& window) { window.setPage(EditXWindow::kBanks, new QWidget); };
+    PageRegistry::add(EditXWindow::kBanks, { .panel = [] { return new QWidget; } });
     EditXWindow& window = start();
     passStart();
     ParBar& bar = *window.DSPL().ParamBar();

@@ -1,5 +1,6 @@
 // End-to-end tests of the real MIDI system over a running JACK server (the
-// test script starts `jackd -d dummy`). Without a server they are skipped.
+// test script starts `jackd -d dummy`). Without a server they are skipped;
+// the no-server test asks for a server name that nothing runs under.
 #include "MidiTestFixture.h"
 #include "ScriptedPrompts.h"
 #include "midi/MidiSends.h"
@@ -83,9 +84,14 @@ class RtMidiJackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!RtMidiApiChoice::jackServerRunning())
+        if (!RtMidiApiChoice::jackServerRunning()) {
+            // The test script started a server for these: one that does not
+            // answer must not let them pass by not running.
+            if (qEnvironmentVariableIsSet("AS1_JACK_REQUIRED"))
+                FAIL() << "the JACK server the test script started does not answer";
             GTEST_SKIP()
                 << "no JACK server is running; start one with `jackd -d dummy` to run the end-to-end MIDI tests";
+        }
         qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
     }
 
@@ -310,8 +316,12 @@ TEST_F(RtMidiJackTest, TheDeviceSystemListsOpensSendsAndRaisesInputInsideIdle)
 
 TEST(RtMidiNoServerTest, NoMidiSystemMeansNoClient)
 {
-    if (RtMidiApiChoice::jackServerRunning())
-        GTEST_SKIP() << "a JACK server is running";
+    // A server name that nothing runs under, so that this runs beside the
+    // test server too; never started on demand.
+    const QByteArray absent = "as1-no-server-" + QByteArray::number(QCoreApplication::applicationPid());
+    qputenv("JACK_DEFAULT_SERVER", absent);
+    qputenv("JACK_NO_START_SERVER", "1");
+    ASSERT_FALSE(RtMidiApiChoice::jackServerRunning());
     qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
     RtMidiPlatform platform;
     EXPECT_EQ(platform.initClient(kEditorMidiClientName), kNoMidiObject);

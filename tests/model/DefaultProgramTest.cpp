@@ -2,32 +2,17 @@
 #include "model/ParameterTable.h"
 #include "model/TZ_program.h"
 
+#include "ErrorLineCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 using Vozavor_DI1_Module::ParV;
 
 namespace {
-
-// Collects what goes to standard error while it lives.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture()
-        : previous_(std::cerr.rdbuf(captured_.rdbuf()))
-    {
-    }
-    ~StandardErrorCapture() { std::cerr.rdbuf(previous_); }
-    std::string text() const { return captured_.str(); }
-
-private:
-    std::ostringstream captured_;
-    std::streambuf* previous_;
-};
 
 std::size_t lineCount(const std::string& text)
 {
@@ -101,7 +86,7 @@ TEST(DefaultProgramImage, IsAPlainPlayableSound)
 
 TEST(DefaultProgramImage, WithoutResourceTheBuiltInImageServesSilently)
 {
-    StandardErrorCapture error;
+    ErrorLineCapture error;
     TZ_program program;
     program.INITIALIZE();
     EXPECT_EQ(*program.Data, DefaultProgram::builtInImage());
@@ -110,7 +95,7 @@ TEST(DefaultProgramImage, WithoutResourceTheBuiltInImageServesSilently)
 
 TEST(DefaultProgramImage, AWholeResourceIsTakenAndKept)
 {
-    StandardErrorCapture error;
+    ErrorLineCapture error;
     EXPECT_TRUE(DefaultProgram::install(otherImage()));
     EXPECT_EQ(error.text(), "");
 
@@ -133,11 +118,12 @@ TEST(DefaultProgramImage, AMissingOrWrongSizedResourceIsNotUsed)
         // A whole resource installed earlier must not linger either.
         DefaultProgram::install(otherImage());
 
-        StandardErrorCapture error;
+        ErrorLineCapture error;
         EXPECT_FALSE(DefaultProgram::install(resource));
         const std::string text = error.text();
         EXPECT_EQ(lineCount(text), 1u) << text;
-        EXPECT_NE(text.find("BasicProgram_AS1.as1_p"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind("as1-editor: the built-in default program is used instead: BasicProgram_AS1.as1_p", 0), 0u)
+            << text;
 
         TZ_program program;
         program.INITIALIZE();

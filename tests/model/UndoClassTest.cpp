@@ -420,7 +420,12 @@ TEST_F(UndoWrite, WithoutAProgramWriterTheRecordStays)
     UndoClass stack;
     stack.AddData(5, 2041, image(1), "First               ");
     log.clear();
-    EXPECT_THROW(stack.Undo(), MissingObjectError);
+    try {
+        stack.Undo();
+        ADD_FAILURE() << "undone without a program writer";
+    } catch (const MissingObjectError& error) {
+        EXPECT_NE(std::string(error.what()).find("UndoClass::writeProgram"), std::string::npos) << error.what();
+    }
     EXPECT_EQ(stack.Count, 0);
     EXPECT_EQ(stack.Records[0].Image, image(1));
     EXPECT_TRUE(log.empty());

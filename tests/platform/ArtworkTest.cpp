@@ -36,7 +36,7 @@ TEST(Artwork, AnUnknownNameGivesAVisiblePlaceholderAndOneLineOnStandardError)
     });
     const std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(err, "as1-editor: artwork \"Missing_Knob.png\" is not registered; showing a placeholder\n");
+    EXPECT_EQ(err, "as1-editor: artwork \"Missing_Knob.png\" is shown as a placeholder: it is not registered\n");
     EXPECT_FALSE(Artwork::isRegistered("Missing_Knob.png"));
     EXPECT_FALSE(Artwork::size("Missing_Knob.png").isValid());
     EXPECT_EQ(image.size(), Artwork::kPlaceholderSize);
@@ -62,7 +62,7 @@ TEST(Artwork, ALaterRegistrationReplacesThePlaceholderAndAnEarlierPicture)
     Artwork::registerPicture("Top_Ver.png", { 0, 10 }, [](QPainter&, const QSize&) {});
     EXPECT_FALSE(Artwork::isRegistered("Top_Ver.png"));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\"Top_Ver.png\" was registered without a size"), std::string::npos);
+    EXPECT_NE(err.find("\"Top_Ver.png\" was ignored: it was registered without a size"), std::string::npos);
 }
 
 TEST(Artwork, APictureMayBeComposedOfOtherPictures)

@@ -1,11 +1,8 @@
 #include "sysex/CategoryMenu.h"
 #include "MenuTestSupport.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
+#include "SynthOnMidiWorld.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/MenuEntry.h"
 #include "model/ParameterTable.h"
 #include "platform/midi/MidiWorld.h"
@@ -46,17 +43,8 @@ class CategoryMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto owned = std::make_unique<MidiWorld>();
-        world = owned.get();
-        MidiService::instance().setPlatform(std::move(owned));
-        Declarations::MACX = true;
-        MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-        MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-        MidiWorld::EndpointProperties synth;
-        synth.model = "Synth";
-        synth.name = "Port A";
-        MIDI_OSX_Module::currentDest = world->addDestination(synth);
-        MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+        world = &SynthOnMidiWorld::install();
+        SynthOnMidiWorld::openOutput(*world);
 
         Vozavor_DI1_Module::Load_DOZ_Parameters();
         Declaration_Module::QVM_PROG[6][40] = programInCategory(2);

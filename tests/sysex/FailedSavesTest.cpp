@@ -43,11 +43,6 @@ using FailedSaves = FileFrontEndTest;
 
 TEST_F(FailedSaves, EverySaveLeavesTheOldFileAndTellsWhichFileAndWhy)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer runtime needs free descriptors of its own to check memory,
-    // so a process without any cannot run under it; the normal build runs it.
-    GTEST_SKIP() << "needs free file descriptors, which the sanitizer runtime uses";
-#endif
     FileFrontEndSetup::connect();
     fillBanks(0, 5, 1);
     QSnapShots::AddSnapShot(programWith(namedImage(2, "Snap")));
@@ -72,6 +67,13 @@ TEST_F(FailedSaves, EverySaveLeavesTheOldFileAndTellsWhichFileAndWhy)
         { "b.qvm5_bank", [] { return File_Manager::Save_Single_Bank_As(2, "Bank"); } },
         { "s.qvm5_lib", [] { return File_Manager::Save_Snap_Shots(""); } },
     };
+    // The sanitizer checks an object's type the first time it meets it, and
+    // needs free descriptors to do so: every save runs once before they are
+    // used up.
+    for (const Case& c : cases) {
+        prompts->expectSaveFile(path(c.file));
+        c.save();
+    }
     for (const Case& c : cases) {
         put(c.file, "old");
         prompts->expectSaveFile(path(c.file)).expectMessage();

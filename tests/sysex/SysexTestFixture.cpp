@@ -1,9 +1,7 @@
 #include "SysexTestFixture.h"
+#include "SynthOnMidiWorld.h"
 
 #include "midi/EditorChannel.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/On_line_module.h"
@@ -18,18 +16,8 @@
 
 SysexTest::SysexTest()
 {
-    auto owned = std::make_unique<MidiWorld>();
-    world = owned.get();
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Synth";
-    properties.name = "Port A";
-    synth = world->addDestination(properties);
-    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_OSX_Module::currentDest = synth;
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    world = &SynthOnMidiWorld::install();
+    synth = SynthOnMidiWorld::openOutput(*world);
     world->observer = [this](const MidiWorld::Event& event) {
         // One entry per run of packets: a paced SysEx message reads as one.
         if (event.kind == MidiWorld::Event::Kind::Packet && (events.empty() || events.back() != "packet")) {

@@ -1,9 +1,7 @@
 #include "UndoRoundTripFixture.h"
+#include "SynthOnMidiWorld.h"
 
 #include "midi/EditorChannel.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
@@ -17,18 +15,8 @@
 
 UndoRoundTrip::UndoRoundTrip()
 {
-    auto owned = std::make_unique<MidiWorld>();
-    world = owned.get();
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Synth";
-    properties.name = "Port A";
-    const MidiObjectRef synth = world->addDestination(properties);
-    MIDI_OSX_Module::client = world->initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world->createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_OSX_Module::currentDest = synth;
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port A";
+    world = &SynthOnMidiWorld::install();
+    SynthOnMidiWorld::openOutput(*world);
     Key_Piano_Module::MIDI_CH = 0;
 
     Declarations::BuildHeader();

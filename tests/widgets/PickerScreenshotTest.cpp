@@ -11,9 +11,7 @@
 #include "widgets/ProgramListRows.h"
 #include "widgets/ZubGridCont.h"
 
-#include <QDir>
 #include <QPainter>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace WidgetTestSupport;
@@ -41,12 +39,9 @@ protected:
 };
 
 // Saved as it is and enlarged, for looking at the details.
-void save(const QImage& image, const char* file, int enlarged = 2)
+void save(const QImage& image, const char* name, int enlarged = 2)
 {
-    const QString folder = screenshotFolder();
-    ASSERT_TRUE(image.save(QDir(folder).filePath(file))) << file;
-    image.scaled(image.size() * enlarged, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(QDir(folder).filePath(QString(file).replace(".png", QString("-x%1.png").arg(enlarged))));
+    TestPictures::save(image, QString::fromLatin1(name), enlarged);
 }
 
 // Pixels within `tolerance` of `colour` in every channel: the cores of
@@ -159,10 +154,10 @@ TEST(PickerScreenshots, GridWheelsRowsAndMorphScreenAreSavedAndShowRealContent)
         QPainter p(const_cast<QImage*>(&shot));
         p.drawImage(330, 22, rows.scaled(360, 6 * 52));
     }
-    save(shot, "picker-sheet.png");
+    save(shot, "picker-sheet");
     const QImage gridShot = grid->grab().toImage();
-    save(gridShot, "program-grid.png");
-    save(rows, "program-rows.png");
+    save(gridShot, "program-grid");
+    save(rows, "program-rows");
     QImage wheelShot(4 * 20, 90, QImage::Format_ARGB32_Premultiplied);
     wheelShot.fill(QColor::fromRgb(ArtPalette::kPanelInterior));
     {
@@ -170,8 +165,8 @@ TEST(PickerScreenshots, GridWheelsRowsAndMorphScreenAreSavedAndShowRealContent)
         for (std::size_t i = 0; i < 4; ++i)
             p.drawImage(static_cast<int>(i) * 20, 0, renderAlone(*wheels[i]));
     }
-    save(wheelShot, "wheels.png", 5);
-    save(morph->grab().toImage(), "morph-screen.png");
+    save(wheelShot, "wheels", 5);
+    save(morph->grab().toImage(), "morph-screen");
 
     // Sizes.
     EXPECT_EQ(gridShot.size(), QSize(212, 154));

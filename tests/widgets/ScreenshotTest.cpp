@@ -133,10 +133,7 @@ TEST(Screenshots, TheWidgetSheetAndTheFourBackgroundsAreSavedAndShowRealContent)
         flat->SetValue(on, ArtPalette::kAccentBlue, 0xFFFFFF);
 
     const QImage shot = sheet.grab().toImage();
-    const QString folder = screenshotFolder();
-    ASSERT_TRUE(shot.save(QDir(folder).filePath("widget-sheet.png")));
-    shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(QDir(folder).filePath("widget-sheet-x3.png"));
+    TestPictures::save(shot, "widget-sheet", 3);
     EXPECT_EQ(shot.size(), QSize(640, 250));
     expectNotFlat(shot, "the widget sheet");
 
@@ -158,7 +155,7 @@ TEST(Screenshots, TheWidgetSheetAndTheFourBackgroundsAreSavedAndShowRealContent)
         { Back_Module::kind_RL, "kind_RL.png", Back_Module::kKnobBackLeast },
     };
     for (const auto& b : backgrounds) {
-        ASSERT_TRUE(b.picture.save(QDir(folder).filePath(b.file))) << b.file;
+        ASSERT_TRUE(b.picture.save(QDir(TestPictures::folder()).filePath(b.file))) << b.file;
         EXPECT_GE(b.picture.width(), b.least.width()) << b.file;
         EXPECT_GE(b.picture.height(), b.least.height()) << b.file;
     }

@@ -1,10 +1,7 @@
 #include "WidgetTestSupport.h"
 
-#include <QDir>
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
-#include <cstdlib>
 
 namespace WidgetTestSupport {
 
@@ -49,16 +46,6 @@ double meanBrightness(const QImage& image)
     return count ? sum / count : 0.0;
 }
 
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
-}
-
 std::string firstDifference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
@@ -75,14 +62,6 @@ std::string firstDifference(const QImage& a, const QImage& b)
         }
     }
     return {};
-}
-
-QString screenshotFolder()
-{
-    const char* chosen = std::getenv("AS1_SCREENSHOT_DIR");
-    const QString folder = chosen && *chosen ? QString::fromLocal8Bit(chosen) : QDir::current().filePath("screenshots");
-    QDir().mkpath(folder);
-    return folder;
 }
 
 int RecordingPrompts::popUpMenuTree(const std::vector<PopUpMenuEntry>& entries, QPoint screenPosition)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
+#include "TestPictures.h"
 
 #include <QImage>
 #include <QRect>
@@ -27,16 +28,11 @@ QRect boundsOf(const QImage& image, QRgb colour);
 // strongest channel (a lamp glowing red is bright though its green is low).
 double meanBrightness(const QImage& image);
 
-// Number of different colours in the image.
-int colourCount(const QImage& image);
+using TestPictures::colourCount;
 
 // Empty when the two pictures are equal; otherwise where they first differ,
 // for the failure message.
 std::string firstDifference(const QImage& a, const QImage& b);
-
-// Where a test writes the pictures it makes: $AS1_SCREENSHOT_DIR, or the
-// folder "screenshots" in the test's working folder.
-QString screenshotFolder();
 
 // The scripted prompts, also keeping every menu tree shown, check marks and
 // all.

@@ -124,6 +124,19 @@ TEST_F(RowDragTest, OnlyAPressWithAModifierStartsADragAndOnlyOne)
     }
 }
 
+TEST_F(RowDragTest, AGridWithRowDragsOffOnlySelectsWhateverTheModifier)
+{
+    for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::ControlModifier }) {
+        auto grid = makeGrid(1, -1, 3);
+        grid->rowDragEnabled = false;
+        drags.clear();
+        rowDrag(*grid, { 40, 50 }, modifiers);
+        EXPECT_TRUE(drags.empty()) << "modifiers " << modifiers.toInt();
+        EXPECT_FALSE(grid->drag_OBJ);
+        EXPECT_EQ(grid->Row, 2);
+    }
+}
+
 TEST_F(RowDragTest, TheDragCarriesThePrivateTagAndTheSelectedRowPicture)
 {
     auto grid = makeGrid(1, -1, 3);

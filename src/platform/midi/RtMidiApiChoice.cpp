@@ -1,8 +1,9 @@
 #include "platform/midi/RtMidiApiChoice.h"
 
+#include "platform/core/ErrorReport.h"
+
 #include <alsa/asoundlib.h>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <jack/jack.h>
@@ -17,7 +18,7 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
 void quietJack(const char*) { }
 void jackToStandardError(const char* text)
 {
-    std::fprintf(stderr, "as1-editor: JACK: %s\n", text);
+    ErrorReport::failed("JACK", text);
 }
 
 std::string overrideChoice()

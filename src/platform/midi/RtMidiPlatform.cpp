@@ -1,5 +1,6 @@
 #include "platform/midi/RtMidiPlatform.h"
 
+#include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
 #include "platform/midi/RtMidiApiChoice.h"
 #include "platform/midi/RtMidiPortNames.h"
@@ -7,7 +8,6 @@
 #include <RtMidi.h>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <type_traits>
 
 namespace {
@@ -59,7 +59,7 @@ void RtMidiPlatform::reportRtMidiError(bool warning, const std::string& text)
         pendingError_ = text;
         return;
     }
-    std::fprintf(stderr, "as1-editor: MIDI: %s\n", text.c_str());
+    ErrorReport::failed("MIDI", text);
 }
 
 void RtMidiPlatform::clearPendingError()

@@ -5,12 +5,15 @@
 #include "sysex/formats/FiveBankContainer.h"
 #include "sysex/formats/TaggedContainer.h"
 
-#include <iostream>
+#include "platform/core/ErrorReport.h"
+
+#include <string>
 
 bool DefaultBanks::install(const std::optional<std::vector<std::uint8_t>>& resource)
 {
     if (!resource) {
-        std::cerr << DefaultBanksLayout::kResourceName << " is missing; the built-in default banks are used instead\n";
+        ErrorReport::failed("the built-in default banks are used instead",
+            std::string(DefaultBanksLayout::kResourceName) + " is missing");
         kept_ = builtInContent();
         images_.reset();
         return false;
