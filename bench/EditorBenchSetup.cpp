@@ -4,6 +4,7 @@
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "platform/Artwork.h"
 #include "widgets/Back_Module.h"
@@ -30,7 +31,7 @@ void prepareControls()
 std::vector<std::vector<std::uint8_t>> programs(unsigned seed, std::uint8_t mask)
 {
     std::mt19937 random(seed);
-    std::vector<std::vector<std::uint8_t>> images(2, std::vector<std::uint8_t>(1024));
+    std::vector<std::vector<std::uint8_t>> images(2, std::vector<std::uint8_t>(InstrumentNumbers::kImageLength));
     for (auto& image : images) {
         for (auto& byte : image)
             byte = static_cast<std::uint8_t>(random() & mask);

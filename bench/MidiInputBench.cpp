@@ -2,6 +2,7 @@
 #include "midi/SysexFilter.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
@@ -26,7 +27,7 @@ static void BM_AssembleAndRouteEditBufferDump(benchmark::State& state)
         = [](const std::vector<std::uint8_t>& message) { RUD_MIDI_Module::MIDIExclRec(message); };
 
     std::mt19937 random(11);
-    std::string image(1024, '\0');
+    std::string image(InstrumentNumbers::kImageLength, '\0');
     for (char& byte : image)
         byte = static_cast<char>(random() & 0xFF);
     image[106] = 4; // a named category

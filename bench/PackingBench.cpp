@@ -1,3 +1,4 @@
+#include "model/InstrumentNumbers.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexMessages.h"
 
@@ -11,7 +12,7 @@ namespace {
 std::string benchImage()
 {
     std::mt19937 random(5);
-    std::string image(1024, '\0');
+    std::string image(InstrumentNumbers::kImageLength, '\0');
     for (char& byte : image) {
         byte = static_cast<char>(random() & 0xFF);
     }

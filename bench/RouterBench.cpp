@@ -1,5 +1,6 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
@@ -18,7 +19,7 @@ static void BM_RouteEditBufferDump(benchmark::State& state)
     Declaration_Module::EVL_EDIT.INITIALIZE();
 
     std::mt19937 random(9);
-    std::string image(1024, '\0');
+    std::string image(InstrumentNumbers::kImageLength, '\0');
     for (char& byte : image) {
         byte = static_cast<char>(random() & 0xFF);
     }

@@ -9,6 +9,7 @@
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
+#include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "model/SectionClipboards.h"
 #include "model/SynthName.h"
@@ -30,8 +31,8 @@ namespace {
 using namespace DI1_FunctionsModule;
 
 // File type codes of the file front end.
-constexpr std::int64_t kAllBanksFile = 6;
-constexpr std::int64_t kRawSysexFile = 15;
+constexpr std::int64_t kAllBanksFile = FileTypeCode::kAllData;
+constexpr std::int64_t kRawSysexFile = FileTypeCode::kRawSysex;
 
 // The halves of the layer clipboard.
 constexpr std::int64_t kLayerA = 0;

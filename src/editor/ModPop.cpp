@@ -4,6 +4,7 @@
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentNumbers.h"
 #include "sysex/Files_Module.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -25,7 +26,7 @@ void showMainWindow()
 }
 
 // The file type code of the all-banks data file.
-constexpr std::int64_t kAllBanksFile = 6;
+constexpr std::int64_t kAllBanksFile = FileTypeCode::kAllData;
 
 // The named commands built in here. "Write", "Piano" and "Load All" come
 // from the folders of their windows, through namedCommandActions.

@@ -9,6 +9,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
+#include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
 #include "model/SequencerOnOff.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-// The instrument's slots that a bank select and program change can name.
-constexpr std::int64_t kInstrumentBanks = 10;
-constexpr std::int64_t kProgramsPerBank = 99;
 constexpr std::int64_t kRecording = 1;
 
 class RunningPass {
@@ -94,7 +92,8 @@ void ReceivedParameterDrain::loadSelectedProgram()
 {
     const std::int64_t bank = Program_Module::Cur_SBn;
     const std::int64_t program = Program_Module::Cur_SPr;
-    if (bank < 0 || bank >= kInstrumentBanks || program < 0 || program >= kProgramsPerBank)
+    // Only the instrument's slots, which a bank select and program change can name.
+    if (!InstrumentNumbers::isInstrumentSlot(bank, program))
         return;
     const auto& slot = Declaration_Module::QVM_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
     // A slot the bank page has not filled yet has nothing to load.

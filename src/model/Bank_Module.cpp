@@ -1,22 +1,13 @@
 #include "model/Bank_Module.h"
 
 #include "model/Declaration_Module.h"
+#include "model/InstrumentNumbers.h"
 #include "model/ProgramImageLayout.h"
 #include "model/RequiredHook.h"
 
 namespace Bank_Module {
 
 namespace {
-
-// The instrument's slots; the scratch bank of generated offspring (10) and
-// the spare programs of the bank store are never exchanged.
-constexpr std::int64_t kInstrumentBanks = 10;
-constexpr std::int64_t kProgramsPerBank = 99;
-
-bool isInstrumentSlot(std::int64_t bank, std::int64_t program)
-{
-    return bank >= 0 && bank < kInstrumentBanks && program >= 0 && program < kProgramsPerBank;
-}
 
 std::shared_ptr<TZ_program>& slot(std::int64_t bank, std::int64_t program)
 {
@@ -58,8 +49,10 @@ void Exchange_Execute()
     const std::int64_t b = Exch_Bn_B;
     const std::int64_t q = Exch_Pr_B;
     // Slot numbers come from the lists; one outside the instrument's memory
-    // must not index the bank store or reach the instrument.
-    if (!isInstrumentSlot(a, p) || !isInstrumentSlot(b, q))
+    // must not index the bank store or reach the instrument. The scratch bank
+    // of generated offspring (10) and the spare programs of the bank store
+    // are never exchanged.
+    if (!InstrumentNumbers::isInstrumentSlot(a, p) || !InstrumentNumbers::isInstrumentSlot(b, q))
         return;
     if (!holdsWholeProgram(slot(a, p)) || !holdsWholeProgram(slot(b, q)))
         return;

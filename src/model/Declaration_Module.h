@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
 #include "model/TZ_program.h"
 
 #include <array>
@@ -17,6 +18,8 @@ namespace Declaration_Module {
 // of generated offspring. The store has room for 101 programs a bank.
 inline constexpr std::size_t kBankStoreBanks = 11;
 inline constexpr std::size_t kBankStoreSlots = 101;
+static_assert(static_cast<std::int64_t>(kBankStoreBanks) > InstrumentNumbers::kBankCount);
+static_assert(static_cast<std::int64_t>(kBankStoreSlots) >= InstrumentNumbers::kProgramsPerBank);
 
 // A slot holds no program until start-up or a transfer puts one there; a
 // program put in a slot is never shared with the caller that gave it.

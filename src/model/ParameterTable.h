@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
 #include "model/ParameterDescriptor.h"
 
 #include <array>
@@ -11,7 +12,8 @@
 
 namespace Vozavor_DI1_Module {
 
-inline constexpr std::size_t kDescriptorCount = 1024;
+// One descriptor for each byte of the program image.
+inline constexpr std::size_t kDescriptorCount = InstrumentNumbers::kImageLength;
 inline constexpr std::size_t kNrpnMapSize = 1025; // NRPN numbers 0..1024
 
 // Element K describes program byte K. Built once at start-up and never replaced.

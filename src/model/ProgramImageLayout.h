@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -7,20 +9,21 @@
 // parameter K. Every reader of the image uses these names, never bare offsets.
 namespace ProgramImageLayout {
 
-inline constexpr std::size_t kImageSize = 1024;
+inline constexpr std::size_t kImageSize = InstrumentNumbers::kImageLength;
 
 inline constexpr std::size_t kTempoByte = 87;
 inline constexpr std::size_t kArpeggiatorOnByte = 91;
 inline constexpr std::size_t kSequenceLengthByte = 95;
 inline constexpr std::size_t kCategoryByte = 106;
-inline constexpr std::size_t kNameOffset = 107;
-inline constexpr std::size_t kNameLength = 20;
+inline constexpr std::size_t kNameOffset = InstrumentNumbers::kNameOffset;
+inline constexpr std::size_t kNameLength = InstrumentNumbers::kNameLength;
 
 inline constexpr std::size_t kStepCount = 64;
 inline constexpr std::size_t kStepNoteOffset = 128;
 inline constexpr std::size_t kStepVelocityOffset = 192;
 inline constexpr std::size_t kStepSlewOffset = 256;
 inline constexpr std::size_t kFirstUnusedByte = 320; // 320..1023 carry no parameter
+static_assert(kStepSlewOffset + kStepCount == kFirstUnusedByte && kFirstUnusedByte < kImageSize);
 
 // Categories 0..25 are the named ones; a category byte above them reads as 0.
 inline constexpr std::int64_t kHighestCategory = 25;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,8 +11,8 @@
 // generated programs, reads as a sixth factory bank.
 namespace Vozavor_DI1_Module {
 
-inline constexpr std::int64_t kUserBankCount = 5;
-inline constexpr std::int64_t kBankCount = 10;
+inline constexpr std::int64_t kUserBankCount = InstrumentNumbers::kUserBankCount;
+inline constexpr std::int64_t kBankCount = InstrumentNumbers::kBankCount;
 
 // "U-1" .. "U-5", "F-1" .. "F-5".
 std::string Get_Bank_Name(std::int64_t bank);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
 #include "model/TZ_program.h"
 
 #include <array>
@@ -50,6 +51,7 @@ inline constexpr std::array<std::size_t, 2> kSequenceInitialisedBytes = { 846, 8
 // The bytes of the image, in two halves of 512 for the layer clipboard.
 inline constexpr std::size_t kLayerSize = 512;
 inline constexpr std::int64_t kLayerCount = 2;
+static_assert(kLayerSize * static_cast<std::size_t>(kLayerCount) == InstrumentNumbers::kImageLength);
 // Group copy and paste look at the first half only; every group with a
 // buffer lies below 128.
 inline constexpr std::size_t kGroupCopyEnd = kLayerSize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
 #include "model/UndoRecord.h"
 
 #include <cstdint>
@@ -33,8 +34,9 @@ public:
     // A program-write record's target is bank * kSlotsPerBank + program,
     // for the instrument's banks 0..9 and programs 0..98.
     static constexpr std::int64_t kSlotsPerBank = 1000;
-    static constexpr std::int64_t kLastBank = 9;
-    static constexpr std::int64_t kLastProgram = 98;
+    static constexpr std::int64_t kLastBank = InstrumentNumbers::kLastBank;
+    static constexpr std::int64_t kLastProgram = InstrumentNumbers::kLastProgram;
+    static_assert(kLastProgram < kSlotsPerBank);
 
     // Edit menu texts. The emptied stack's texts end with a blank, the texts
     // after the last undo do not; the menu shows them as they are.

@@ -2,6 +2,7 @@
 
 #include "app/shared/FileType.h"
 #include "sysex/SnapShotFiles.h"
+#include "sysex/formats/SysexLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,10 @@ inline constexpr std::size_t kShortestDialogLoad = 5;
 // The lengths of program files that are read: a bare image, an image span
 // with a stray byte, the four program messages (two of them without their
 // first six bytes) and those cut messages with a stray byte.
-inline constexpr std::array<std::size_t, 8> kProgramFileLengths { 1024, 1025, 1176, 1177, 1178, 1179, 1182, 1184 };
+inline constexpr std::array<std::size_t, 8> kProgramFileLengths { SysexLayout::kImageLength,
+    SysexLayout::kImageLength + 1, SysexLayout::kCutEditBufferDumpLength, SysexLayout::kCutEditBufferDumpLength + 1,
+    SysexLayout::kCutProgramDumpLength, SysexLayout::kCutProgramDumpLength + 1, SysexLayout::kEditBufferDumpLength,
+    SysexLayout::kProgramDumpLength };
 bool isProgramFileLength(std::size_t length);
 
 // The filters of the program dialogs (".qvm5_prg" and ".syx") and of the

@@ -3,6 +3,7 @@
 #include "app/shared/Additions_Module.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
+#include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/FileProblemReport.h"
@@ -21,12 +22,7 @@ namespace Files_Module {
 
 namespace {
 
-constexpr std::int64_t kMainSettings = 5;
-constexpr std::int64_t kAllData = 6;
-constexpr std::int64_t kSequencerTemplates = 12;
-constexpr std::int64_t kRawSysex = 15;
-constexpr std::int64_t kArpTemplates = 16;
-constexpr std::int64_t kFilterTemplates = 17;
+using namespace FileTypeCode;
 
 struct CodedFileType {
     std::int64_t code;

@@ -3,6 +3,7 @@
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/GeneratorArrays.h"
+#include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
 #include "widgets/ZubGridCont.h"
 
@@ -14,8 +15,8 @@ namespace Bank_Module {
 
 namespace {
 
-constexpr std::int64_t kInstrumentBanks = 10;
-constexpr std::int64_t kProgramsPerBank = 99;
+using InstrumentNumbers::kBankCount;
+using InstrumentNumbers::kProgramsPerBank;
 constexpr std::int64_t kOffspringBank = 10;
 
 using Slots = std::vector<std::pair<std::int64_t, std::int64_t>>;
@@ -37,7 +38,7 @@ void fill(ZubGridCont& grid, const Slots& rows)
 template <class Test> Slots scan(Test test)
 {
     Slots rows;
-    for (std::int64_t b = 0; b < kInstrumentBanks; ++b) {
+    for (std::int64_t b = 0; b < kBankCount; ++b) {
         for (std::int64_t p = 0; p < kProgramsPerBank; ++p) {
             const auto& program
                 = Declaration_Module::QVM_PROG[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
 #include "sysex/formats/SysexLayout.h"
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 // carries slot (bank m div 99, program m mod 99) and is addressed to it.
 namespace AllBanksSysexLayout {
 
-inline constexpr std::size_t kBanks = 5;
+inline constexpr std::size_t kBanks = static_cast<std::size_t>(InstrumentNumbers::kUserBankCount);
 inline constexpr std::size_t kProgramsPerBank = SysexLayout::kProgramsPerBank;
 inline constexpr std::size_t kMessages = kBanks * kProgramsPerBank; // 495
 inline constexpr std::size_t kMessageLength = SysexLayout::kProgramDumpLength; // 1184

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
 #include "sysex/formats/TaggedContainerLayout.h"
 
 #include <cstddef>
@@ -12,8 +13,9 @@
 // "qvm_user.dat" all have this form.
 namespace FiveBankLayout {
 
-inline constexpr std::size_t kBanks = 5;
-inline constexpr std::size_t kProgramsPerBank = 99;
+// The user banks or the factory banks, which are as many.
+inline constexpr std::size_t kBanks = static_cast<std::size_t>(InstrumentNumbers::kUserBankCount);
+inline constexpr std::size_t kProgramsPerBank = static_cast<std::size_t>(InstrumentNumbers::kProgramsPerBank);
 inline constexpr std::size_t kPrograms = kBanks * kProgramsPerBank; // 495
 inline constexpr std::size_t kImageLength = TaggedContainerLayout::kImageLength;
 
@@ -24,7 +26,7 @@ inline constexpr std::size_t kContainerLength = TaggedContainerLayout::container
 
 // The first bank of the bank store each copy carries.
 inline constexpr std::int64_t kFirstUserBank = 0;
-inline constexpr std::int64_t kFirstFactoryBank = 5;
+inline constexpr std::int64_t kFirstFactoryBank = InstrumentNumbers::kUserBankCount;
 
 static_assert(kBankLength == 101376);
 static_assert(kPayloadLength == 506880);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -34,7 +36,7 @@ inline constexpr std::size_t kShortRequestLength = 11;
 
 // Program image and its packed form: groups of seven image bytes, each behind
 // a byte that holds their top bits, and a final group of two.
-inline constexpr std::size_t kImageLength = 1024;
+inline constexpr std::size_t kImageLength = InstrumentNumbers::kImageLength;
 inline constexpr std::size_t kPackedLength = 1171;
 inline constexpr std::size_t kGroupDataBytes = 7;
 inline constexpr std::size_t kGroupLength = kGroupDataBytes + 1;
@@ -76,14 +78,11 @@ inline constexpr std::size_t kIdentityReplyOffset = 4;
 inline constexpr std::uint8_t kIdentityReply = 0x02;
 
 // The instrument's slots: banks 0..4 user, 5..9 factory, 99 programs each.
-inline constexpr int kBankCount = 10;
-inline constexpr int kProgramsPerBank = 99;
-inline constexpr int kLastUserBank = 4;
+inline constexpr int kBankCount = static_cast<int>(InstrumentNumbers::kBankCount);
+inline constexpr int kProgramsPerBank = static_cast<int>(InstrumentNumbers::kProgramsPerBank);
+inline constexpr int kLastUserBank = static_cast<int>(InstrumentNumbers::kUserBankCount) - 1;
 inline constexpr int kLastProgram = kProgramsPerBank - 1;
 
-inline constexpr bool isInstrumentSlot(std::int64_t bank, std::int64_t program)
-{
-    return bank >= 0 && bank < kBankCount && program >= 0 && program < kProgramsPerBank;
-}
+using InstrumentNumbers::isInstrumentSlot;
 
 } // namespace SysexLayout

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -12,7 +14,7 @@
 namespace TaggedContainerLayout {
 
 inline constexpr std::size_t kMarkerLength = 13;
-inline constexpr std::size_t kImageLength = 1024;
+inline constexpr std::size_t kImageLength = InstrumentNumbers::kImageLength;
 
 // A marker pair is built from one 12-character name: NAME> opens, <NAME
 // closes.
