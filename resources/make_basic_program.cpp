@@ -3,9 +3,9 @@
 // exactly once, with a value of 0..255; otherwise nothing is written and the
 // build stops, so a slip in the table never ships a damaged image.
 
+#include "WriteResourceFile.h"
 #include <array>
 #include <cstdio>
-#include "WriteResourceFile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -9,8 +9,8 @@
 #include "sysex/formats/DefaultBanksLayout.h"
 #include "sysex/formats/FiveBankLayout.h"
 
-#include <cstdint>
 #include "WriteResourceFile.h"
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>

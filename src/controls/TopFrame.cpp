@@ -2,10 +2,10 @@
 
 #include "controls/Group_Class.h"
 #include "controls/OLEDClass.h"
+#include "controls/ParBar.h"
 #include "midi/MIDIIndicator.h"
 #include "midi/OnLineClass.h"
 #include "midi/OnlineStatusTimer.h"
-#include "controls/ParBar.h"
 #include "model/On_line_module.h"
 #include "model/ParameterGroups.h"
 #include "platform/HandlerGuard.h"

@@ -12,8 +12,7 @@ void report(const char* where, const char* what) noexcept;
 // Runs one slot, timer action or event handler. An exception ends only this
 // handler: it is reported in one line and the event loop goes on.
 // Returns true when the handler finished without an exception.
-template <class F>
-bool run(const char* where, F&& handler) noexcept
+template <class F> bool run(const char* where, F&& handler) noexcept
 {
     try {
         std::forward<F>(handler)();

@@ -3,10 +3,10 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "model/MissingObjectError.h"
 #include "sysex/FileCallPoints.h"
-#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/File_Manager.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/SysexCallPoints.h"
+#include "sysex/formats/FileSizeLimits.h"
 
 namespace FileFrontEndSetup {
 

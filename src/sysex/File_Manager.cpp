@@ -9,11 +9,11 @@
 #include "sysex/BankLoaderLink.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileProblemReport.h"
-#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
+#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
 

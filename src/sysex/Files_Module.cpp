@@ -7,10 +7,10 @@
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/FileProblemReport.h"
-#include "sysex/formats/FileSizeLimits.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
 #include "sysex/WholeFileRead.h"
+#include "sysex/formats/FileSizeLimits.h"
 
 #include <QByteArray>
 #include <QFileInfo>

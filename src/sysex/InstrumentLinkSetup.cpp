@@ -21,10 +21,10 @@ void connect()
 
     // What the MIDI input hands upwards: whole SysEx messages to the router,
     // and the edit-buffer request that follows a recording.
-    MidiInputCallPoints::routeSysex = [](const std::vector<std::uint8_t>& message) {
-        RUD_MIDI_Module::MIDIExclRec(message);
-    };
-    MidiInputCallPoints::requestEditBuffer = [] { RUD_MIDI_Module::Dump_Request(SysexLayout::kEditBufferRequestCommand, 0, 0); };
+    MidiInputCallPoints::routeSysex
+        = [](const std::vector<std::uint8_t>& message) { RUD_MIDI_Module::MIDIExclRec(message); };
+    MidiInputCallPoints::requestEditBuffer
+        = [] { RUD_MIDI_Module::Dump_Request(SysexLayout::kEditBufferRequestCommand, 0, 0); };
 }
 
 } // namespace InstrumentLinkSetup

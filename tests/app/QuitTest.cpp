@@ -73,8 +73,9 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(App::Event_CancelClose());
     EXPECT_TRUE(Migration_Module::QUITED);
-    EXPECT_EQ(saves.calls, std::vector<std::string>({
-        "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+    EXPECT_EQ(saves.calls,
+        std::vector<std::string>(
+            { "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
@@ -90,8 +91,9 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_FALSE(Migration_Module::QuitApp());
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(saves.calls, std::vector<std::string>({
-        "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+    EXPECT_EQ(saves.calls,
+        std::vector<std::string>(
+            { "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))

@@ -2,11 +2,11 @@
 #include "TestPictures.h"
 
 #include "controls/Group_Class.h"
-#include "midi/MIDIIndicator.h"
 #include "controls/OLEDClass.h"
 #include "controls/TopFrame.h"
 #include "controls/Wood_Class.h"
 #include "controls/ZoneKeyClass_V.h"
+#include "midi/MIDIIndicator.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
 #include "model/ParameterGroups.h"

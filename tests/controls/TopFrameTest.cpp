@@ -1,11 +1,11 @@
 #include "PanelTestFixture.h"
 
 #include "controls/Group_Class.h"
-#include "midi/MIDIIndicator.h"
 #include "controls/OLEDClass.h"
-#include "midi/OnLineClass.h"
 #include "controls/ParBar.h"
 #include "controls/TopFrame.h"
+#include "midi/MIDIIndicator.h"
+#include "midi/OnLineClass.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
 #include "model/ProgramPlaceTexts.h"

@@ -1,5 +1,5 @@
-#include "JackServerRequirement.h"
 #include "EndToEndTest.h"
+#include "JackServerRequirement.h"
 
 #include "InstrumentMessages.h"
 #include "InstrumentProtocol.h"

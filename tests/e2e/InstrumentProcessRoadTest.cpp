@@ -1,7 +1,7 @@
 // The instrument as a process of its own on the JACK server, before any
 // editor is involved.
-#include "JackServerRequirement.h"
 #include "InstrumentProcess.h"
+#include "JackServerRequirement.h"
 #include "platform/midi/RtMidiApiChoice.h"
 
 #include <QString>
@@ -13,10 +13,7 @@ namespace {
 
 class InstrumentProcessRoad : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AS1_NEED_JACK_SERVER(RtMidiApiChoice::jackServerRunning());
-    }
+    void SetUp() override { AS1_NEED_JACK_SERVER(RtMidiApiChoice::jackServerRunning()); }
 };
 
 TEST_F(InstrumentProcessRoad, ComesUpAsOneClientWithItsTwoPortsAndEndsWithItsInput)

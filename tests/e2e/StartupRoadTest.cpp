@@ -127,8 +127,8 @@ QStringList jackPorts()
     return QString::fromLocal8Bit(lsp.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool anyListedUnder(const std::array<std::string, MIDI_Module::kPortNameEntries>& names, std::int64_t count,
-    const QString& client)
+bool anyListedUnder(
+    const std::array<std::string, MIDI_Module::kPortNameEntries>& names, std::int64_t count, const QString& client)
 {
     for (std::int64_t i = 1; i <= count; ++i) {
         if (QString::fromStdString(names[static_cast<std::size_t>(i)]).startsWith(client, Qt::CaseInsensitive))

@@ -39,8 +39,8 @@ protected:
     EditorWindowTest();
     ~EditorWindowTest() override;
 
-    // Plain panels registered for every page, hosted when the window opens. The voice page's arrangement is recorded and, as
-    // the real one does, first asks for its own page.
+    // Plain panels registered for every page, hosted when the window opens. The voice page's arrangement is recorded
+    // and, as the real one does, first asks for its own page.
     void hostPlainPanels();
     EditXWindow& openWindow();
     // Hides the window's menu bar, as full screen does, so that the content

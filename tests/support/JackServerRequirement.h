@@ -17,7 +17,7 @@ inline bool jackServerRequired()
     do {                                                                                                               \
         if (!(running)) {                                                                                              \
             if (jackServerRequired())                                                                                  \
-                FAIL() << "the JACK server the test script started does not answer";                                  \
-            GTEST_SKIP() << "no JACK server is running; scripts/test starts a dummy one for the JACK tests";          \
+                FAIL() << "the JACK server the test script started does not answer";                                   \
+            GTEST_SKIP() << "no JACK server is running; scripts/test starts a dummy one for the JACK tests";           \
         }                                                                                                              \
     } while (false)

@@ -8,8 +8,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cstdlib>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 namespace TestEnvironment {
 
@@ -44,7 +44,8 @@ void prepareBeforeApplication()
     if (!getenv("XDG_RUNTIME_DIR")) {
         const QByteArray runtime = (QDir::tempPath() + "/as1-test-runtime").toLocal8Bit();
         QDir().mkpath(QString::fromLocal8Bit(runtime));
-        QFile::setPermissions(QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
     }
 }
@@ -52,7 +53,7 @@ void prepareBeforeApplication()
 void prepareApplication(QApplication& app)
 {
     QStandardPaths::setTestModeEnabled(true);
-    for (const QString& name : QDir(kFontDir).entryList({"*.ttf"}))
+    for (const QString& name : QDir(kFontDir).entryList({ "*.ttf" }))
         QFontDatabase::addApplicationFont(QString(kFontDir) + "/" + name);
     QFont font(kFontFamily);
     font.setPixelSize(kFontPixelSize);

@@ -126,7 +126,8 @@ TEST_F(RowDragTest, OnlyAPressWithAModifierStartsADragAndOnlyOne)
 
 TEST_F(RowDragTest, AGridWithRowDragsOffOnlySelectsWhateverTheModifier)
 {
-    for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::ControlModifier }) {
+    for (Qt::KeyboardModifiers modifiers :
+        { Qt::NoModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::ControlModifier }) {
         auto grid = makeGrid(1, -1, 3);
         grid->rowDragEnabled = false;
         drags.clear();

@@ -228,7 +228,8 @@ std::string MidiWorld::stringProperty(MidiObjectRef object, MidiStringProperty p
     const auto found = objects_.find(object);
     if (found == objects_.end())
         return {};
-    const auto& value = property == MidiStringProperty::Name ? found->second.properties.name : found->second.properties.model;
+    const auto& value
+        = property == MidiStringProperty::Name ? found->second.properties.name : found->second.properties.model;
     return value.value_or(std::string());
 }
 
