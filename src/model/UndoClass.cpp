@@ -282,7 +282,9 @@ void UndoClass::Undo_Write()
             const auto& write = RequiredHook::connected(writeProgram, "UndoClass::writeProgram");
             TZ_program program;
             program.SetData(Records[k].Image);
-            write(program, action / kSlotsPerBank, action % kSlotsPerBank, true);
+            if (!write(program, action / kSlotsPerBank, action % kSlotsPerBank, true)) {
+                return;
+            }
             if (!holdsTop(top)) {
                 return;
             }

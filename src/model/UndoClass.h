@@ -55,9 +55,11 @@ public:
 
     // Writes a program into memory slot (bank, number) of the instrument and
     // of the editor's bank store; with refresh the lists showing the bank
-    // redraw. The SysEx services connect it. Required: undoing a program write
-    // without it raises MissingObjectError naming it.
-    static inline std::function<void(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
+    // redraw. False when nothing was written (no output open): the record
+    // then stays, so the undo can be tried again. The SysEx services connect
+    // it. Required: undoing a program write without it raises
+    // MissingObjectError naming it.
+    static inline std::function<bool(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
         writeProgram;
 
     UndoClass();

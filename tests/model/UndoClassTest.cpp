@@ -414,6 +414,23 @@ TEST_F(UndoWrite, ARecordThatCannotBeWrittenIsPoppedWithoutAWrite)
     EXPECT_TRUE(written.empty());
 }
 
+TEST_F(UndoWrite, AWriteThatDidNotGoOutKeepsTheRecordForAnotherTry)
+{
+    UndoClass stack;
+    stack.AddData(5, 2041, image(1), "First               ");
+    log.clear();
+    writes = false;
+    stack.Undo();
+    EXPECT_EQ(log, (std::vector<std::string> { "write 2/41 refresh" }));
+    EXPECT_EQ(stack.Count, 0);
+    EXPECT_EQ(stack.Records[0].Image, image(1));
+
+    writes = true;
+    stack.Undo();
+    EXPECT_EQ(stack.Count, -1);
+    EXPECT_EQ(written.size(), 2u);
+}
+
 TEST_F(UndoWrite, WithoutAProgramWriterTheRecordStays)
 {
     UndoClass::writeProgram = nullptr;

@@ -80,6 +80,7 @@ public:
                                       const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh) {
             written.push_back(program.GetData());
             log.push_back("write " + std::to_string(bank) + "/" + std::to_string(number) + (refresh ? " refresh" : ""));
+            return writes;
         };
         ParameterUndoTarget::install(&parameters);
         StepUndoTarget::install(&steps);
@@ -116,6 +117,8 @@ public:
 
     std::vector<std::string> log;
     std::vector<std::vector<std::uint8_t>> written;
+    // What the program writer answers: false stands for a write that did not go out.
+    bool writes = true;
     Parameters parameters;
     Steps steps;
 };
