@@ -7,11 +7,15 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "platform/midi/MidiWorld.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/formats/SysexMessages.h"
+#include "transfer/ReceiveWindow.h"
 #include "transfer/WinPrgSend.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -33,6 +37,15 @@ void openMemoryOutput()
     MIDI_OSX_Module::client = world.initClient(MIDI_OSX_Module::kClientName);
     MIDI_OSX_Module::outport = world.createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
     MIDI_Module::MIDI_OUT_STRING = "Bench:Out";
+}
+
+std::string randomImage(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string image(InstrumentNumbers::kImageLength, '\0');
+    for (char& byte : image)
+        byte = static_cast<char>(random() % 100);
+    return image;
 }
 
 } // namespace
@@ -67,3 +80,30 @@ static void BM_SendWindowWholeBank(benchmark::State& state)
     OneShotTimer::driveByHand(false);
 }
 BENCHMARK(BM_SendWindowWholeBank)->Unit(benchmark::kMillisecond);
+
+// The bank receive's own work for a whole bank: 99 dumps unpacked, stored
+// and shown on the Receive window, each followed by its next request;
+// budget 379 ms (1% of the 99 requests and dumps on the cable).
+static void BM_ReceiveWholeBank(benchmark::State& state)
+{
+    Declarations::BuildHeader();
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    openMemoryOutput();
+    OneShotTimer::driveByHand(true);
+    std::vector<std::string> dumps;
+    for (std::int64_t k = 0; k < kPrograms; ++k)
+        dumps.push_back(SysexMessages::programWrite(randomImage(static_cast<unsigned>(k)), 7, k));
+
+    for (auto _ : state) {
+        ReceiveWindow& window = M_REC();
+        window.controller().ShowMe(8);
+        window.controller().StartCom_Action();
+        for (const std::string& dump : dumps) {
+            RUD_MIDI_Module::MIDIExclRec(dump);
+            window.controller().Timer1_Action();
+        }
+        benchmark::DoNotOptimize(Declaration_Module::QVM_PROG[7][98]);
+    }
+    OneShotTimer::driveByHand(false);
+}
+BENCHMARK(BM_ReceiveWholeBank)->Unit(benchmark::kMillisecond);

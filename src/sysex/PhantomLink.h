@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/TZ_program.h"
+
 #include <cstdint>
 #include <string>
 
-// The phantom bank collection as the pending edit-buffer actions see it. The
-// collection installs itself while it exists; until then a stand-in records
-// what would have been added (PhantomStandIn).
+// The phantom bank collection as the pending edit-buffer actions and the
+// bank transmit see it. The collection installs itself while it exists;
+// until then a stand-in records what would have been added and holds no
+// bank (PhantomStandIn).
 class PhantomLink {
 public:
     virtual ~PhantomLink() = default;
@@ -14,6 +17,10 @@ public:
     // selected slot of the selected phantom bank; with ask it first checks
     // the selection and asks before replacing a slot. True when added.
     virtual bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) = 0;
+
+    // Program `index` (0..98) of the phantom bank selected in the phantom
+    // window; nullptr when no bank is selected or the slot holds none.
+    virtual const TZ_program* PHAN_P(std::int64_t index) const = 0;
 
     // The collection in use: the installed one, or the stand-in.
     static PhantomLink& current();

@@ -19,6 +19,8 @@ public:
     };
 
     bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) override;
+    // No phantom bank is selected without the collection.
+    const TZ_program* PHAN_P(std::int64_t) const override { return nullptr; }
 
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }

@@ -1,13 +1,17 @@
 #include "transfer/BankClass.h"
 
 #include "midi/MidiSends.h"
+#include "model/Declaration_Module.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
+#include "sysex/PhantomLink.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/TransmitTarget.h"
 #include "transfer/TransmitWindowLink.h"
+#include "transfer/Transmit_Support.h"
+#include "transfer/WinPrgSend_supportModule.h"
 
 namespace {
 
@@ -18,14 +22,6 @@ void showAndSend(
 {
     if (TransmitWindowLink::showAndSend)
         TransmitWindowLink::showAndSend(kind, sources, destinations, autostart);
-}
-
-std::vector<std::int64_t> banks(std::int64_t first, std::int64_t last)
-{
-    std::vector<std::int64_t> list;
-    for (std::int64_t bank = first; bank <= last; ++bank)
-        list.push_back(bank);
-    return list;
 }
 
 } // namespace
@@ -109,6 +105,66 @@ void BankClass::Send_Selected(
 
 void BankClass::Send_Banks_ALL(bool autostart)
 {
-    const std::vector<std::int64_t> all = banks(0, InstrumentNumbers::kLastBank);
+    const std::vector<std::int64_t> all = WinPrgSend_supportModule::numbers(0, InstrumentNumbers::kLastBank);
     showAndSend(kKindAllBanks, all, all, autostart);
+}
+
+void BankClass::Write_Bank(std::int64_t bank, bool autostart)
+{
+    CopyFromBank(bank_Index);
+    Send_Bank(bank, autostart);
+}
+
+void BankClass::Write_Banks_USER(bool autostart)
+{
+    writeBanks(kKindUserBanks, 0, InstrumentNumbers::kUserBankCount - 1, autostart);
+}
+
+void BankClass::Write_Banks_FACTORY(bool autostart)
+{
+    writeBanks(kKindFactoryBanks, InstrumentNumbers::kUserBankCount, InstrumentNumbers::kLastBank, autostart);
+}
+
+void BankClass::Write_Banks_ALL(bool autostart)
+{
+    writeBanks(kKindAllBanks, 0, InstrumentNumbers::kLastBank, autostart);
+}
+
+void BankClass::Write_Bank_Phantom(std::int64_t bank, bool autostart)
+{
+    const PhantomLink& phantom = PhantomLink::current();
+    for (std::int64_t i = 0; i < kPrograms; ++i) {
+        const TZ_program* program = phantom.PHAN_P(i);
+        TZ_program& slot = PRG[static_cast<std::size_t>(i)];
+        if (program != nullptr && program->Data)
+            slot.CopyFrom(*program);
+        else
+            slot = TZ_program();
+    }
+    Send_Bank(bank, autostart);
+}
+
+void BankClass::CopyFromBank(std::int64_t bank)
+{
+    BankClass* target = this;
+    if (bank != bank_Index)
+        target = &Transmit_Support::placeNew(bank);
+    const auto& row = Declaration_Module::QVM_PROG.at(static_cast<std::size_t>(bank));
+    for (std::int64_t i = 0; i < kPrograms; ++i) {
+        const auto& held = row[static_cast<std::size_t>(i)];
+        TZ_program& slot = target->PRG[static_cast<std::size_t>(i)];
+        // An empty editor slot leaves an empty program, which is passed over.
+        if (held && held->Data)
+            slot.CopyFrom(*held);
+        else
+            slot = TZ_program();
+    }
+}
+
+void BankClass::writeBanks(int kind, std::int64_t first, std::int64_t last, bool autostart)
+{
+    const std::vector<std::int64_t> list = WinPrgSend_supportModule::numbers(first, last);
+    for (const std::int64_t bank : list)
+        CopyFromBank(bank);
+    showAndSend(kind, list, list, autostart);
 }

@@ -63,4 +63,23 @@ public:
         const std::vector<std::int64_t>& sources, const std::vector<std::int64_t>& destinations, bool autostart);
     // All ten transfer banks, as they are, into their own banks.
     void Send_Banks_ALL(bool autostart);
+
+    // The editor's bank `bank_Index` into instrument bank b.
+    void Write_Bank(std::int64_t bank, bool autostart);
+    // The editor's banks into the same instrument banks: the user banks, the
+    // factory banks, or all ten, each through its own transfer bank.
+    void Write_Banks_USER(bool autostart);
+    void Write_Banks_FACTORY(bool autostart);
+    void Write_Banks_ALL(bool autostart);
+    // The selected phantom bank's programs into instrument bank b; called on
+    // the transfer bank of b.
+    void Write_Bank_Phantom(std::int64_t bank, bool autostart);
+
+    // The transfer bank of bank a takes copies of the editor's bank a. For
+    // another bank than this one's, a new transfer bank of a is put into
+    // slot a first.
+    void CopyFromBank(std::int64_t bank);
+
+private:
+    void writeBanks(int kind, std::int64_t first, std::int64_t last, bool autostart);
 };

@@ -84,6 +84,11 @@ QSlider* periodSlider(QWidget* parent, const QRect& place)
     return made;
 }
 
+QString text(const std::string& latin1)
+{
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
+
 void centre(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

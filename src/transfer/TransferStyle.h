@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <string>
 
 class QDialog;
 class QLabel;
@@ -27,6 +28,8 @@ QProgressBar* progressBar(QWidget* parent, const QRect& place, int maximum);
 // The period slider: 1..1000, line step 1, page step 20, taking a value only
 // when a drag ends.
 QSlider* periodSlider(QWidget* parent, const QRect& place);
+// The windows' texts (names from the instrument and from files) are Latin-1.
+QString text(const std::string& latin1);
 // Centres the window on the main screen.
 void centre(QWidget& window);
 

@@ -23,11 +23,6 @@ constexpr QRect kButTM { 124, 76, 60, 22 };
 constexpr QRect kPushClose { 216, 78, 86, 20 };
 constexpr QRect kStartCom { 313, 78, 86, 20 };
 
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 TransmitWindow::TransmitWindow()
@@ -70,12 +65,12 @@ TransmitWindow* TransmitWindow::current()
 
 void TransmitWindow::setTitle(const std::string& text)
 {
-    SType_->setText(latin1(text));
+    SType_->setText(TransferStyle::text(text));
 }
 
 void TransmitWindow::setStatus(const std::string& text)
 {
-    Stat_->setText(latin1(text));
+    Stat_->setText(TransferStyle::text(text));
 }
 
 void TransmitWindow::setProgress(int value)
@@ -102,7 +97,7 @@ void TransmitWindow::setSlider(int value)
 
 void TransmitWindow::setPeriodCaption(const std::string& text)
 {
-    ButTM_->setText(latin1(text));
+    ButTM_->setText(TransferStyle::text(text));
 }
 
 void TransmitWindow::closeWindow()

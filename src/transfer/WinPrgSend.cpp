@@ -4,6 +4,7 @@
 #include "transfer/LibraryReads.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
+#include "transfer/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -26,19 +27,6 @@ constexpr QRect kTM { 122, 121, 100, 16 };
 constexpr QRect kButTM { 234, 115, 80, 22 };
 constexpr QRect kLB { 20, 149, 409, 189 };
 constexpr QRect kButDone { 178, 350, 80, 22 };
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::vector<std::int64_t> slotRange(std::int64_t first, std::int64_t last)
-{
-    std::vector<std::int64_t> slotList;
-    for (std::int64_t slot = first; slot <= last; ++slot)
-        slotList.push_back(slot);
-    return slotList;
-}
 
 } // namespace
 
@@ -94,8 +82,8 @@ void WinPrgSend::EXE_PasteToProgramBank(
     WinPrgSend window;
     window.controller().set_Boxes(lineA, lineB);
     const std::vector<TZ_program> clipboard = LibraryReads::clipboard();
-    const bool filled = window.controller().fillQueue(
-        bank, slotRange(first, last), [&](std::size_t k) { return k < clipboard.size() ? &clipboard[k] : nullptr; });
+    const bool filled = window.controller().fillQueue(bank, WinPrgSend_supportModule::numbers(first, last),
+        [&](std::size_t k) { return k < clipboard.size() ? &clipboard[k] : nullptr; });
     showFilled(window, filled);
 }
 
@@ -105,16 +93,16 @@ void WinPrgSend::EXE_WriteProgramsFromLib(std::int64_t first, std::int64_t last,
     WinPrgSend window;
     window.controller().set_Boxes(lineA, lineB);
     TZ_program work;
-    const bool filled
-        = window.controller().fillQueue(bank, slotRange(first, last), [&](std::size_t k) -> const TZ_program* {
-              if (k >= items.size())
-                  return nullptr;
-              std::optional<TZ_program::Image> image = LibraryReads::getItem(items[k], category);
-              if (!image)
-                  return nullptr;
-              work.SetData(*image);
-              return &work;
-          });
+    const bool filled = window.controller().fillQueue(
+        bank, WinPrgSend_supportModule::numbers(first, last), [&](std::size_t k) -> const TZ_program* {
+            if (k >= items.size())
+                return nullptr;
+            std::optional<TZ_program::Image> image = LibraryReads::getItem(items[k], category);
+            if (!image)
+                return nullptr;
+            work.SetData(*image);
+            return &work;
+        });
     showFilled(window, filled);
 }
 
@@ -140,12 +128,12 @@ void WinPrgSend::showFilled(WinPrgSend& window, bool filled)
 
 void WinPrgSend::setLineA(const std::string& text)
 {
-    Label_A_->setText(latin1(text));
+    Label_A_->setText(TransferStyle::text(text));
 }
 
 void WinPrgSend::setLineB(const std::string& text)
 {
-    Label_B_->setText(latin1(text));
+    Label_B_->setText(TransferStyle::text(text));
 }
 
 void WinPrgSend::clearList()
@@ -155,7 +143,7 @@ void WinPrgSend::clearList()
 
 void WinPrgSend::addListRow(const std::string& text)
 {
-    LB_->addItem(latin1(text));
+    LB_->addItem(TransferStyle::text(text));
     LB_->scrollToBottom();
 }
 
@@ -185,7 +173,7 @@ int WinPrgSend::sliderValue() const
 
 void WinPrgSend::setPeriodCaption(const std::string& text)
 {
-    ButTM_->setText(latin1(text));
+    ButTM_->setText(TransferStyle::text(text));
 }
 
 void WinPrgSend::closeWindow()

@@ -9,6 +9,14 @@ int openSlider(int layoutValue)
     return static_cast<int>(TimerSpoolPeriod);
 }
 
+std::vector<std::int64_t> numbers(std::int64_t first, std::int64_t last)
+{
+    std::vector<std::int64_t> list;
+    for (std::int64_t number = first; number <= last; ++number)
+        list.push_back(number);
+    return list;
+}
+
 std::string periodCaption(std::int64_t period)
 {
     return std::to_string(period) + " mS";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The pause between two paced program writes, shared by the Send and the
 // Transmit window: whichever opens first brings it into range with its own
@@ -21,6 +22,10 @@ inline std::int64_t TimerSpoolPeriod = 0;
 // range; otherwise the period takes the slider's layout value. Returns the
 // value the slider shows.
 int openSlider(int layoutValue);
+
+// The numbers first..last, ascending; none when first is above last. The
+// slots of a range write and the banks of a multi-bank transfer.
+std::vector<std::int64_t> numbers(std::int64_t first, std::int64_t last);
 
 // The period button's caption: "150 mS".
 std::string periodCaption(std::int64_t period);

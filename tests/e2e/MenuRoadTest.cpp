@@ -81,9 +81,9 @@ TEST_F(MenuRoad, TransmitCurrentProgramChosenByMouseReplacesTheInstrumentsEditBu
 
 TEST_F(MenuRoad, AnItemWhoseCommandIsNotHereYetSendsNothing)
 {
-    QAction& transmitAll = item("TransmitBankAllBanks");
-    EXPECT_FALSE(transmitAll.isEnabled());
-    transmitAll.trigger();
+    QAction& loadSysex = item("FileLoadSysexFile");
+    EXPECT_FALSE(loadSysex.isEnabled());
+    loadSysex.trigger();
     EXPECT_TRUE(receivedBeforeMarker().empty());
 }
 

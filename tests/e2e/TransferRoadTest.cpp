@@ -1,15 +1,19 @@
-// Whole runs of programs through the transfer windows: a paste through the
-// Send window and a bank through the Transmit window land in the
-// instrument's slots.
+// Whole runs of programs both ways through the transfer windows: a paste
+// through the Send window and a bank through the Transmit window land in the
+// instrument's slots, and a bank received through the Receive window lands
+// in the editor's.
 #include "EndToEndTest.h"
 #include "model/Declaration_Module.h"
 #include "sysex/LibraryClipboardLink.h"
 #include "transfer/ModalShow.h"
+#include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/Window_Menus_Commands.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -89,6 +93,59 @@ TEST_F(TransferRoad, TransmittedBankLandsInTheInstrumentAfterStart)
         const Bytes image = bank.PRG[static_cast<std::size_t>(k)].GetData();
         EXPECT_TRUE(waitFor([&] { return instrument().program(6, k) == image; }, kTransferWaitMs)) << k;
         EXPECT_EQ(editorSlot(6, k), image) << k;
+    }
+}
+
+TEST_F(TransferRoad, ReceivedBankLandsInTheEditorsBank)
+{
+    startEditor();
+    Window_Menus::Menu_Receive(8);
+    M_REC().StartCom().click();
+    EXPECT_TRUE(waitFor([] { return !M_REC().isVisible(); }, kTransferWaitMs));
+    for (int k = 0; k < 99; ++k)
+        EXPECT_EQ(editorSlot(7, k), instrument().program(7, k)) << k;
+    EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+TEST_F(TransferRoad, ReceiveCompletesAfterOneRepeatedRequest)
+{
+    if (overJack())
+        GTEST_SKIP() << "silence from one slot on is staged on the fake clock";
+    startEditor();
+    prompts->expectThreeButtons(1, "Data not received or received incomplete - request again?");
+    Window_Menus::Menu_Receive(8);
+    M_REC().StartCom().click();
+    // Program 39 is in; the request for 40 leaves 10 ms later.
+    ASSERT_TRUE(waitFor([] { return M_REC().PBar().value() == 40; }));
+    instrument().setSilent(true);
+    passTime(100);
+    instrument().setSilent(false);
+    EXPECT_TRUE(waitFor([] { return !M_REC().isVisible(); }, kTransferWaitMs));
+    EXPECT_TRUE(prompts->allShown());
+    for (int k = 0; k < 99; ++k)
+        EXPECT_EQ(editorSlot(7, k), instrument().program(7, k)) << k;
+}
+
+TEST_F(TransferRoad, TransmittedUserBankLandsInTheInstrument)
+{
+    startEditor();
+    WinPrgSend_supportModule::TimerSpoolPeriod = 1;
+    if (overJack()) {
+        // Ten programs keep the run short; the other slots are passed over.
+        for (int k = 10; k < 99; ++k)
+            Declaration_Module::QVM_PROG[3][static_cast<std::size_t>(k)].reset();
+    }
+    prompts->expectYesNo(true, "This will replace User Bank 4: 01 ... 99. Are you sure?");
+    const ModalScript script([&](QDialog& dialog) {
+        static_cast<TransmitWindow&>(dialog).StartCom().click();
+        waitFor([&] { return !dialog.isVisible(); }, kTransferWaitMs);
+    });
+    Window_Menus::Menu_Transmit_Bank(3);
+    for (int k = 0; k < 99; ++k) {
+        const Bytes ours = editorSlot(3, k);
+        if (ours.empty())
+            continue;
+        EXPECT_TRUE(waitFor([&] { return instrument().program(3, k) == ours; }, kTransferWaitMs)) << k;
     }
 }
 

@@ -386,6 +386,8 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
     std::vector<QAction*> disabled;
     for (const QString& name : notHere)
         disabled.push_back(&item(name));
+    // The bank receive and transmit items wait for the transfer folder's
+    // registrations, which this window is made without.
     for (const char* family : { "Load_ProgramBank", "Receive_ProgramBank", "Transmit_ProgramBank" }) {
         for (std::int64_t index = 0; index < 10; ++index)
             disabled.push_back(&item(family, index));

@@ -34,6 +34,7 @@ public:
         log_("phantom " + name + " " + std::to_string(category) + (ask ? " ask" : ""));
         return answer;
     }
+    const TZ_program* PHAN_P(std::int64_t) const override { return nullptr; }
     bool answer = true;
 
 private:

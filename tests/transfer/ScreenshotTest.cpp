@@ -3,55 +3,52 @@
 #include "TestPictures.h"
 #include "TransferTestFixture.h"
 
+#include "InstrumentContents.h"
+#include "InstrumentMessages.h"
 #include "sysex/LibraryClipboardLink.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/Window_Menus_Commands.h"
 #include "widgets/ArtPalette.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
 
 using TransferScreenshot = TransferTest;
 
-int pixelsOf(const QImage& image, QRgb colour, const QRect& area)
+int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& counts)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                ++count;
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += counts(QColor(image.pixel(x, y))) ? 1 : 0;
     }
     return count;
+}
+
+int pixelsOf(const QImage& image, QRgb colour, const QRect& area)
+{
+    return pixelsWhere(
+        image, area, [colour](const QColor& pixel) { return (pixel.rgb() & 0xFFFFFF) == (colour & 0xFFFFFF); });
 }
 
 // Pixels of the accent blue, as the style shades it.
 int bluePixels(const QImage& image, const QRect& area)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            if (colour.blue() > 120 && colour.blue() > colour.red() + 60)
-                ++count;
-        }
-    }
-    return count;
+    return pixelsWhere(
+        image, area, [](const QColor& pixel) { return pixel.blue() > 120 && pixel.blue() > pixel.red() + 60; });
 }
 
 // Text drawn in a light colour somewhere in the area.
 bool hasLightText(const QImage& image, const QRect& area)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (QColor(image.pixel(x, y)).lightness() > 180)
-                return true;
-        }
-    }
-    return false;
+    return pixelsWhere(image, area, [](const QColor& pixel) { return pixel.lightness() > 180; }) > 0;
 }
 
 TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
@@ -111,6 +108,29 @@ TEST_F(TransferScreenshot, TransmitWindowMidBank)
     EXPECT_LT(blue, 395 * 20 * 2 / 3);
     EXPECT_TRUE(hasLightText(picture, QRect(15, 4, 395, 25)));
     EXPECT_TRUE(hasLightText(picture, QRect(15, 52, 395, 17)));
+}
+
+TEST_F(TransferScreenshot, ReceiveWindowMidBank)
+{
+    Window_Menus::Menu_Receive(8);
+    ReceiveWindow& window = M_REC();
+    window.controller().Event_Activate();
+    window.StartCom().click();
+    for (int program = 0; program < 49; ++program)
+        RUD_MIDI_Module::MIDIExclRec(
+            InstrumentMessages::programDump(7, program, InstrumentContents::slotImage(7, program)));
+    ASSERT_EQ(window.PBar().value(), 49);
+    const QImage picture = window.grab().toImage();
+
+    TestPictures::save(picture, "transfer-receive-mid-bank");
+    ASSERT_EQ(picture.size(), QSize(423, 106));
+    EXPECT_GT(pixelsOf(picture, ArtPalette::kPanelInterior, picture.rect()), 423 * 106 / 3);
+    const int blue = bluePixels(picture, QRect(13, 28, 395, 20));
+    EXPECT_GT(blue, 395 * 10 / 3);
+    EXPECT_LT(blue, 395 * 20 * 2 / 3);
+    EXPECT_TRUE(hasLightText(picture, QRect(8, 2, 405, 20)));
+    EXPECT_TRUE(hasLightText(picture, QRect(16, 46, 390, 20)));
+    window.PushButton1().click();
 }
 
 } // namespace
