@@ -51,6 +51,19 @@ bool hasLightText(const QImage& image, const QRect& area)
     return pixelsWhere(image, area, [](const QColor& pixel) { return pixel.lightness() > 180; }) > 0;
 }
 
+// A window half-way through a bank: the panel's ground, the bar about half
+// filled in the accent blue, and light text in the title and status lines.
+void expectMidBank(const QImage& picture, QSize size, QRect bar, QRect title, QRect status)
+{
+    ASSERT_EQ(picture.size(), size);
+    EXPECT_GT(pixelsOf(picture, ArtPalette::kPanelInterior, picture.rect()), size.width() * size.height() / 3);
+    const int blue = bluePixels(picture, bar);
+    EXPECT_GT(blue, bar.width() * bar.height() / 6);
+    EXPECT_LT(blue, bar.width() * bar.height() * 2 / 3);
+    EXPECT_TRUE(hasLightText(picture, title));
+    EXPECT_TRUE(hasLightText(picture, status));
+}
+
 TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
 {
     WinPrgSend_supportModule::TimerSpoolPeriod = 80;
@@ -100,14 +113,7 @@ TEST_F(TransferScreenshot, TransmitWindowMidBank)
     M_TRN::ShowAndSend(0, { 6 }, { 6 }, true);
 
     TestPictures::save(picture, "transfer-transmit-mid-bank");
-    ASSERT_EQ(picture.size(), QSize(425, 107));
-    EXPECT_GT(pixelsOf(picture, ArtPalette::kPanelInterior, picture.rect()), 425 * 107 / 3);
-    // Half the bar is filled in the accent blue.
-    const int blue = bluePixels(picture, QRect(15, 32, 395, 20));
-    EXPECT_GT(blue, 395 * 10 / 3);
-    EXPECT_LT(blue, 395 * 20 * 2 / 3);
-    EXPECT_TRUE(hasLightText(picture, QRect(15, 4, 395, 25)));
-    EXPECT_TRUE(hasLightText(picture, QRect(15, 52, 395, 17)));
+    expectMidBank(picture, { 425, 107 }, { 15, 32, 395, 20 }, { 15, 4, 395, 25 }, { 15, 52, 395, 17 });
 }
 
 TEST_F(TransferScreenshot, ReceiveWindowMidBank)
@@ -123,13 +129,7 @@ TEST_F(TransferScreenshot, ReceiveWindowMidBank)
     const QImage picture = window.grab().toImage();
 
     TestPictures::save(picture, "transfer-receive-mid-bank");
-    ASSERT_EQ(picture.size(), QSize(423, 106));
-    EXPECT_GT(pixelsOf(picture, ArtPalette::kPanelInterior, picture.rect()), 423 * 106 / 3);
-    const int blue = bluePixels(picture, QRect(13, 28, 395, 20));
-    EXPECT_GT(blue, 395 * 10 / 3);
-    EXPECT_LT(blue, 395 * 20 * 2 / 3);
-    EXPECT_TRUE(hasLightText(picture, QRect(8, 2, 405, 20)));
-    EXPECT_TRUE(hasLightText(picture, QRect(16, 46, 390, 20)));
+    expectMidBank(picture, { 423, 106 }, { 13, 28, 395, 20 }, { 8, 2, 405, 20 }, { 16, 46, 390, 20 });
     window.PushButton1().click();
 }
 

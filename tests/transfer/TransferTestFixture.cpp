@@ -95,6 +95,14 @@ std::vector<std::int64_t> TransferTest::sendTimes() const
     return times;
 }
 
+std::vector<std::pair<int, int>> TransferTest::writes() const
+{
+    std::vector<std::pair<int, int>> places;
+    for (const Sent& message : messages_)
+        places.emplace_back(message.bytes.at(10), message.bytes.at(11));
+    return places;
+}
+
 void TransferTest::runUntil(std::int64_t milliseconds)
 {
     step(false);

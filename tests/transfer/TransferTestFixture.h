@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -40,6 +41,8 @@ public:
     // Every SysEx message sent, whole, with its start time.
     std::vector<Sent> sent() const;
     std::vector<std::int64_t> sendTimes() const;
+    // The bank and slot bytes of every program write sent.
+    std::vector<std::pair<int, int>> writes() const;
     // Each send takes its real pacing time on the clock (1 ms per piece).
     void letSendsTakeTime() { sendsTakeTime_ = true; }
 

@@ -46,14 +46,6 @@ public:
                         static_cast<unsigned>(5000 + 100 * bank + k)));
         }
     }
-
-    std::vector<std::pair<int, int>> writes() const
-    {
-        std::vector<std::pair<int, int>> places;
-        for (const Sent& message : sent())
-            places.emplace_back(message.bytes.at(10), message.bytes.at(11));
-        return places;
-    }
 };
 
 TEST_F(TransmitCommands, NoToTheQuestionLeavesTheTransferBankAndOpensNothing)

@@ -36,15 +36,6 @@ public:
         whenShown = [&](QDialog& dialog) { script(static_cast<TransmitWindow&>(dialog)); };
         M_TRN::ShowAndSend(kind, sources, destinations, autostart);
     }
-
-    // Bank and slot bytes of every write sent.
-    std::vector<std::pair<int, int>> writes() const
-    {
-        std::vector<std::pair<int, int>> places;
-        for (const Sent& message : sent())
-            places.emplace_back(message.bytes.at(10), message.bytes.at(11));
-        return places;
-    }
 };
 
 TEST_F(TransmitWindowTest, IsAFixedModalWindowWithItsControlsInPlace)
