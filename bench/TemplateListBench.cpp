@@ -1,10 +1,13 @@
+#include "platform/PreferencesFolder.h"
 #include "sysex/Seq_Module.h"
 #include "templates/ArpGridCont.h"
+#include "templates/TemplateWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -46,5 +49,32 @@ void BM_PaintTemplateList(benchmark::State& state)
     Seq_Module::clearTemplates(TemplateFamilyTable::Family::Arpeggiator);
 }
 BENCHMARK(BM_PaintTemplateList)->Unit(benchmark::kMicrosecond);
+
+// A filter window's store of 1,000 templates read into the collection and
+// written back, atomically, as the window's creation and the quit do.
+void BM_LoadAndSaveTemplateStore(benchmark::State& state)
+{
+    QTemporaryDir root;
+    const QString previous = PreferencesFolder::redirectRoot(root.path());
+    using TemplateFamilyTable::Family;
+    Seq_Module::clearTemplates(Family::Filter);
+    TZ_program::Image image(1024, 0);
+    for (int k = 0; k < 1000; ++k) {
+        image[107] = static_cast<std::uint8_t>('A' + k % 26);
+        Seq_Module::FltTemp_Add(image);
+    }
+    TemplateWindow window(Family::Filter);
+    window.PreSave_Lib();
+    for (auto _ : state) {
+        Seq_Module::clearTemplates(Family::Filter);
+        window.PreLoad_Lib();
+        const QuitSaves::Outcome outcome = window.PreSave_Lib();
+        benchmark::DoNotOptimize(outcome.result.ok);
+    }
+    state.counters["templates"] = static_cast<double>(Seq_Module::FLT_COL_count);
+    Seq_Module::clearTemplates(Family::Filter);
+    PreferencesFolder::redirectRoot(previous);
+}
+BENCHMARK(BM_LoadAndSaveTemplateStore)->Unit(benchmark::kMillisecond);
 
 } // namespace
