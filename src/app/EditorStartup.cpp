@@ -23,6 +23,7 @@
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "templates/TemplateWindows.h"
+#include "transfer/TransferSetup.h"
 #include "undo/UndoSetup.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();
+    TransferSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
