@@ -48,6 +48,11 @@ TEST_F(TemplateRoad, ASentSequencerTemplateLeavesTheInstrumentsEditBufferEqualTo
 {
     startEditor();
     loadInstrumentsEditBuffer();
+    // While the splash shows the item does nothing.
+    EditX().ON_Intro = true;
+    EXPECT_EQ(EditX().menuHandlers().invoke(QStringLiteral("FileSequencerTemplates")), true);
+    EXPECT_FALSE(TemplateWindows::exists(Family::Sequencer));
+    EditX().ON_Intro = false;
     TemplateWindow& w = openFromTheMenu("FileSequencerTemplates", Family::Sequencer);
     const TZ_program::Image steps = steppedAt(stepBytes());
     Seq_Module::SeqTemp_Add(steps);
