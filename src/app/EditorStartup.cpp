@@ -22,6 +22,7 @@
 #include "platform/PreferencesFolder.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
+#include "templates/TemplateWindows.h"
 #include "transfer/TransferSetup.h"
 #include "undo/UndoSetup.h"
 
@@ -72,6 +73,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     App::MenuBarApp();
     registerMenuCommands();
+    TemplateWindows::registerMenuCommands();
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();
