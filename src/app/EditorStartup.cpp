@@ -14,6 +14,7 @@
 #include "app/shared/PreferencesFile.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
+#include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -77,6 +78,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();
+    // The generator pages' settings files and assignment menu.
+    GeneratorEngineSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
