@@ -23,6 +23,7 @@
 #include "platform/PreferencesFolder.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
+#include "transfer/TransferSetup.h"
 #include "undo/UndoSetup.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();
+    TransferSetup::connect();
     // The generator pages' settings files and assignment menu.
     GeneratorEngineSetup::connect();
     KeyState::track();
