@@ -1,11 +1,14 @@
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/MorpherModule.h"
+#include "generators/engine/controls/GroupPrgClass.h"
+#include "generators/engine/controls/MorphGraph.h"
 #include "model/Declaration_Module.h"
 #include "model/GeneratorArrays.h"
 #include "model/ParameterTable.h"
 #include "model/TZ_program.h"
 #include "platform/core/SeededRandomSource.h"
 
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -62,3 +65,36 @@ static void BM_MorphSeries(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MorphSeries)->Unit(benchmark::kMicrosecond);
+
+// The morph graph of all 108 rows into the morph screen's picture; budget 2 ms.
+static void BM_MorphGraph(benchmark::State& state)
+{
+    setUpParents();
+    GeneratParClass engine;
+    engine.MOM_P12 = benchProgram(1);
+    engine.DAD_P12 = benchProgram(2);
+    engine.Morph_Function();
+    MorphGraph graph(engine);
+    graph.mh_InitializeMe(16, 10, 607, 130);
+    QImage screen(607, 130, QImage::Format_ARGB32_Premultiplied);
+    int pos = 0;
+    for (auto _ : state) {
+        graph.mh_SetGraph(screen, pos);
+        pos = (pos + 1) % 101;
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_MorphGraph)->Unit(benchmark::kMicrosecond);
+
+// The source selector's menu of all 990 programs with their names; budget 2 ms.
+static void BM_SelectorMenu(benchmark::State& state)
+{
+    for (std::size_t b = 0; b < 10; ++b)
+        for (std::size_t p = 0; p < 99; ++p)
+            Declaration_Module::QVM_PROG[b][p] = benchProgram(static_cast<unsigned>(b * 100 + p));
+    for (auto _ : state) {
+        MenuEntry menu = GroupPrgClass::buildMenu();
+        benchmark::DoNotOptimize(menu.entries.data());
+    }
+}
+BENCHMARK(BM_SelectorMenu)->Unit(benchmark::kMicrosecond);

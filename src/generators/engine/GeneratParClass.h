@@ -106,6 +106,9 @@ public:
     // Writes flags and pad record (2100 bytes) for a page code; an unknown
     // code writes nothing and succeeds.
     GeneratorEngineLink::WriteResult File_Save_Instance(std::int64_t code) const;
+    // The image of a program that has a whole one (1024 bytes), else none.
+    static const std::vector<std::uint8_t>* wholeImage(const TZ_program* program);
+
     // The file name of a page code; empty for an unknown code.
     static std::string settingsFileName(std::int64_t code);
 

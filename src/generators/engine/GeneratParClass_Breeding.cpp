@@ -24,14 +24,6 @@ struct Gene {
     int max;
 };
 
-// The parent's image, or none when it has no whole one.
-const TZ_program::Image* wholeImage(const std::shared_ptr<TZ_program>& program)
-{
-    if (!program || !program->Data || program->Data->size() != kImageLength)
-        return nullptr;
-    return &*program->Data;
-}
-
 // The included rows in list order, with their ranges; false when the
 // parameter table has not been built, so no program can be made.
 bool collectGenes(const GeneratParClass& engine, std::vector<Gene>& genes)
@@ -73,6 +65,28 @@ std::shared_ptr<TZ_program> programOf(const std::vector<int>& working)
     return program;
 }
 
+// N new programs from parents a and b: the working image starts as A and is
+// kept from one program to the next; each included row takes
+// value(i, gene, A's value, B's value), clamped.
+template <std::size_t N, typename Value>
+std::array<std::shared_ptr<TZ_program>, N> series(
+    const TZ_program::Image& a, const TZ_program::Image& b, const std::vector<Gene>& genes, Value value)
+{
+    // Copies, since a parent may be one of the programs being replaced.
+    const std::vector<int> parentA(a.begin(), a.end());
+    const std::vector<int> parentB(b.begin(), b.end());
+    std::vector<int> working = parentA;
+    std::array<std::shared_ptr<TZ_program>, N> made;
+    for (std::size_t i = 0; i < N; ++i) {
+        for (const Gene& gene : genes) {
+            int& w = working[gene.byte];
+            w = clamped(value(static_cast<std::int64_t>(i), gene, parentA[gene.byte], parentB[gene.byte], w), gene);
+        }
+        made[i] = programOf(working);
+    }
+    return made;
+}
+
 } // namespace
 
 bool GeneratParClass::Generate_DI1(std::int64_t mode, std::int64_t bankA, std::int64_t programA, std::int64_t bankB,
@@ -84,74 +98,58 @@ bool GeneratParClass::Generate_DI1(std::int64_t mode, std::int64_t bankA, std::i
     };
     if (!inStore(bankA, programA) || !inStore(bankB, programB))
         return false;
-    const TZ_program::Image* a
-        = wholeImage(Declaration_Module::QVM_PROG[static_cast<std::size_t>(bankA)][static_cast<std::size_t>(programA)]);
-    const TZ_program::Image* b
-        = wholeImage(Declaration_Module::QVM_PROG[static_cast<std::size_t>(bankB)][static_cast<std::size_t>(programB)]);
+    const TZ_program::Image* a = wholeImage(
+        Declaration_Module::QVM_PROG[static_cast<std::size_t>(bankA)][static_cast<std::size_t>(programA)].get());
+    const TZ_program::Image* b = wholeImage(
+        Declaration_Module::QVM_PROG[static_cast<std::size_t>(bankB)][static_cast<std::size_t>(programB)].get());
     std::vector<Gene> genes;
     if (!a || !b || !collectGenes(*this, genes))
         return false;
 
-    // Copies, since a parent may be one of the programs being replaced.
-    const std::vector<int> parentA(a->begin(), a->end());
-    const std::vector<int> parentB(b->begin(), b->end());
-    std::vector<int> working = parentA;
-    std::array<std::shared_ptr<TZ_program>, kOffspringCount> kids;
-    for (std::int64_t i = 0; i < kOffspringCount; ++i) {
-        for (const Gene& gene : genes) {
-            const int valueA = parentA[gene.byte];
-            const int valueB = parentB[gene.byte];
-            int& w = working[gene.byte];
-            switch (mode) {
-            case kMix:
-            case kMutate: {
-                // "Mutate" is "Mix" by another name: A + (chosen - A).
-                const int chosen = random.uniform(0, 1) == 0 ? valueA : valueB;
-                w = valueA + static_cast<int>(std::floor(static_cast<double>(chosen - valueA)));
-                break;
-            }
-            case kMorph: {
-                const double t = static_cast<double>(i) / static_cast<double>(kMorphDivisor);
-                const double d = static_cast<double>(valueB - valueA) * t;
-                w = valueA + static_cast<int>(std::floor(d));
-                break;
-            }
-            case kRandom:
-                w = random.uniform(gene.min, gene.max);
-                break;
-            default:
-                break;
-            }
-            w = clamped(w, gene);
-        }
-        kids[static_cast<std::size_t>(i)] = programOf(working);
-    }
+    const auto kids
+        = series<kOffspringCount>(*a, *b, genes, [&](std::int64_t i, const Gene& gene, int valueA, int valueB, int w) {
+              switch (mode) {
+              case kMix:
+              case kMutate: {
+                  // "Mutate" is "Mix" by another name: A + (chosen - A).
+                  const int chosen = random.uniform(0, 1) == 0 ? valueA : valueB;
+                  return valueA + static_cast<int>(std::floor(static_cast<double>(chosen - valueA)));
+              }
+              case kMorph: {
+                  const double t = static_cast<double>(i) / static_cast<double>(kMorphDivisor);
+                  const double d = static_cast<double>(valueB - valueA) * t;
+                  return valueA + static_cast<int>(std::floor(d));
+              }
+              case kRandom:
+                  return random.uniform(gene.min, gene.max);
+              default:
+                  return w;
+              }
+          });
     std::copy(kids.begin(), kids.end(), Declaration_Module::MW_Kid.begin());
     return true;
 }
 
 bool GeneratParClass::Morph_Function()
 {
-    const TZ_program::Image* a = wholeImage(MOM_P12);
-    const TZ_program::Image* b = wholeImage(DAD_P12);
+    const TZ_program::Image* a = wholeImage(MOM_P12.get());
+    const TZ_program::Image* b = wholeImage(DAD_P12.get());
     std::vector<Gene> genes;
     if (!a || !b || !collectGenes(*this, genes))
         return false;
 
-    const std::vector<int> parentA(a->begin(), a->end());
-    const std::vector<int> parentB(b->begin(), b->end());
-    std::vector<int> working = parentA;
-    std::array<std::shared_ptr<TZ_program>, kMorphSteps> steps;
-    for (std::int64_t i = 0; i < kMorphSteps; ++i) {
-        for (const Gene& gene : genes) {
-            const int valueA = parentA[gene.byte];
-            const int valueB = parentB[gene.byte];
-            const double t = static_cast<double>(i) / static_cast<double>(kSeriesDivisor);
-            const double v = static_cast<double>(valueB - valueA) * t + static_cast<double>(valueA);
-            working[gene.byte] = clamped(static_cast<int>(std::trunc(v)), gene);
-        }
-        steps[static_cast<std::size_t>(i)] = programOf(working);
-    }
+    const auto steps = series<kMorphSteps>(*a, *b, genes, [](std::int64_t i, const Gene&, int valueA, int valueB, int) {
+        const double t = static_cast<double>(i) / static_cast<double>(kSeriesDivisor);
+        const double v = static_cast<double>(valueB - valueA) * t + static_cast<double>(valueA);
+        return static_cast<int>(std::trunc(v));
+    });
     std::copy(steps.begin(), steps.end(), MorpherModule::Morphers.begin());
     return true;
+}
+
+const TZ_program::Image* GeneratParClass::wholeImage(const TZ_program* program)
+{
+    if (!program || !program->Data || program->Data->size() != kImageLength)
+        return nullptr;
+    return &*program->Data;
 }

@@ -2,6 +2,7 @@
 
 #include "app/shared/App_PreferenceFiles.h"
 #include "generators/engine/GeneratorEngineLink.h"
+#include "sysex/MenuPopUp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,8 @@ void connect()
         const FileWriteResult result = App::Preference_File_Save_Bin(QString::fromStdString(name), bytes);
         return GeneratorEngineLink::WriteResult { result.ok, result.error.toStdString() };
     };
+    GeneratorEngineLink::showMenu
+        = [](const MenuEntry& root) { return MenuPopUp::show(root, MenuPopUp::atMouseLessOffset(0)); };
 }
 
 } // namespace GeneratorEngineSetup
