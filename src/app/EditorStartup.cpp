@@ -14,6 +14,7 @@
 #include "app/shared/PreferencesFile.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
+#include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -81,6 +82,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     DetectionSetup::connect();
     UndoSetup::connect();
     TransferSetup::connect();
+    // The generator pages' settings files and assignment menu.
+    GeneratorEngineSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
