@@ -20,6 +20,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
+#include "sequencer/SequencerPageSetup.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "undo/UndoSetup.h"
@@ -71,6 +72,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     App::MenuBarApp();
     registerMenuCommands();
+    // Pages built by other folders, hosted when the main window is made.
+    SequencerPageSetup::registerPage();
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();

@@ -53,7 +53,9 @@ TEST_F(SequencerRoad, ALengthChangeReachesTheInstrumentAndTheEditBufferIsReadBac
     EXPECT_EQ(instrument().editBuffer()[kLengthByte], 23);
     if (!overJack()) {
         passTime(1000);
-        EXPECT_EQ(editBufferRequests(receivedBeforeMarker()), 1u) << "one request for the burst";
+        // One for the burst; showing its answer moves the sequencer page's
+        // length scroller, whose handler asks once more, and then no more.
+        EXPECT_EQ(editBufferRequests(receivedBeforeMarker()), 2u);
     }
 }
 
