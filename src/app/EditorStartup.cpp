@@ -21,6 +21,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
+#include "sequencer/SequencerPageSetup.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "templates/TemplateWindows.h"
@@ -75,6 +76,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     App::MenuBarApp();
     registerMenuCommands();
     TemplateWindows::registerMenuCommands();
+    // Pages built by other folders, hosted when the main window is made.
+    SequencerPageSetup::registerPage();
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();
