@@ -25,19 +25,20 @@ public:
     virtual void message(const std::string& text) = 0;
     // A yes/no question; true for yes.
     virtual bool askYesNo(const std::string& text) = 0;
-    // The pop-up of category names at the mouse; the chosen position in
-    // names, or -1 when the menu closed without a choice.
-    virtual std::int64_t popUpCategories(const std::vector<std::string>& names) = 0;
+    // The category pop-up at the mouse, offering names 0..25 as they are
+    // now; the chosen category, or -1 when the menu closed without a choice.
+    virtual std::int64_t popUpCategories() = 0;
 
     // The save dialog for a library file; true only when the file was
     // written (a failed write is reported by the dialog's owner).
     virtual bool saveLibraryFile(const std::string& bytes, const std::string& title, const std::string& suggested) = 0;
     // The open dialog for a library file: the whole file, empty when the user
-    // cancelled, none when the chosen file could not be read.
-    virtual std::optional<std::string> loadLibraryFile(const std::string& title) = 0;
+    // cancelled or the file could not be read (the dialog's owner says why).
+    virtual std::string loadLibraryFile(const std::string& title) = 0;
 
-    // The store in the preferences folder, whole; empty when it is missing.
-    virtual std::string readStore() = 0;
+    // The store in the preferences folder, whole; empty when it is missing,
+    // none when it exists but cannot be read.
+    virtual std::optional<std::string> readStore() = 0;
     // Writes the store whole and atomically.
     virtual WriteResult writeStore(const std::string& bytes) = 0;
     // Keeps a damaged store aside as NAME.bad (an older one replaced).

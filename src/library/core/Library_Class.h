@@ -151,6 +151,9 @@ public:
     std::int64_t pop_Category();
 
 private:
+    // The installed actions; none: a line on standard error saying what was
+    // not done.
+    static LibraryActions* actionsFor(const char* what);
     std::vector<std::uint8_t>& block(std::int64_t c);
     const std::vector<std::uint8_t>& block(std::int64_t c) const;
     // Offset of byte n of record k, or none past the end.
