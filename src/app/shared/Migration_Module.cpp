@@ -88,7 +88,8 @@ bool QuitApp()
     if (QuitSaves* saves = installedSaves) {
         runSave(
             "stop MIDI", [saves] { return saves->stopMidi(); }, failures);
-        // The library goes here once it exists.
+        runSave(
+            "library", [saves] { return saves->writeLibrary(); }, failures);
         runSave(
             "user banks", [saves] { return saves->writeUserBanks(); }, failures);
         runSave(
