@@ -25,14 +25,4 @@ std::string GetBankProgram(std::int64_t bank, std::int64_t program)
     return GetBankName(bank) + ": " + number;
 }
 
-std::string GetBankNameLong(std::int64_t bank)
-{
-    const std::string shortName = Vozavor_DI1_Module::Get_Bank_Name(bank);
-    const std::size_t dash = shortName.find('-');
-    if (dash == std::string::npos || dash == 0)
-        return shortName;
-    const char* kind = shortName.front() == 'U' ? "User Bank " : "Factory Bank ";
-    return kind + shortName.substr(dash + 1);
-}
-
 } // namespace Window_Menus
