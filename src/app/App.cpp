@@ -33,7 +33,7 @@ template <class F> void step(const char* name, F&& action)
 void Event_Open(StartupSteps& steps)
 {
     step("background pictures", [&] { steps.buildBackgrounds(); });
-    // The program library follows here once it exists.
+    step("program library", [&] { steps.createLibrary(); });
     step("button style", [] { Prefer_Module::ButStyle_app = kButtonStyle; });
     step("undo stacks", [&] { steps.createUndoStacks(); });
     step("parameter definitions", [&] { steps.loadParameters(); });

@@ -14,14 +14,17 @@
 #include "app/shared/PreferencesFile.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
+#include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
+#include "sequencer/SequencerPageSetup.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
+#include "templates/TemplateWindows.h"
 #include "transfer/TransferSetup.h"
 #include "undo/UndoSetup.h"
 
@@ -72,6 +75,9 @@ EditXWindow& startEditor(StartupSteps& steps)
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     App::MenuBarApp();
     registerMenuCommands();
+    TemplateWindows::registerMenuCommands();
+    // Pages built by other folders, hosted when the main window is made.
+    SequencerPageSetup::registerPage();
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();
@@ -79,6 +85,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     DetectionSetup::connect();
     UndoSetup::connect();
     TransferSetup::connect();
+    // The generator pages' settings files and assignment menu.
+    GeneratorEngineSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

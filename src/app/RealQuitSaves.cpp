@@ -3,6 +3,8 @@
 #include "app/MainSettingsFile.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
+#include "library/LibraryEditorActions.h"
+#include "library/core/Library_Class.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/MidiSettingsFile.h"
@@ -16,6 +18,16 @@ QuitSaves::Outcome RealQuitSaves::stopMidi()
     if (!Declarations::MACX)
         return { name, MIDI_PC_Module::KillMIDI_PC() };
     return { name, MIDI_OSX_Module::KillMIDI_OSX() };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeLibrary()
+{
+    const QString name = QString::fromLatin1(LibraryEditorActions::kStoreName);
+    if (!NewLibrary_Module::PLIB)
+        return { name, FileWriteResult::failure(QStringLiteral("The program library was not created this run.")) };
+    const LibraryActions::WriteResult written = NewLibrary_Module::PLIB->PreSave_Lib();
+    return { name,
+        written.ok ? FileWriteResult::success() : FileWriteResult::failure(QString::fromStdString(written.error)) };
 }
 
 QuitSaves::Outcome RealQuitSaves::writeUserBanks()

@@ -8,6 +8,7 @@ public:
     Outcome stopMidi() override;
     Outcome writeMainSettings() override;
     void takeWindowRectangle() override;
+    Outcome writeLibrary() override;
     Outcome writeUserBanks() override;
     Outcome writeFactoryBanks() override;
     Outcome writePreferences() override;

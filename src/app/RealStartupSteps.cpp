@@ -4,6 +4,7 @@
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Preferences_Module.h"
 #include "controls/ParameterControls.h"
+#include "library/ProgramLibrarySetup.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "model/Declaration_Module.h"
@@ -53,6 +54,11 @@ RealStartupSteps::RealStartupSteps(QString resourceFolder)
 void RealStartupSteps::buildBackgrounds()
 {
     Back_Module::SetEditBack();
+}
+
+void RealStartupSteps::createLibrary()
+{
+    ProgramLibrarySetup::createLibrary();
 }
 
 void RealStartupSteps::loadBankCopies()

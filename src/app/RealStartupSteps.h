@@ -16,6 +16,7 @@ public:
     explicit RealStartupSteps(QString resourceFolder);
 
     void buildBackgrounds() override;
+    void createLibrary() override;
     void createUndoStacks() override;
     void loadBankCopies() override;
     void loadParameters() override;

@@ -9,6 +9,8 @@ public:
 
     // The four background pictures the panels cut their backgrounds from.
     virtual void buildBackgrounds() = 0;
+    // The program library, which reads its store.
+    virtual void createLibrary() = 0;
     // The undo stacks, each new and empty.
     virtual void createUndoStacks() = 0;
     // The 1024 parameter descriptors and the NRPN-to-parameter map.

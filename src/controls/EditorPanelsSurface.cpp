@@ -6,6 +6,7 @@
 #include "controls/OLEDClass.h"
 #include "controls/TopFrame.h"
 #include "model/ProgramImageCheck.h"
+#include "model/SequencerRefresh.h"
 #include "model/TZ_program.h"
 
 #include <QString>
@@ -118,12 +119,84 @@ void EditorPanelsSurface::drawSequencerSwitch()
     }
 }
 
+void EditorPanelsSurface::attachSequencerPage(QObject* owner, SequencerPageControls* controls)
+{
+    sequencerOwner_ = controls ? owner : nullptr;
+    sequencerControls_ = owner ? controls : nullptr;
+}
+
+SequencerPageControls* EditorPanelsSurface::sequencerPage() const
+{
+    return sequencerOwner_ ? sequencerControls_ : nullptr;
+}
+
 void EditorPanelsSurface::displaySequenceLength(const TZ_program& program)
 {
-    Group_Class* length = panel(kSequenceLengthPanel);
-    if (!length) {
-        return;
+    SequencerRefresh::displaySequenceLength(program, sequencerShare_);
+}
+
+void EditorPanelsSurface::updateSequencer(const TZ_program& program)
+{
+    SequencerRefresh::updateSequencer(program, sequencerShare_);
+}
+
+void EditorPanelsSurface::updateSequencerStep(const TZ_program& program, std::int64_t step)
+{
+    SequencerRefresh::updateStep(program, sequencerShare_, step);
+}
+
+void EditorPanelsSurface::updateSequencerSlew(const TZ_program& program, std::int64_t step)
+{
+    SequencerRefresh::updateSlew(program, sequencerShare_, step);
+}
+
+SequencerControls::NoteGrid* EditorPanelsSurface::SequencerShare::SqS_Surf()
+{
+    return fromPage(&SequencerPageControls::SqS_Surf);
+}
+
+SequencerControls::StepRuler* EditorPanelsSurface::SequencerShare::SHC()
+{
+    return fromPage(&SequencerPageControls::SHC);
+}
+
+SequencerControls::VelocityLane* EditorPanelsSurface::SequencerShare::SqS_Vel()
+{
+    return fromPage(&SequencerPageControls::SqS_Vel);
+}
+
+SequencerControls::VelocityRow* EditorPanelsSurface::SequencerShare::SqS_CapV()
+{
+    return fromPage(&SequencerPageControls::SqS_CapV);
+}
+
+SequencerControls::SlewRow* EditorPanelsSurface::SequencerShare::SqS_CapS()
+{
+    return fromPage(&SequencerPageControls::SqS_CapS);
+}
+
+SequencerControls::TieRow* EditorPanelsSurface::SequencerShare::SqS_CapT()
+{
+    return fromPage(&SequencerPageControls::SqS_CapT);
+}
+
+SequencerControls::LengthScroller* EditorPanelsSurface::SequencerShare::ScrLen()
+{
+    return fromPage(&SequencerPageControls::ScrLen);
+}
+
+SequencerControls::LengthGroup* EditorPanelsSurface::SequencerShare::GroupSeq()
+{
+    if (SequencerControls::LengthGroup* own = fromPage(&SequencerPageControls::GroupSeq)) {
+        return own;
     }
-    const TZ_program::Image& image = program.image();
-    length->Par_SetValue_SeqLen(kSequenceLengthByte, image.at(static_cast<std::size_t>(kSequenceLengthByte)), false);
+    return surface_.panel(kSequenceLengthPanel) ? &panelLength_ : nullptr;
+}
+
+void EditorPanelsSurface::SequencerShare::PanelLength::Par_SetValue_SeqLen(
+    std::int64_t index, std::int64_t value, bool send)
+{
+    if (Group_Class* length = surface_.panel(kSequenceLengthPanel)) {
+        length->Par_SetValue_SeqLen(index, value, send);
+    }
 }

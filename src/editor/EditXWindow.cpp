@@ -92,6 +92,7 @@ EditXWindow::~EditXWindow()
         instance.clear();
     CommandRoute::install({});
     EditBufferWatchdog::start = nullptr;
+    EditBufferRequestTimer::start = nullptr;
     UndoClass::setUndoCaption = nullptr;
     UndoClass::setRedoCaption = nullptr;
     PanelHooks::isVoicePageVisible = nullptr;
@@ -109,6 +110,10 @@ void EditXWindow::installHooks()
     EditBufferWatchdog::start = [] {
         if (EditXWindow::exists())
             EditX().TimerED().start();
+    };
+    EditBufferRequestTimer::start = [] {
+        if (EditXWindow::exists())
+            EditX().TimerPrgReq().start();
     };
     // The texts reach the Edit menu's items once the window has them.
     UndoClass::setUndoCaption = [](const std::string& text) {

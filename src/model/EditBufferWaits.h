@@ -40,3 +40,21 @@ inline void restart()
 }
 
 } // namespace EditBufferWatchdog
+
+namespace EditBufferRequestTimer {
+
+// (Re)starts the main window's 100 ms edit-buffer request, which asks for
+// the instrument's edit buffer when it ends; every start counts anew, so a
+// burst of sequence-length changes asks once. The main window installs it;
+// until then nothing is requested.
+inline std::function<void()> start;
+
+// Calls start when it is installed.
+inline void restart()
+{
+    if (start) {
+        start();
+    }
+}
+
+} // namespace EditBufferRequestTimer

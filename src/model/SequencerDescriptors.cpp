@@ -18,7 +18,6 @@ constexpr std::int64_t kStepHeight = 30;
 constexpr std::int64_t kStepMax = 255;
 constexpr std::int64_t kDataOnly = -1; // never drawn; the sequencer page edits the steps
 constexpr std::int64_t kPlainNumber = 0;
-constexpr std::int64_t kStepNrpnOffset = 128; // step bytes 128..319 travel as NRPN 256..447
 constexpr std::int64_t kNoteRow = 0;
 constexpr std::int64_t kValueRow = 1; // velocity and slew
 
@@ -28,7 +27,7 @@ void defineStep(std::size_t byte, std::int64_t step, const char* row, std::int64
     const auto index = static_cast<std::int64_t>(byte);
     const std::string caption = "Seq Step " + std::to_string(step + 1) + row;
     descriptor.InitializeMe(index, ParameterGroup::kSequencerSteps, caption, kStepLeft, kStepHeight * step + kStepTop,
-        kStepWidth, kStepHeight, 0, kStepMax, kDataOnly, kPlainNumber, index + kStepNrpnOffset);
+        kStepWidth, kStepHeight, 0, kStepMax, kDataOnly, kPlainNumber, index + ProgramImageLayout::kStepNrpnOffset);
     descriptor.seq_Note = 0;
     descriptor.seq_mode = mode;
     descriptor.seq_index = step;

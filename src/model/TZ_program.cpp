@@ -101,8 +101,6 @@ constexpr std::int64_t kFirstEnvelopeByte = 35;
 constexpr std::int64_t kLastEnvelopeByte = 42;
 constexpr std::int64_t kEnvelopeBytesPerStage = 2;
 
-constexpr std::uint8_t kStepActiveBit = 0x80;
-
 // Groups whose changes the top frame shows.
 constexpr std::int64_t kClockPanel = 17;
 constexpr std::int64_t kArpeggiatorPanel = 19;
@@ -335,43 +333,6 @@ void TZ_program::SetParamChange(std::int64_t index, std::int64_t value)
     if (EditorSurface::isVoicePanel(group)) {
         surface.showPanelValue(group, index, stored);
     }
-}
-
-void TZ_program::Set_SeqLength(std::int64_t length)
-{
-    using namespace ProgramImageLayout;
-    Image& bytes = image();
-    if (bytes.size() < kStepVelocityOffset + kStepCount) {
-        throw std::out_of_range("program image too short for the sequencer steps");
-    }
-    for (std::size_t s = 0; s < kStepCount; ++s) {
-        std::uint8_t& velocity = bytes[kStepVelocityOffset + s];
-        if (static_cast<std::int64_t>(s) <= length) {
-            velocity = static_cast<std::uint8_t>(velocity | kStepActiveBit);
-        } else {
-            velocity = static_cast<std::uint8_t>(velocity & ~kStepActiveBit);
-        }
-    }
-}
-
-void TZ_program::Display_SeqLength() const
-{
-    EditorSurface::current().displaySequenceLength(*this);
-}
-
-void TZ_program::Update_Sequencer() const
-{
-    EditorSurface::current().updateSequencer(*this);
-}
-
-void TZ_program::Update_Seq_Step(std::int64_t step) const
-{
-    EditorSurface::current().updateSequencerStep(*this, step);
-}
-
-void TZ_program::Update_Seq_Slew(std::int64_t step) const
-{
-    EditorSurface::current().updateSequencerSlew(*this, step);
 }
 
 void TZ_program::Send_Edit_Program(const TZ_program& program, bool copy) const

@@ -74,16 +74,90 @@ public:
     // shows just that change where its group is drawn.
     void SetParamChange(std::int64_t index, std::int64_t value);
 
-    // Sequencer display. Marks steps 0..length active (bit 7 of their
-    // velocity bytes) and the steps beyond inactive.
-    void Set_SeqLength(std::int64_t length);
+    // The 64-step sequence (steps 0..63): byte 128 + s holds the note in bits
+    // 0-6 and the tie flag in bit 7, byte 192 + s the velocity (0 = rest) and
+    // the active flag, byte 256 + s the slew, byte 95 the last step played.
+    // Steps outside 0..63 and values outside their fields are ignored: a
+    // reader answers 0 without touching any byte, anything else does nothing
+    // (bytes next to the steps belong to other data). Writers keep the other
+    // bits of their byte; the sending members store the whole byte through
+    // the parameter-change service, which redraws the step and then sends it
+    // unless received data is being applied.
+    std::int64_t get_Value_Note(std::int64_t step) const;
+    // The slew byte as stored (the editor itself writes only 0 and 1).
+    std::int64_t get_Value_Slew(std::int64_t step) const;
+    std::int64_t get_Value_Vel(std::int64_t step) const;
+    void set_Value_Note(std::int64_t step, std::int64_t note);
+    // Any flag but 0 stores 1.
+    void set_Value_Slew(std::int64_t step, std::int64_t flag);
+
+private:
+    void set_Value_Vel(std::int64_t step, std::int64_t velocity);
+
+public:
+    // 1 when the step lies inside the sequence, else 0.
+    std::int64_t get_Velocity_HB(std::int64_t step) const;
+    // Flag 0 or 1.
+    void set_Value_TIE(std::int64_t step, std::int64_t flag);
+    std::int64_t get_Value_Tie(std::int64_t step) const;
+
+private:
+    // Any flag but 0 sets the active flag.
+    void set_Value_VHB(std::int64_t step, std::int64_t flag);
+
+public:
+    // Send the step byte as it stands (the velocity one after storing the
+    // velocity given).
+    void Send_Sequencer_Note(std::int64_t step);
+    void Send_Sequencer_Velocity(std::int64_t step, std::int64_t velocity);
+    void Send_Sequencer_Slew(std::int64_t step);
+    // A new note keeps the pitch and tie already stored and the velocity too
+    // when there is one, else 100; its step becomes active. Recorded on the
+    // sequencer undo stack; the caller redraws the page afterwards.
+    void Note_Create(std::int64_t step);
+    // True for a step within the length whose velocity is above 0.
+    bool is_Note(std::int64_t step) const;
+    // Makes the step a rest, its active flag and note byte kept. Recorded on
+    // the sequencer undo stack; the caller redraws the page afterwards.
+    void Note_Delete(std::int64_t step);
+    bool is_Tie(std::int64_t step) const;
+    // Store and send one field of a step. A tie change also redraws the note
+    // the step now belongs to, from its root.
+    void Change_and_Send_Seq_Note(std::int64_t step, std::int64_t note);
+    void Change_and_Send_Seq_Tie(std::int64_t step, std::int64_t flag);
+    void Change_and_Send_Seq_VHB(std::int64_t step, std::int64_t flag);
+    void Change_and_Send_Seq_Vel(std::int64_t step, std::int64_t velocity);
+    void Change_and_Send_Seq_Slew(std::int64_t step, std::int64_t flag);
+    // Stores and sends the last step played (0..63); the active flags follow
+    // without being sent, so the edit buffer is asked for again 100 ms later.
+    void Change_and_Send_Seq_Length(std::int64_t lastStep);
+    // Byte 95 as stored.
+    std::int64_t SequencerLen() const;
+    // The number of tied steps right after the step, up to step 63 (the
+    // count does not stop at the length).
+    std::int64_t get_NoteLength(std::int64_t step) const;
     // The sequencer page shows the sequence length.
     void Display_SeqLength() const;
     // The sequencer page redraws from this program: all of it, one note
-    // (with its ties), or one slew cell.
+    // (with its ties; -1 starts at step 0), or one slew cell.
     void Update_Sequencer() const;
     void Update_Seq_Step(std::int64_t step) const;
+    // The nearest untied step before the step, or -1 when the ties run back
+    // through step 0 (and for step 0).
+    std::int64_t find_TieRoot(std::int64_t step) const;
+    // Marks steps 0..length active and the steps beyond inactive; byte 95 is
+    // left to the caller.
+    void Set_SeqLength(std::int64_t length);
     void Update_Seq_Slew(std::int64_t step) const;
+    // Undo records on the sequencer stack, pushed before the edit they
+    // record: each holds the field's value as it is now.
+    void UNDO_Set_Tie(std::int64_t step) const;
+    void UNDO_Set_Vel(std::int64_t step) const;
+    void UNDO_Set_Slew(std::int64_t step) const;
+    // The new note is not recorded; a note outside 0..127 pushes nothing.
+    void UNDO_Set_Key(std::int64_t step, std::int64_t note) const;
+    void UNDO_Set_NoteDelete(std::int64_t step) const;
+    void UNDO_Set_NoteInsert(std::int64_t step) const;
 
     // Section resets from the default image. They change the image only:
     // nothing is shown or sent until the caller displays or sends the program.
@@ -173,4 +247,10 @@ public:
 private:
     // Byte at a position; raises when the image has no such byte.
     std::uint8_t byteAt(std::size_t position) const;
+    // The step byte at offset + step; raises when the image has no such byte.
+    std::uint8_t& stepByte(std::size_t offset, std::int64_t step);
+    std::uint8_t stepByte(std::size_t offset, std::int64_t step) const;
+    // Stores the step byte at offset + step again and sends it.
+    void sendStepByte(std::size_t offset, std::int64_t step);
+    void pushStepRecord(std::int64_t type, std::int64_t step, std::int64_t value, const char* what) const;
 };

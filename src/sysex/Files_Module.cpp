@@ -11,6 +11,7 @@
 #include "sysex/Seq_Module.h"
 #include "sysex/WholeFileRead.h"
 #include "sysex/formats/FileSizeLimits.h"
+#include "sysex/formats/TemplateFileLayout.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -38,16 +39,19 @@ using FileSizeLimits::kLargestCollectionFile;
 constexpr std::array<CodedFileType, 6> kCodedFileTypes { {
     { kMainSettings, &DOZ_FileTypes::TRZ_MainSettings, ".qvm5_m", kLargestCollectionFile },
     { kAllData, &DOZ_FileTypes::TRZ_AllData, ".qvm5_synth", kLargestAllBanksFile },
-    { kSequencerTemplates, &DOZ_FileTypes::TRZ_SequencerTemplates, ".qvm5_seq", kLargestCollectionFile },
+    { kSequencerTemplates, &DOZ_FileTypes::TRZ_SequencerTemplates, TemplateFileLayout::kSequencerExtension,
+        kLargestCollectionFile },
     { kRawSysex, &DOZ_FileTypes::RawSysex, ".syx", kLargestCollectionFile },
-    { kArpTemplates, &DOZ_FileTypes::TRZ_ArpTemplates, ".qvm5_arp", kLargestCollectionFile },
-    { kFilterTemplates, &DOZ_FileTypes::TRZ_FilterTemplates, ".qvm5_filter", kLargestCollectionFile },
+    { kArpTemplates, &DOZ_FileTypes::TRZ_ArpTemplates, TemplateFileLayout::kArpExtension, kLargestCollectionFile },
+    { kFilterTemplates, &DOZ_FileTypes::TRZ_FilterTemplates, TemplateFileLayout::kFilterExtension,
+        kLargestCollectionFile },
 } };
 
 // Only these decide whether a saved path keeps its name; the main-settings
 // extension is not among them.
 constexpr std::array<const char*, 8> kRecognisedExtensions { ".syx", ".TRZ_program", ".qvm5_bank", ".qvm5_lib",
-    ".qvm5_arp", ".qvm5_filter", ".qvm5_seq", ".qvm5_synth" };
+    TemplateFileLayout::kArpExtension, TemplateFileLayout::kFilterExtension, TemplateFileLayout::kSequencerExtension,
+    ".qvm5_synth" };
 
 // Why the last read gave no buffer.
 WholeFileRead::Outcome lastFailedRead;

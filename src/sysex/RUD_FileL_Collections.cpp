@@ -42,34 +42,10 @@ std::vector<const Image*> imagesOf(const Collection& collection, std::int64_t co
     return images;
 }
 
-struct TemplateFamily {
-    TemplateFileLayout::Markers markers;
-    const Collection& collection;
-    const std::int64_t& count;
-    void (*add)(const Image&);
-};
-
-TemplateFamily familyOf(Family family)
-{
-    switch (family) {
-    case Family::Sequencer:
-        return { TemplateFileLayout::markersOf(family), Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count,
-            &Seq_Module::SeqTemp_Add };
-    case Family::Arpeggiator:
-        return { TemplateFileLayout::markersOf(family), Seq_Module::ARP_COL, Seq_Module::ARP_COL_count,
-            &Seq_Module::ArpTemp_Add };
-    case Family::Filter:
-        break;
-    }
-    return { TemplateFileLayout::markersOf(Family::Filter), Seq_Module::FLT_COL, Seq_Module::FLT_COL_count,
-        &Seq_Module::FltTemp_Add };
-}
-
 void loadTemplatesData(Family family, std::string_view payload)
 {
-    const TemplateFamily target = familyOf(family);
     for (const Image& image : TaggedContainer::splitImages(payload)) {
-        target.add(image);
+        Seq_Module::addTemplate(family, image);
     }
 }
 
@@ -86,9 +62,9 @@ bool loadTemplates(Family family, std::string_view content)
 
 std::string saveTemplates(Family family)
 {
-    const TemplateFamily source = familyOf(family);
-    return TaggedContainer::writeImages(
-        source.markers.start, source.markers.end, imagesOf(source.collection, source.count, "template"));
+    const Seq_Module::Collection source = Seq_Module::collectionOf(family);
+    const TemplateFileLayout::Markers markers = TemplateFileLayout::markersOf(family);
+    return TaggedContainer::writeImages(markers.start, markers.end, imagesOf(source.entries, source.count, "template"));
 }
 
 } // namespace

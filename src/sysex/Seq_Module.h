@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TZ_program.h"
+#include "sysex/formats/TemplateFileLayout.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,5 +27,23 @@ inline std::int64_t FLT_COL_count = 0;
 void SeqTemp_Add(const TZ_program::Image& image);
 void ArpTemp_Add(const TZ_program::Image& image);
 void FltTemp_Add(const TZ_program::Image& image);
+
+// One family's collection and count, for the code that treats the three
+// alike.
+struct Collection {
+    std::vector<std::shared_ptr<TZ_program>>& entries;
+    std::int64_t& count;
+};
+Collection collectionOf(TemplateFileLayout::Family family);
+
+// Appends a private copy of the image to the family's collection.
+void addTemplate(TemplateFileLayout::Family family, const TZ_program::Image& image);
+// Entry `index`, or null when the index is not one of the templates.
+std::shared_ptr<TZ_program> templateAt(TemplateFileLayout::Family family, std::int64_t index);
+// Removes entry `index`; the later ones move up one place. False, changing
+// nothing, when the index is not one of the templates.
+bool removeTemplate(TemplateFileLayout::Family family, std::int64_t index);
+// Empties the family's collection.
+void clearTemplates(TemplateFileLayout::Family family);
 
 } // namespace Seq_Module

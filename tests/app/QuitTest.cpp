@@ -31,6 +31,7 @@ public:
     std::string raising;
 
     Outcome stopMidi() override { return save("zubdsipas.ini"); }
+    Outcome writeLibrary() override { return save("vovazeas1lib.ini"); }
     Outcome writeUserBanks() override { return save("qvm5_user.dat"); }
     Outcome writeFactoryBanks() override { return save("qvm5_factory.dat"); }
     Outcome writeMainSettings() override { return save("kolvantr.ini"); }
@@ -74,12 +75,12 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     EXPECT_FALSE(App::Event_CancelClose());
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_EQ(saves.calls,
-        std::vector<std::string>(
-            { "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+        std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
+            "kolvantr.ini", "rectangle", "di1asrf.ini" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 6u);
+    EXPECT_EQ(saves.calls.size(), 7u);
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -92,8 +93,8 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(saves.calls,
-        std::vector<std::string>(
-            { "zubdsipas.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+        std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
+            "kolvantr.ini", "rectangle", "di1asrf.ini" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))

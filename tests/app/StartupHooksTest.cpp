@@ -3,6 +3,7 @@
 #include "app/RealStartupSteps.h"
 #include "controls/PanelHooks.h"
 #include "editor/NotePlayerLink.h"
+#include "library/LibraryCallPoints.h"
 #include "midi/DetectionCallPoints.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/Bank_Module.h"
@@ -85,13 +86,19 @@ std::vector<Hook> editorHooks()
             "the program library's long loads and saves" },
         { "EditBufferActionCallPoints::showWriteDialog", setOf(EditBufferActionCallPoints::showWriteDialog),
             "the write dialog" },
-        { "SysexCallPoints::updateProgramBanks", setOf(SysexCallPoints::updateProgramBanks),
-            "the program library's bank lists" },
+        { "SysexCallPoints::updateProgramBanks", setOf(SysexCallPoints::updateProgramBanks) },
         { "SysexCallPoints::mainDump", setOf(SysexCallPoints::mainDump), "the global settings page" },
         { "SysexCallPoints::deviceInquiry", setOf(SysexCallPoints::deviceInquiry) },
         { "SysexCallPoints::showMidiSettingsOnline", setOf(SysexCallPoints::showMidiSettingsOnline) },
         { "SysexCallPoints::runPendingEditBufferActions", setOf(SysexCallPoints::runPendingEditBufferActions) },
         { "NotePlayerLink::playNoteOn", setOf(NotePlayerLink::playNoteOn), "the computer-keyboard note player" },
+        { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank),
+            "the Send window" },
+        { "LibraryCallPoints::pasteToProgramBank", setOf(LibraryCallPoints::pasteToProgramBank), "the Send window" },
+        { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib),
+            "the Send window" },
+        { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank), "the Transmit window" },
+        { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow), "the receive window" },
     };
 }
 

@@ -40,6 +40,7 @@ public:
     std::string failing;
 
     void buildBackgrounds() override { record("backgrounds"); }
+    void createLibrary() override { record("library"); }
     void createUndoStacks() override { record("undo"); }
     void loadParameters() override { record("parameters"); }
     void readMainSettings() override { record("main settings"); }
@@ -82,6 +83,7 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
 
     const std::vector<std::string> expected = {
         "backgrounds: style 0, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
+        "library: style 0, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
         "undo: style 203, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
         "parameters: style 203, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
         "main settings: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 0, header 0, window 0",
@@ -99,14 +101,14 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
 
 TEST_F(Startup, AFailingStepWritesOneLineNamingItAndTheLaterStepsStillRun)
 {
-    for (const char* failing : { "backgrounds", "parameters", "main settings", "preferences", "MIDI" }) {
+    for (const char* failing : { "backgrounds", "library", "parameters", "main settings", "preferences", "MIDI" }) {
         RecordingSteps steps;
         steps.failing = failing;
         ::testing::internal::CaptureStderr();
         App::Event_Open(steps);
         const std::string errors = ::testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(steps.calls.size(), 8u) << failing;
+        EXPECT_EQ(steps.calls.size(), 9u) << failing;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_NE(errors.find("broken " + std::string(failing)), std::string::npos) << errors;
         EXPECT_NE(errors.find("start-up step"), std::string::npos) << errors;

@@ -4,10 +4,9 @@
 #include "InstrumentProtocol.h"
 #include "controls/TopFrame.h"
 #include "editor/EditXWindow.h"
+#include "library/core/Library_Class.h"
 #include "midi/OnLineClass.h"
 #include "model/On_line_module.h"
-#include "sysex/LibraryClipboardLink.h"
-#include "sysex/LibraryClipboardStandIn.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 
@@ -37,19 +36,15 @@ TEST_F(SilenceRoad, SilentInstrumentLeavesTheEditorOfflineAndItsEditBufferAsItWa
     EXPECT_EQ(editorEditBuffer(), before);
 }
 
-// The copies in the library clipboard that start-up installed. Only the
-// stand-in can be read here; a clipboard this test cannot read fails it, so
-// that the checks are moved to the clipboard that took over instead of
-// lapsing.
+// The copies on the program library's clipboard, which start-up created.
 std::vector<Bytes> clipboardCopies()
 {
-    const auto* standIn = dynamic_cast<const LibraryClipboardStandIn*>(&LibraryClipboardLink::current());
-    if (!standIn) {
-        ADD_FAILURE() << "start-up installed a library clipboard this test cannot read: read the copies from it";
+    if (!NewLibrary_Module::PLIB) {
+        ADD_FAILURE() << "start-up created no program library";
         return {};
     }
     std::vector<Bytes> copies;
-    for (const TZ_program& program : standIn->entries())
+    for (const TZ_program& program : NewLibrary_Module::PLIB->COPY)
         copies.push_back(program.GetData());
     return copies;
 }

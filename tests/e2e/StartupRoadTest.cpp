@@ -64,7 +64,13 @@ int countOf(const std::vector<EndToEndTest::Bytes>& messages, std::uint8_t reque
 // After start-up the editor holds and shows the instrument's current program.
 void expectTheInstrumentsProgramShown(EndToEndTest::Bytes theirs, const std::vector<EndToEndTest::Bytes>& traffic)
 {
-    EXPECT_EQ(countOf(traffic, InstrumentProtocol::kEditBufferRequest), 1) << EndToEndTest::describe(traffic);
+    // Showing the program moves the sequencer page's length scroller from
+    // its start at 0, and the scroller's handler asks once more 100 ms later
+    // (within the start-up traffic when it has not settled before).
+    const int requests = countOf(traffic, InstrumentProtocol::kEditBufferRequest);
+    const int sequencerPageAsks = theirs.at(95) != 0 ? 1 : 0;
+    EXPECT_GE(requests, 1) << EndToEndTest::describe(traffic);
+    EXPECT_LE(requests, 1 + sequencerPageAsks) << EndToEndTest::describe(traffic);
     EXPECT_EQ(Declaration_Module::EVL_EDIT.GetData(), theirs);
     EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "SIM U1-01           ");
     EXPECT_EQ(EditX().DSPL().OLED()->CurSndT.trimmed(), QStringLiteral("SIM U1-01"));

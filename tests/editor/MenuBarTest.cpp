@@ -381,8 +381,7 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
     const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "ProgramLoadSingleProgram",
         "ProgramSaveSingleProgram", "FileVov208BankManagerLibrarian", "FilePhantomBanks", "EditPasteProgram",
         "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram", "ReceiveBankAllBanks",
-        "TransmitBankAllBanks", "SnapShotViewSnapShots", "FileSequencerTemplates", "FileArpTemplates",
-        "FileFilterTemplates", "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
+        "TransmitBankAllBanks", "SnapShotViewSnapShots", "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
     std::vector<QAction*> disabled;
     for (const QString& name : notHere)
         disabled.push_back(&item(name));
@@ -392,9 +391,12 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
         for (std::int64_t index = 0; index < 10; ++index)
             disabled.push_back(&item(family, index));
     }
-    // Without the shell's registrations, About and Preferences wait too.
+    // Without the shell's registrations, About and Preferences wait too, and
+    // so do the template windows, which start-up registers.
     disabled.push_back(&item("HelpAbout"));
     disabled.push_back(&item("FilePreferences"));
+    for (const char* templates : { "FileSequencerTemplates", "FileArpTemplates", "FileFilterTemplates" })
+        disabled.push_back(&item(templates));
 
     activate();
     const std::int64_t page = Display_Type;

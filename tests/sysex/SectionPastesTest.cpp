@@ -23,30 +23,6 @@ using SectionPastes = SysexTest;
 constexpr std::array<std::size_t, 14> kFilterOrder = { 23, 24, 25, 26, 30, 19, 20, 29, 22, 21, 35, 37, 39, 41 };
 constexpr std::array<int, 14> kFilterNrpns = { 49, 50, 51, 52, 82, 45, 46, 77, 48, 47, 78, 79, 80, 81 };
 
-// What went out, one line per message: "nrpn <number>=<value>" for the four
-// controller messages of an NRPN, "sysex <length>" for a SysEx message.
-std::vector<std::string> traffic(const std::vector<Bytes>& messages)
-{
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        const Bytes& m = messages[i];
-        if (!m.empty() && m[0] == 0xF0) {
-            lines.push_back("sysex " + std::to_string(m.size()));
-            continue;
-        }
-        if (i + 3 < messages.size() && m.size() == 3 && m[1] == 99 && messages[i + 1][1] == 98
-            && messages[i + 2][1] == 6 && messages[i + 3][1] == 38) {
-            const int number = m[2] * 128 + messages[i + 1][2];
-            const int value = messages[i + 2][2] * 128 + messages[i + 3][2];
-            lines.push_back("nrpn " + std::to_string(number) + "=" + std::to_string(value));
-            i += 3;
-            continue;
-        }
-        lines.push_back("other " + SysexTest::text(m));
-    }
-    return lines;
-}
-
 std::string nrpn(int number, int value)
 {
     return "nrpn " + std::to_string(number) + "=" + std::to_string(value);

@@ -148,3 +148,25 @@ Bytes SysexTest::editBufferDump(const TZ_program::Image& image)
     dump.push_back(0xF7);
     return dump;
 }
+
+std::vector<std::string> SysexTest::traffic(const std::vector<Bytes>& messages)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const Bytes& m = messages[i];
+        if (!m.empty() && m[0] == 0xF0) {
+            lines.push_back("sysex " + std::to_string(m.size()));
+            continue;
+        }
+        if (i + 3 < messages.size() && m.size() == 3 && m[1] == 99 && messages[i + 1][1] == 98
+            && messages[i + 2][1] == 6 && messages[i + 3][1] == 38) {
+            const int number = m[2] * 128 + messages[i + 1][2];
+            const int value = messages[i + 2][2] * 128 + messages[i + 3][2];
+            lines.push_back("nrpn " + std::to_string(number) + "=" + std::to_string(value));
+            i += 3;
+            continue;
+        }
+        lines.push_back("other " + text(m));
+    }
+    return lines;
+}

@@ -36,6 +36,10 @@ public:
     static TZ_program programWith(const TZ_program::Image& image);
     static Bytes bytes(std::initializer_list<int> values);
     static std::string text(const Bytes& message);
+    // What went out, one line per message: "nrpn <number>=<value>" for the
+    // four controller messages of an NRPN, "sysex <length>" for a SysEx
+    // message.
+    static std::vector<std::string> traffic(const std::vector<Bytes>& messages);
     static Bytes header();
     // A received program dump or edit-buffer dump built by hand, so that
     // slots outside the instrument's range can be sent too.

@@ -1,5 +1,7 @@
 #include "app/shared/DOZ_FileTypes.h"
 
+#include "sysex/formats/TemplateFileLayout.h"
+
 namespace DOZ_FileTypes {
 
 namespace {
@@ -31,9 +33,9 @@ void _Initialize()
     create(pTRZ_Library, "Vovaze AS  Program Library", ".qvm5_lib");
     create(pRawSysex, "Raw SysEx Data", ".syx", "PE01");
     create(pTRZ_AllData, "Vovaze AS  All Banks Data", ".qvm5_synth");
-    create(pTRZ_SequencerTemplates, "Vovaze AS  Sequencer Templates", ".qvm5_seq");
-    create(pTRZ_FilterTemplates, "Vovaze AS  Filter Templates", ".qvm5_filter");
-    create(pTRZ_ArpTemplates, "Vovaze AS  Arp Templates", ".qvm5_arp");
+    create(pTRZ_SequencerTemplates, TemplateFileLayout::kSequencerFileType, TemplateFileLayout::kSequencerExtension);
+    create(pTRZ_FilterTemplates, TemplateFileLayout::kFilterFileType, TemplateFileLayout::kFilterExtension);
+    create(pTRZ_ArpTemplates, TemplateFileLayout::kArpFileType, TemplateFileLayout::kArpExtension);
     create(pBankCollection, "Vovaze AS Bank Collection", ".qvm5_bankcol");
     create(pVovazeASBanks, "Vovaze AS Banks", ".qvm5_bank;.syx");
 }

@@ -1,5 +1,6 @@
 #include "app/shared/Migration_Module.h"
 
+#include "app/shared/AddedQuitSaves.h"
 #include "app/shared/QuitSaves.h"
 #include "model/MissingObjectError.h"
 #include "platform/HandlerGuard.h"
@@ -10,12 +11,19 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace Migration_Module {
 
 namespace {
 
 QuitSaves* installedSaves = nullptr;
+
+struct AddedSave {
+    QByteArray step;
+    std::function<QuitSaves::Outcome()> save;
+};
+std::vector<AddedSave> addedSaves;
 
 const FileItem& existing(const std::optional<FileItem>& item)
 {
@@ -80,7 +88,8 @@ bool QuitApp()
     if (QuitSaves* saves = installedSaves) {
         runSave(
             "stop MIDI", [saves] { return saves->stopMidi(); }, failures);
-        // The library goes here once it exists.
+        runSave(
+            "library", [saves] { return saves->writeLibrary(); }, failures);
         runSave(
             "user banks", [saves] { return saves->writeUserBanks(); }, failures);
         runSave(
@@ -98,9 +107,16 @@ bool QuitApp()
             "preferences", [saves] { return saves->writePreferences(); }, failures);
         // The phantom bank collection goes last once it exists.
     }
+    for (const AddedSave& added : addedSaves)
+        runSave(added.step.constData(), added.save, failures);
     if (!failures.isEmpty())
         prompts().message(failures.join(QLatin1Char('\n')));
     return false;
+}
+
+void addQuitSave(const QString& step, std::function<QuitSaves::Outcome()> save)
+{
+    addedSaves.push_back({ step.toUtf8(), std::move(save) });
 }
 
 QuitSaves* installQuitSaves(QuitSaves* saves)

@@ -19,6 +19,8 @@ public:
 
     // Stops MIDI, which first writes the MIDI settings file.
     virtual Outcome stopMidi() = 0;
+    // Writes the program library's store.
+    virtual Outcome writeLibrary() = 0;
     // Writes the editor's copy of the user banks.
     virtual Outcome writeUserBanks() = 0;
     // Writes the editor's copy of the factory banks.

@@ -32,6 +32,18 @@ inline constexpr Markers markersOf(Family family)
     return {};
 }
 
+// Each family's file type, its default extension and its window's store in
+// the preferences folder.
+inline constexpr const char* kSequencerFileType = "Vovaze AS  Sequencer Templates";
+inline constexpr const char* kArpFileType = "Vovaze AS  Arp Templates";
+inline constexpr const char* kFilterFileType = "Vovaze AS  Filter Templates";
+inline constexpr const char* kSequencerExtension = ".qvm5_seq";
+inline constexpr const char* kArpExtension = ".qvm5_arp";
+inline constexpr const char* kFilterExtension = ".qvm5_filter";
+inline constexpr const char* kSequencerStore = "di1seqlib.ini";
+inline constexpr const char* kArpStore = "di1arplib.ini";
+inline constexpr const char* kFilterStore = "di1fltlib.ini";
+
 // A window store shorter than this is not read when the window opens.
 inline constexpr std::size_t kShortestReadStore = 100;
 // A chosen template file shorter than this is not read.

@@ -1,0 +1,29 @@
+#include "generators/engine/controls/GeneratorEngineSetup.h"
+
+#include "app/shared/App_PreferenceFiles.h"
+#include "generators/engine/GeneratorEngineLink.h"
+#include "sysex/MenuPopUp.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace GeneratorEngineSetup {
+
+void connect()
+{
+    GeneratorEngineLink::loadFile = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        const std::optional<QByteArray> file = App::Preference_File_Load_Bin(QString::fromStdString(name));
+        if (!file)
+            return std::nullopt;
+        return std::vector<std::uint8_t>(file->begin(), file->end());
+    };
+    GeneratorEngineLink::saveFile = [](const std::string& name, const std::vector<std::uint8_t>& content) {
+        const QByteArray bytes(reinterpret_cast<const char*>(content.data()), static_cast<qsizetype>(content.size()));
+        const FileWriteResult result = App::Preference_File_Save_Bin(QString::fromStdString(name), bytes);
+        return GeneratorEngineLink::WriteResult { result.ok, result.error.toStdString() };
+    };
+    GeneratorEngineLink::showMenu
+        = [](const MenuEntry& root) { return MenuPopUp::show(root, MenuPopUp::atMouseLessOffset(0)); };
+}
+
+} // namespace GeneratorEngineSetup

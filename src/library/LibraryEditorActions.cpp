@@ -1,0 +1,142 @@
+#include "library/LibraryEditorActions.h"
+
+#include "library/BankCommands.h"
+#include "library/ProgramSelection.h"
+
+#include "model/Declaration_Module.h"
+#include "model/EditorFlags.h"
+#include "model/GeneratorArrays.h"
+#include "model/MenuContents.h"
+#include "platform/PreferencesFolder.h"
+#include "platform/Prompts.h"
+#include "platform/WholeFile.h"
+#include "platform/core/ErrorReport.h"
+#include "sysex/FileCallPoints.h"
+#include "sysex/MenuPopUp.h"
+#include "sysex/PendingEditBufferActions.h"
+#include "sysex/QSnapShots.h"
+#include "sysex/ZZZZZ.h"
+
+namespace {
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+LibraryActions::WriteResult converted(const FileWriteResult& result)
+{
+    return { static_cast<bool>(result), result.error.toStdString() };
+}
+
+} // namespace
+
+void LibraryEditorActions::message(const std::string& value)
+{
+    prompts().message(text(value));
+}
+
+bool LibraryEditorActions::askYesNo(const std::string& value)
+{
+    return prompts().askYesNo(text(value));
+}
+
+std::int64_t LibraryEditorActions::popUpCategories()
+{
+    return MenuPopUp::show(Declaration_Module::categoryMenu(), MenuPopUp::atMouseLessOffset(0));
+}
+
+bool LibraryEditorActions::saveLibraryFile(
+    const std::string& bytes, const std::string& title, const std::string& suggested)
+{
+    if (!FileCallPoints::saveLibraryFileAs) {
+        ErrorReport::failed("the program library was not saved", "the file manager is not there");
+        return false;
+    }
+    return FileCallPoints::saveLibraryFileAs(bytes, title, suggested);
+}
+
+std::string LibraryEditorActions::loadLibraryFile(const std::string& title)
+{
+    if (!FileCallPoints::loadLibraryFileAs) {
+        ErrorReport::failed("no program library file was loaded", "the file manager is not there");
+        return {};
+    }
+    return FileCallPoints::loadLibraryFileAs(title);
+}
+
+std::optional<std::string> LibraryEditorActions::readStore()
+{
+    const std::optional<QByteArray> content
+        = WholeFile::tryRead(PreferencesFolder::filePath(QLatin1String(kStoreName)));
+    if (!content) {
+        return std::nullopt;
+    }
+    return content->toStdString();
+}
+
+LibraryActions::WriteResult LibraryEditorActions::writeStore(const std::string& bytes)
+{
+    return converted(PreferencesFolder::save(
+        QLatin1String(kStoreName), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))));
+}
+
+LibraryActions::WriteResult LibraryEditorActions::keepStoreAside()
+{
+    return converted(PreferencesFolder::keepAsideAsBad(QLatin1String(kStoreName)));
+}
+
+void LibraryEditorActions::sendEditProgram(const TZ_program& program)
+{
+    ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
+}
+
+bool LibraryEditorActions::sendWriteProgram(const TZ_program& program, std::int64_t bank, std::int64_t slot)
+{
+    return ZZZZZ::Send_Write_Program(program, bank, slot, true);
+}
+
+void LibraryEditorActions::requestEditBufferToClipboard()
+{
+    RUD_MIDI_Module::req_DUMP_toCOPY();
+}
+
+void LibraryEditorActions::pasteToProgramBank(
+    std::int64_t bank, std::int64_t first, std::int64_t last, const std::string& title, const std::string& question)
+{
+    NewLibrary_Module::EXE_PasteToProgramBank(first, last, title, question, bank);
+}
+
+void LibraryEditorActions::updateProgramBanks(std::int64_t bank)
+{
+    NewLibrary_Module::UpdateProgramBanks(bank);
+}
+
+void LibraryEditorActions::addToTopOffspring(const TZ_program& program)
+{
+    Declaration_Module::StoreTopKid(program);
+}
+
+void LibraryEditorActions::addSnapshot(const TZ_program& program)
+{
+    QSnapShots::AddSnapShot(program);
+}
+
+std::optional<TZ_program> LibraryEditorActions::snapshot(std::int64_t row)
+{
+    if (row < 0 || row >= QSnapShots::SnapPrgCount || static_cast<std::size_t>(row) >= QSnapShots::SnapPrg.size()) {
+        return std::nullopt;
+    }
+    const auto& program = QSnapShots::SnapPrg[static_cast<std::size_t>(row)];
+    if (!program) {
+        return std::nullopt;
+    }
+    return *program;
+}
+
+std::optional<TZ_program> LibraryEditorActions::loaderProgram(std::int64_t bank, std::int64_t row)
+{
+    ErrorReport::failed("bank " + std::to_string(bank) + ", row " + std::to_string(row) + " was not copied",
+        "the Bank Loader's transfer banks are not there yet");
+    return std::nullopt;
+}

@@ -1,0 +1,21 @@
+#include "library/ProgramLibrarySetup.h"
+
+#include "library/LibraryEditorActions.h"
+#include "library/ProgramLibraryClipboard.h"
+#include "library/ProgramSelection.h"
+#include "library/core/Library_Class.h"
+#include "sysex/SysexCallPoints.h"
+
+namespace ProgramLibrarySetup {
+
+void createLibrary()
+{
+    static LibraryEditorActions actions;
+    static ProgramLibraryClipboard clipboard;
+    Library_Class::installActions(&actions);
+    NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
+    LibraryClipboardLink::install(&clipboard);
+    SysexCallPoints::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
+}
+
+} // namespace ProgramLibrarySetup

@@ -1,0 +1,201 @@
+#include "RecordingLibraryActions.h"
+
+#include "model/ProgramImageLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Image = TZ_program::Image;
+
+constexpr std::string_view kStart = "Zizud12 Libr>";
+constexpr std::string_view kEnd = "<Zizud12 Libr";
+
+std::string bytesOf(const Image& image)
+{
+    return std::string(image.begin(), image.end());
+}
+
+std::string section()
+{
+    Library_Class library;
+    return library.cat_getCategories();
+}
+
+std::int64_t recordCount(const Library_Class& library)
+{
+    std::int64_t count = 0;
+    for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
+        count += library.getCatSize(c);
+    }
+    return count;
+}
+
+TEST(LibraryStore, TheStoreIsReadAtConstructionAndWrittenWhole)
+{
+    std::string store;
+    {
+        RecordingLibraryActions actions;
+        Library_Class library;
+        Image record = recordImage("Stored");
+        library.AddItem(record, 3);
+        library.Cat_Label[3] = "Strings 2";
+        ASSERT_TRUE(library.PreSave_Lib().ok);
+        ASSERT_EQ(actions.writtenStores.size(), 1u);
+        store = actions.writtenStores[0];
+        EXPECT_EQ(store.size(), 1560u + 2u);
+    }
+    RecordingLibraryActions actions;
+    actions.store = store;
+    Library_Class library;
+    EXPECT_EQ(actions.calls, std::vector<std::string> { "read store" });
+    EXPECT_EQ(library.getCatSize(3), 1);
+    EXPECT_EQ(library.Cat_Label[3], "Strings 2");
+}
+
+TEST(LibraryStore, AStoreWithoutRecordsGivesBackItsNames)
+{
+    std::string store;
+    {
+        RecordingLibraryActions actions;
+        Library_Class library;
+        library.Cat_Label[4] = "Leads";
+        library.PreSave_Lib();
+        store = actions.writtenStores.at(0);
+    }
+    ASSERT_EQ(store.size(), 532u);
+    RecordingLibraryActions actions;
+    actions.store = store;
+    Library_Class library;
+    EXPECT_EQ(library.Cat_Label[4], "Leads");
+    EXPECT_EQ(actions.keptAside, 0);
+    EXPECT_TRUE(actions.messages.empty());
+}
+
+TEST(LibraryStore, AStoreOfItsOwnWritingIsNeverTakenForDamaged)
+{
+    std::string store;
+    {
+        RecordingLibraryActions actions;
+        Library_Class library;
+        for (const char* name : { "<Zizud12 Libr", "Zizud12 Libr>", "CATEGORY05Fake", "plain" }) {
+            Image record = recordImage(name);
+            library.AddItem(record, 30);
+        }
+        library.Cat_Label[2] = "<Zizud12 Libr";
+        library.PreSave_Lib();
+        store = actions.writtenStores.at(0);
+    }
+    RecordingLibraryActions actions;
+    actions.store = store;
+    Library_Class library;
+    EXPECT_EQ(library.getCatSize(30), 4);
+    EXPECT_EQ(actions.keptAside, 0);
+    EXPECT_TRUE(actions.messages.empty());
+}
+
+TEST(LibraryStore, ADamagedStoreIsKeptAsideAndEveryReadableRecordLoads)
+{
+    const std::string two = bytesOf(recordImage("one", 5)) + bytesOf(recordImage("two", 6));
+    Image wrongCategory = recordImage("seventy-seven", 77);
+    struct Case {
+        const char* what;
+        std::string store;
+        std::int64_t filed;
+    };
+    const std::vector<Case> cases = {
+        { "under 100 bytes", std::string(kStart) + std::string(kEnd) + "CATEGORY00", 0 },
+        { "no start marker", std::string(200, 'x') + std::string(kEnd), 0 },
+        { "no end marker after the start marker", std::string(kEnd) + std::string(kStart) + two, 0 },
+        { "end marker only where it cuts a record",
+            std::string(kStart) + two + std::string(300, 'y') + std::string(kEnd) + section(), 2 },
+        { "a category byte above 30",
+            std::string(kStart) + bytesOf(wrongCategory) + two + std::string(kEnd) + section(), 3 },
+    };
+    for (const Case& c : cases) {
+        RecordingLibraryActions actions;
+        actions.store = c.store;
+        Library_Class library;
+        EXPECT_EQ(actions.keptAside, 1) << c.what;
+        ASSERT_EQ(actions.messages.size(), 1u) << c.what;
+        EXPECT_NE(actions.messages[0].find("vovazeas1lib.ini.bad"), std::string::npos) << actions.messages[0];
+        EXPECT_EQ(actions.calls, (std::vector<std::string> { "read store", "keep aside", "message" })) << c.what;
+        EXPECT_EQ(recordCount(library), c.filed) << c.what;
+    }
+
+    RecordingLibraryActions actions;
+    actions.store = cases.back().store;
+    Library_Class library;
+    ASSERT_EQ(library.getCatSize(0), 1);
+    EXPECT_EQ(library.getItem(0, 0)[ProgramImageLayout::kCategoryByte], 0);
+    EXPECT_EQ(library.getCatSize(5), 1) << "the records after the repaired one still load";
+    EXPECT_EQ(library.getCatSize(6), 1);
+}
+
+TEST(LibraryStore, ADamagedStoreThatCouldNotBeKeptAsideIsNeverOverwritten)
+{
+    RecordingLibraryActions actions;
+    actions.store = std::string(150, 'z');
+    actions.keepAside = { false, "Permission denied." };
+    Library_Class library;
+    ASSERT_EQ(actions.messages.size(), 1u);
+    EXPECT_NE(actions.messages[0].find("Permission denied."), std::string::npos);
+
+    const LibraryActions::WriteResult result = library.PreSave_Lib();
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_TRUE(actions.writtenStores.empty());
+}
+
+TEST(LibraryStore, ShortOrMissingStoresAreNotRead)
+{
+    for (const std::optional<std::string>& store :
+        { std::optional<std::string>(""), std::optional<std::string>("x"), std::optional<std::string>() }) {
+        RecordingLibraryActions actions;
+        actions.store = store;
+        Library_Class library;
+        EXPECT_EQ(recordCount(library), 0);
+        EXPECT_EQ(actions.keptAside, store && store->empty() ? 0 : 1);
+    }
+}
+
+TEST(LibraryFiles, SavingAskedForNothingSaysSoAndOpensNoDialog)
+{
+    RecordingLibraryActions actions;
+    Library_Class library;
+    library.Cat_Label[3] = "A renamed category";
+    EXPECT_FALSE(library.file_Save_Library_As(""));
+    EXPECT_EQ(actions.messages, std::vector<std::string> { "Nothing to save." });
+    EXPECT_TRUE(actions.savedFiles.empty());
+
+    Image record = recordImage("Hidden");
+    library.AddItem(record, 27);
+    EXPECT_TRUE(library.file_Save_Library_As(""));
+    ASSERT_EQ(actions.savedFiles.size(), 1u);
+    EXPECT_EQ(actions.savedFiles[0], library.file_Collect());
+    EXPECT_EQ(actions.saveTitles[0], "Save Vovaze AS-1 Program Library");
+
+    actions.saveAnswer = false;
+    EXPECT_FALSE(library.file_Save_Library_As(""));
+}
+
+TEST(LibraryFiles, LoadingAFileAppendsItsRecordsAndShortContentChangesNothing)
+{
+    RecordingLibraryActions actions;
+    Library_Class library;
+    library.Cat_Label[1] = "Pianos";
+
+    for (const std::string& content : { std::string(), std::string(kStart) + std::string(1000, 'a') }) {
+        actions.fileContent = content;
+        EXPECT_FALSE(library.file_Load_Library_As());
+        EXPECT_EQ(recordCount(library), 0);
+        EXPECT_EQ(library.Cat_Label[1], "Pianos");
+    }
+    EXPECT_EQ(actions.loadTitles.at(0), "Load Vovaze AS-1 Program Library");
+
+    actions.fileContent = std::string(kStart) + bytesOf(recordImage("From file", 8)) + std::string(kEnd) + section();
+    EXPECT_TRUE(library.file_Load_Library_As());
+    EXPECT_EQ(library.getCatSize(8), 1);
+}
+
+} // namespace

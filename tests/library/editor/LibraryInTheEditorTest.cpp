@@ -1,0 +1,185 @@
+// The program library as the editor runs it: its store in the preferences
+// folder, its dialogs through the prompts seam, and the clipboard that the
+// receive side fills.
+#include "FileModeOverride.h"
+#include "ScriptedPrompts.h"
+#include "SynthOnMidiWorld.h"
+#include "TempPreferencesFolder.h"
+#include "app/EditorStartup.h"
+#include "app/RealQuitSaves.h"
+#include "app/RealStartupSteps.h"
+#include "app/shared/DOZ_FileTypes.h"
+#include "app/shared/Migration_Module.h"
+#include "library/ProgramLibrarySetup.h"
+#include "library/core/Library_Class.h"
+#include "model/ProgramImageLayout.h"
+#include "sysex/FileFrontEndSetup.h"
+#include "sysex/LibraryClipboardLink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Image = TZ_program::Image;
+
+const QString kStore = "vovazeas1lib.ini";
+
+Image recordImage(const std::string& name, std::uint8_t category)
+{
+    Image image(ProgramImageLayout::kImageSize, 0);
+    image[ProgramImageLayout::kCategoryByte] = category;
+    std::string padded = name;
+    padded.resize(ProgramImageLayout::kNameLength, ' ');
+    std::copy(padded.begin(), padded.end(), image.begin() + ProgramImageLayout::kNameOffset);
+    return image;
+}
+
+QByteArray bytes(const std::string& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A store as the editor writes it, with one record in category 6 and
+// category 6 renamed.
+std::string storeWithOneRecord()
+{
+    Library_Class library;
+    Image record = recordImage("Stored", 6);
+    library.AddItem(record, 6);
+    library.Cat_Label[6] = "Resonant";
+    std::string store = library.file_Collect();
+    library.Cat_Label[6] = "Res Lead";
+    return store;
+}
+
+class LibraryInTheEditor : public ::testing::Test {
+protected:
+    LibraryInTheEditor() { SynthOnMidiWorld::install(); }
+
+    Library_Class& library() { return *NewLibrary_Module::PLIB; }
+
+    TempPreferencesFolder folder;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(LibraryInTheEditor, StartUpReadsTheStoreAndTheQuitSaveWritesItBack)
+{
+    folder.put(kStore, bytes(storeWithOneRecord()));
+    ProgramLibrarySetup::createLibrary();
+
+    ASSERT_EQ(library().getCatSize(6), 1);
+    EXPECT_EQ(library().Cat_Label[6], "Resonant");
+    TZ_program program;
+    program.Data = recordImage("Copied", 2);
+    LibraryClipboardLink::current().copy_Add_OneProgram(program, true);
+    ASSERT_EQ(library().COPY_COUNT(), 1);
+    EXPECT_EQ(*library().COPY[0].Data, *program.Data);
+
+    Image record = recordImage("Added", 9);
+    library().AddItem(record, 9);
+    const QuitSaves::Outcome outcome = RealQuitSaves().writeLibrary();
+    EXPECT_TRUE(outcome.result) << outcome.result.error.toStdString();
+    EXPECT_EQ(outcome.fileName, kStore);
+    EXPECT_EQ(folder.contentOf(kStore), bytes(library().file_Collect()));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(kStore + ".bad")));
+}
+
+TEST_F(LibraryInTheEditor, ADamagedStoreIsKeptAsideBeforeTheUserIsToldOnce)
+{
+    const QByteArray damaged = bytes(storeWithOneRecord()).left(700);
+    folder.put(kStore, damaged);
+    folder.put(kStore + ".bad", "an older damaged store");
+    prompts.expectMessage();
+
+    ProgramLibrarySetup::createLibrary();
+    EXPECT_TRUE(prompts.allShown());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("\"vovazeas1lib.ini.bad\"")) << prompts.shown()[0].text.toStdString();
+    EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
+    EXPECT_EQ(library().getCatSize(6), 0) << "no record was whole";
+
+    // The quit save may now replace the store: its content is safe.
+    EXPECT_TRUE(RealQuitSaves().writeLibrary().result);
+    EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
+}
+
+TEST_F(LibraryInTheEditor, AReadOnlyFolderKeepsTheOldStoreAndTheQuitMessageNamesIt)
+{
+    const QByteArray old = bytes(storeWithOneRecord());
+    folder.put(kStore, old);
+    RealStartupSteps steps(QStringLiteral(AS1_RESOURCE_DIR));
+    EditorStartup::startEditor(steps);
+    Image record = recordImage("Unsaved", 3);
+    library().AddItem(record, 3);
+
+    ASSERT_TRUE(FileModeOverride::dropForThisProcess());
+    ASSERT_TRUE(QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(folder.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        GTEST_SKIP() << "file modes do not hold for this user";
+    }
+    prompts.expectYesNo(true).expectMessage();
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(folder.contentOf(kStore), old);
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    const QStringList lines = prompts.shown()[1].text.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("\"vovazeas1lib.ini\" could not be saved: ")) << lines[1].toStdString();
+}
+
+TEST_F(LibraryInTheEditor, LibraryFilesGoThroughTheFileManagersDialogs)
+{
+    DOZ_FileTypes::_Initialize();
+    FileFrontEndSetup::connect();
+    ProgramLibrarySetup::createLibrary();
+    Image record = recordImage("To file", 12);
+    library().AddItem(record, 12);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mine.qvm5_lib");
+
+    prompts.expectSaveFile(path);
+    EXPECT_TRUE(library().file_Save_Library_As(""));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].file.title, "Save Vovaze AS-1 Program Library");
+    EXPECT_TRUE(prompts.shown()[0].file.filter.contains("Vovaze AS  Program Library"))
+        << prompts.shown()[0].file.filter.toStdString();
+    EXPECT_TRUE(prompts.shown()[0].file.filter.contains("qvm5_lib"));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), bytes(library().file_Collect()));
+
+    const QString nowhere = dir.filePath("missing/folder/x.qvm5_lib");
+    prompts.expectSaveFile(nowhere).expectMessage();
+    EXPECT_FALSE(library().file_Save_Library_As(""));
+    EXPECT_TRUE(prompts.shown().back().text.contains("x.qvm5_lib")) << prompts.shown().back().text.toStdString();
+
+    prompts.expectOpenFile(path);
+    EXPECT_TRUE(library().file_Load_Library_As());
+    EXPECT_EQ(prompts.shown().back().file.title, "Load Vovaze AS-1 Program Library");
+    EXPECT_EQ(library().getCatSize(12), 2);
+
+    prompts.expectOpenFile(std::nullopt);
+    EXPECT_FALSE(library().file_Load_Library_As());
+    EXPECT_EQ(library().getCatSize(12), 2);
+}
+
+TEST_F(LibraryInTheEditor, TheCategoryPopUpOffersTheCurrentNames)
+{
+    ProgramLibrarySetup::createLibrary();
+    library().Cat_Label[24] = "Big Pads";
+    prompts.expectPopUpMenuTree(-1).expectPopUpMenuTree(24);
+    EXPECT_EQ(library().pop_Category(), -1);
+    EXPECT_EQ(library().pop_Category(), 24);
+    const QStringList items = prompts.shown()[0].items;
+    ASSERT_EQ(items.size(), 26);
+    EXPECT_EQ(items[0], "- Not Assigned -");
+    EXPECT_EQ(items[24], "Big Pads");
+}
+
+} // namespace
