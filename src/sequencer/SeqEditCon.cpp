@@ -19,6 +19,7 @@
 namespace {
 
 constexpr std::int64_t kNewNoteVelocity = 100;
+constexpr std::size_t kLengthByte = 95;
 constexpr int kLabelLeft = 19;
 constexpr int kLabelWidth = 49;
 constexpr int kListWidth = 60;
@@ -91,7 +92,13 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     staticText1_ = label(QStringLiteral("Sequencer Length:"), { 16, 3, 99, 15 }, this);
     scrLen_ = new HorScrollClass(this);
     scrLen_->setGeometry(164, 4, 536, 15);
-    scrLen_->Value = 0;
+    // Standing at the length of the program already held, the scroller is
+    // not moved by that program's first display, which would otherwise run
+    // a length edit and ask the instrument for its edit buffer at start-up.
+    const TZ_program& held = program();
+    scrLen_->Value = held.Data && held.Data->size() > kLengthByte
+        ? static_cast<int>(std::clamp<std::int64_t>(held.SequencerLen(), 0, 63))
+        : 0;
     scrLen_->Max = 63;
     scrLen_->Orient = 1;
     scrLen_->LargeChange = 2;
