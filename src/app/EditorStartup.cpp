@@ -22,6 +22,7 @@
 #include "platform/PreferencesFolder.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
+#include "transfer/TransferSetup.h"
 #include "undo/UndoSetup.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();
+    TransferSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

@@ -25,6 +25,8 @@ public:
     void stop();
     bool isActive() const { return dueAt_.has_value(); }
     int interval() const { return timer_.interval(); }
+    // The period from the next start() on.
+    void setInterval(int periodMs) { timer_.setInterval(periodMs); }
     // When a running timer is due, in tick-clock milliseconds.
     std::optional<std::int64_t> dueAt() const { return dueAt_; }
 

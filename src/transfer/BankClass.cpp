@@ -1,0 +1,114 @@
+#include "transfer/BankClass.h"
+
+#include "midi/MidiSends.h"
+#include "model/ProgramPlaceTexts.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/midi/MidiError.h"
+#include "sysex/SysexCallPoints.h"
+#include "sysex/ZZZZZ.h"
+#include "transfer/TransmitTarget.h"
+#include "transfer/TransmitWindowLink.h"
+
+namespace {
+
+constexpr const char* kSkippedStatus = "...";
+
+void showAndSend(
+    int kind, const std::vector<std::int64_t>& sources, const std::vector<std::int64_t>& destinations, bool autostart)
+{
+    if (TransmitWindowLink::showAndSend)
+        TransmitWindowLink::showAndSend(kind, sources, destinations, autostart);
+}
+
+std::vector<std::int64_t> banks(std::int64_t first, std::int64_t last)
+{
+    std::vector<std::int64_t> list;
+    for (std::int64_t bank = first; bank <= last; ++bank)
+        list.push_back(bank);
+    return list;
+}
+
+} // namespace
+
+BankClass::BankClass(std::int64_t bank)
+    : bank_Index(bank)
+{
+}
+
+bool BankClass::Transmit_Start(TransmitTarget& window, std::int64_t destination)
+{
+    send_To_Bank = destination;
+    INCR = 0;
+    const bool written = Transmit_Prog(window);
+    if (written) {
+        window.setProgress(0);
+        window.armProgramTick();
+    }
+    window.disableStart();
+    return written;
+}
+
+bool BankClass::Transmit_Prog(TransmitTarget& window)
+{
+    if (INCR > InstrumentNumbers::kLastProgram) {
+        Transmit_End(window);
+        return true;
+    }
+    TZ_program& program = PRG[static_cast<std::size_t>(INCR)];
+    if (program.OK()) {
+        // Without an output the send would reach nobody and still count the
+        // slot as written.
+        if (!MIDI_Module::OutputOpen())
+            return false;
+        try {
+            if (!ZZZZZ::Send_Write_Program(program, send_To_Bank, INCR, false)) {
+                // A refused destination: passed over like an empty slot.
+                window.setStatus(kSkippedStatus);
+            } else {
+                window.setStatus(
+                    "Writing  to: " + Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR) + "   " + program.Name());
+            }
+        } catch (const MidiError& error) {
+            ErrorReport::failed("transmit: writing " + Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR), error.what());
+            return false;
+        }
+    } else {
+        window.setStatus(kSkippedStatus);
+    }
+    window.setProgress(INCR);
+    window.armProgramTick();
+    ++INCR;
+    return true;
+}
+
+void BankClass::Transmit_End(TransmitTarget& window)
+{
+    window.armBankEnd();
+}
+
+std::string BankClass::get_Prog_Format(std::int64_t program) const
+{
+    return Vozavor_DI1_Module::FormatPrg(bank_Index, program);
+}
+
+void BankClass::Send_Bank(std::int64_t bank, bool autostart)
+{
+    send_To_Bank = bank;
+    showAndSend(kKindOneBank, { bank_Index }, { bank }, autostart);
+    if (SysexCallPoints::updateProgramBanks)
+        SysexCallPoints::updateProgramBanks(bank);
+}
+
+void BankClass::Send_Selected(
+    const std::vector<std::int64_t>& sources, const std::vector<std::int64_t>& destinations, bool autostart)
+{
+    if (!sources.empty())
+        send_To_Bank = sources.front();
+    showAndSend(kKindChosenBanks, sources, destinations, autostart);
+}
+
+void BankClass::Send_Banks_ALL(bool autostart)
+{
+    const std::vector<std::int64_t> all = banks(0, InstrumentNumbers::kLastBank);
+    showAndSend(kKindAllBanks, all, all, autostart);
+}

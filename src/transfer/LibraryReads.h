@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/TZ_program.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What the Send window's write commands read from the program library: the
+// clipboard's programs and single records.
+namespace LibraryReads {
+
+// Copies of the library clipboard's programs, in clipboard order.
+std::vector<TZ_program> clipboard();
+
+// The image of record `record` of the category; none when there is no such
+// record.
+std::optional<TZ_program::Image> getItem(std::int64_t record, std::int64_t category);
+
+// Where records come from; none: there are no records.
+using ItemSource = std::function<std::optional<TZ_program::Image>(std::int64_t record, std::int64_t category)>;
+ItemSource installItemSource(ItemSource source);
+
+} // namespace LibraryReads

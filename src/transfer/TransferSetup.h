@@ -1,0 +1,9 @@
+#pragma once
+
+// Connects the transfer windows to the rest of the editor at start-up: the
+// transfer banks open the Transmit window through their link.
+namespace TransferSetup {
+
+void connect();
+
+} // namespace TransferSetup

@@ -1,0 +1,97 @@
+#include "transfer/TransferStyle.h"
+
+#include "platform/PixelFont.h"
+#include "transfer/WinPrgSend_supportModule.h"
+#include "widgets/ArtPalette.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+namespace TransferStyle {
+
+namespace {
+
+constexpr QRgb kButtonFace = 0x5A5D62;
+constexpr QRgb kButtonText = 0xF4F4F4;
+constexpr QRgb kWell = 0x1A1B1E;
+constexpr QRgb kDisabledText = 0x8A8F96;
+
+} // namespace
+
+void applyPanel(QWidget& window)
+{
+    QPalette colours = window.palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        colours.setColor(group, QPalette::Window, ArtPalette::colour(ArtPalette::kPanelInterior));
+        colours.setColor(group, QPalette::WindowText, ArtPalette::colour(ArtPalette::kCaptionText));
+        colours.setColor(group, QPalette::Base, ArtPalette::colour(kWell));
+        colours.setColor(group, QPalette::AlternateBase, ArtPalette::colour(kWell));
+        colours.setColor(group, QPalette::Text, ArtPalette::colour(ArtPalette::kCaptionText));
+        colours.setColor(group, QPalette::Button, ArtPalette::colour(kButtonFace));
+        colours.setColor(group, QPalette::ButtonText, ArtPalette::colour(kButtonText));
+        colours.setColor(group, QPalette::Highlight, ArtPalette::colour(ArtPalette::kAccentBlue));
+        colours.setColor(group, QPalette::HighlightedText, ArtPalette::colour(kButtonText));
+        colours.setColor(group, QPalette::Light, ArtPalette::colour(ArtPalette::kBevelLight));
+        colours.setColor(group, QPalette::Dark, ArtPalette::colour(ArtPalette::kBevelDark));
+    }
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        colours.setColor(QPalette::Disabled, role, ArtPalette::colour(kDisabledText));
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+    window.setFont(PixelFont::system(kTextPixelSize));
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment)
+{
+    auto* made = new QLabel(text, parent);
+    made->setGeometry(place);
+    made->setAlignment(alignment);
+    made->setFont(PixelFont::system(kTextPixelSize));
+    return made;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const QRect& place)
+{
+    auto* made = new QPushButton(caption, parent);
+    made->setGeometry(place);
+    made->setFont(PixelFont::system(kButtonPixelSize));
+    made->setAutoDefault(false);
+    return made;
+}
+
+QProgressBar* progressBar(QWidget* parent, const QRect& place, int maximum)
+{
+    auto* made = new QProgressBar(parent);
+    made->setGeometry(place);
+    made->setRange(0, maximum);
+    made->setValue(0);
+    made->setTextVisible(false);
+    return made;
+}
+
+QSlider* periodSlider(QWidget* parent, const QRect& place)
+{
+    auto* made = new QSlider(Qt::Horizontal, parent);
+    made->setGeometry(place);
+    made->setRange(WinPrgSend_supportModule::kPeriodMinimum, WinPrgSend_supportModule::kPeriodMaximum);
+    made->setSingleStep(1);
+    made->setPageStep(WinPrgSend_supportModule::kSliderPageStep);
+    made->setTracking(false);
+    return made;
+}
+
+void centre(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+} // namespace TransferStyle

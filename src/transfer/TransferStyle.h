@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QWidget;
+
+// The look the transfer windows share, so that they read as the editor's
+// dark hardware panel: the panel ground, light texts, dark buttons and the
+// accent blue for progress and selection.
+namespace TransferStyle {
+
+inline constexpr int kTextPixelSize = 12;
+inline constexpr int kButtonPixelSize = 11;
+
+// The panel's colours for the window and everything in it.
+void applyPanel(QWidget& window);
+QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment);
+QPushButton* button(QWidget* parent, const QString& caption, const QRect& place);
+QProgressBar* progressBar(QWidget* parent, const QRect& place, int maximum);
+// The period slider: 1..1000, line step 1, page step 20, taking a value only
+// when a drag ends.
+QSlider* periodSlider(QWidget* parent, const QRect& place);
+// Centres the window on the main screen.
+void centre(QWidget& window);
+
+} // namespace TransferStyle

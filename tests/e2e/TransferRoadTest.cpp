@@ -1,0 +1,95 @@
+// Whole runs of programs through the transfer windows: a paste through the
+// Send window and a bank through the Transmit window land in the
+// instrument's slots.
+#include "EndToEndTest.h"
+#include "model/Declaration_Module.h"
+#include "sysex/LibraryClipboardLink.h"
+#include "transfer/ModalShow.h"
+#include "transfer/TransmitWindow.h"
+#include "transfer/Transmit_Support.h"
+#include "transfer/WinPrgSend.h"
+#include "transfer/WinPrgSend_supportModule.h"
+
+#include <QPushButton>
+
+namespace {
+
+using TransferRoad = EndToEndTest;
+using Bytes = EndToEndTest::Bytes;
+
+// Waits long enough for a paced run of 1184-byte writes over a real cable.
+constexpr int kTransferWaitMs = 60000;
+
+TZ_program programFrom(int seed, const std::string& name)
+{
+    TZ_program program;
+    program.INITIALIZE();
+    for (std::size_t k = 0; k < 100; ++k)
+        program.image()[k] = static_cast<std::uint8_t>((seed * 31 + static_cast<int>(k) * 7) % 100);
+    program.SetNameA(name);
+    return program;
+}
+
+class ModalScript {
+public:
+    explicit ModalScript(std::function<void(QDialog&)> script)
+        : previous_(ModalShow::install([script](QDialog& dialog) {
+            dialog.show();
+            script(dialog);
+        }))
+    {
+    }
+    ~ModalScript() { ModalShow::install(previous_); }
+
+private:
+    ModalShow::Runner previous_;
+};
+
+TEST_F(TransferRoad, PasteThroughTheSendWindowLandsInTheInstrumentsSlots)
+{
+    startEditor();
+    WinPrgSend_supportModule::TimerSpoolPeriod = 10;
+    std::vector<TZ_program> programs;
+    for (int k = 0; k < 4; ++k) {
+        programs.push_back(programFrom(k + 1, "ROAD PASTE " + std::to_string(k)));
+        LibraryClipboardLink::current().copy_Add_OneProgram(programs.back(), k == 0);
+    }
+    bool closed = false;
+    const ModalScript script([&](QDialog& dialog) {
+        static_cast<WinPrgSend&>(dialog).PushOK().click();
+        closed = waitFor([&] { return !dialog.isVisible(); }, kTransferWaitMs);
+    });
+    WinPrgSend::EXE_PasteToProgramBank(40, 43, "Paste", "Sure?", 4);
+    EXPECT_TRUE(closed);
+    for (int k = 0; k < 4; ++k) {
+        const Bytes image = programs[static_cast<std::size_t>(k)].GetData();
+        EXPECT_TRUE(waitFor([&] { return instrument().program(4, 40 + k) == image; }, kTransferWaitMs)) << k;
+        EXPECT_EQ(editorSlot(4, 40 + k), image) << k;
+    }
+}
+
+TEST_F(TransferRoad, TransmittedBankLandsInTheInstrumentAfterStart)
+{
+    startEditor();
+    WinPrgSend_supportModule::TimerSpoolPeriod = 1;
+    // Over a real cable each write takes its pacing time; ten keep the run
+    // short.
+    const int filled = overJack() ? 10 : 99;
+    BankClass& bank = Transmit_Support::placeNew(6);
+    for (int k = 0; k < filled; ++k)
+        bank.PRG[static_cast<std::size_t>(k)] = programFrom(100 + k, "ROAD BANK " + std::to_string(k));
+    bool closed = false;
+    const ModalScript script([&](QDialog& dialog) {
+        static_cast<TransmitWindow&>(dialog).StartCom().click();
+        closed = waitFor([&] { return !dialog.isVisible(); }, kTransferWaitMs);
+    });
+    bank.Send_Bank(6, false);
+    EXPECT_TRUE(closed);
+    for (int k = 0; k < filled; ++k) {
+        const Bytes image = bank.PRG[static_cast<std::size_t>(k)].GetData();
+        EXPECT_TRUE(waitFor([&] { return instrument().program(6, k) == image; }, kTransferWaitMs)) << k;
+        EXPECT_EQ(editorSlot(6, k), image) << k;
+    }
+}
+
+} // namespace
