@@ -1,5 +1,6 @@
 #include "transfer/LibraryReads.h"
 
+#include "library/core/Library_Class.h"
 #include "sysex/LibraryClipboardLink.h"
 #include "sysex/LibraryClipboardStandIn.h"
 
@@ -17,6 +18,9 @@ ItemSource& itemSource()
 
 std::vector<TZ_program> clipboard()
 {
+    if (NewLibrary_Module::PLIB) {
+        return NewLibrary_Module::PLIB->COPY;
+    }
     const auto* held = dynamic_cast<const LibraryClipboardStandIn*>(&LibraryClipboardLink::current());
     if (held == nullptr)
         return {};
@@ -25,9 +29,14 @@ std::vector<TZ_program> clipboard()
 
 std::optional<TZ_program::Image> getItem(std::int64_t record, std::int64_t category)
 {
-    if (!itemSource())
+    if (itemSource())
+        return itemSource()(record, category);
+    if (!NewLibrary_Module::PLIB || category < 0 || category >= Library_Class::kBlockCount)
         return std::nullopt;
-    return itemSource()(record, category);
+    TZ_program::Image image = NewLibrary_Module::PLIB->getItem(record, category);
+    if (image.empty())
+        return std::nullopt;
+    return image;
 }
 
 ItemSource installItemSource(ItemSource source)

@@ -8,7 +8,8 @@
 #include <vector>
 
 // What the Send window's write commands read from the program library: the
-// clipboard's programs and single records.
+// clipboard's programs and single records. Before the library exists the
+// clipboard is the stand-in's.
 namespace LibraryReads {
 
 // Copies of the library clipboard's programs, in clipboard order.
@@ -18,7 +19,8 @@ std::vector<TZ_program> clipboard();
 // record.
 std::optional<TZ_program::Image> getItem(std::int64_t record, std::int64_t category);
 
-// Where records come from; none: there are no records.
+// Where records come from instead of the program library (tests); none:
+// the program library's records.
 using ItemSource = std::function<std::optional<TZ_program::Image>(std::int64_t record, std::int64_t category)>;
 ItemSource installItemSource(ItemSource source);
 

@@ -92,12 +92,10 @@ std::vector<Hook> editorHooks()
         { "SysexCallPoints::showMidiSettingsOnline", setOf(SysexCallPoints::showMidiSettingsOnline) },
         { "SysexCallPoints::runPendingEditBufferActions", setOf(SysexCallPoints::runPendingEditBufferActions) },
         { "NotePlayerLink::playNoteOn", setOf(NotePlayerLink::playNoteOn), "the computer-keyboard note player" },
-        { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank),
-            "the Send window" },
-        { "LibraryCallPoints::pasteToProgramBank", setOf(LibraryCallPoints::pasteToProgramBank), "the Send window" },
-        { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib),
-            "the Send window" },
-        { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank), "the Transmit window" },
+        { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank) },
+        { "LibraryCallPoints::pasteToProgramBank", setOf(LibraryCallPoints::pasteToProgramBank) },
+        { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib) },
+        { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank) },
         { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow), "the receive window" },
     };
 }

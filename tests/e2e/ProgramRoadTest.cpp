@@ -4,6 +4,7 @@
 #include "EndToEndTest.h"
 #include "InstrumentContents.h"
 #include "InstrumentMessages.h"
+#include "library/ProgramSelection.h"
 #include "model/Declaration_Module.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ZZZZZ.h"
@@ -83,8 +84,19 @@ TEST_F(ProgramRoad, InstrumentsProgramChangeLoadsTheStoredCopyAndSendsNothing)
 
 TEST_F(ProgramRoad, ChoiceInTheBankListSelectsAndRequestsTheProgram)
 {
-    GTEST_SKIP() << "waits for the bank page: a choice in its bank list must reach the instrument as bank "
-                    "select, program change and program request, and its answer end up in the edit buffer";
+    // No bank list exists yet: the choice goes where a list's would.
+    startEditor();
+    instrument().clearReceived();
+    const Bytes theirs = instrument().program(7, 3);
+
+    NewLibrary_Module::SelectBankProgram(7, 3, true);
+
+    EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == theirs && editorSlot(7, 3) == theirs; }));
+    EXPECT_EQ(instrument().editBuffer(), theirs);
+    const std::vector<Bytes> sent = receivedBeforeMarker();
+    const std::vector<Bytes> expected
+        = { { 0xB0, 0x20, 0x07 }, { 0xC0, 0x03 }, InstrumentMessages::programRequest(7, 3) };
+    EXPECT_EQ(sent, expected) << describe(sent);
 }
 
 } // namespace

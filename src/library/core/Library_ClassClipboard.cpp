@@ -15,9 +15,15 @@ namespace {
 constexpr std::int64_t kHighestSlot = 98;
 constexpr std::int64_t kBankCount = 10;
 
-bool isSlot(std::int64_t bank, std::int64_t slot)
+// True for a slot of the instrument; any other is reported as not done.
+bool isSlot(std::int64_t bank, std::int64_t slot, const char* notDone)
 {
-    return bank >= 0 && bank < kBankCount && slot >= 0 && slot <= kHighestSlot;
+    if (bank >= 0 && bank < kBankCount && slot >= 0 && slot <= kHighestSlot) {
+        return true;
+    }
+    ErrorReport::failed(notDone,
+        "bank " + std::to_string(bank) + ", program " + std::to_string(slot) + " is not a slot of the instrument");
+    return false;
 }
 
 bool hasName(const TZ_program& program)
@@ -139,10 +145,7 @@ void Library_Class::copy_PasteToBank(std::int64_t bank, std::int64_t program)
     if (program < 0 || COPY.empty()) {
         return;
     }
-    if (!isSlot(bank, program)) {
-        ErrorReport::failed("nothing was pasted",
-            "bank " + std::to_string(bank) + ", program " + std::to_string(program)
-                + " is not a slot of the instrument");
+    if (!isSlot(bank, program, "nothing was pasted")) {
         return;
     }
     LibraryActions* actions = actionsFor("nothing was pasted");
@@ -248,10 +251,7 @@ void Library_Class::drag_ToBankProgram(std::string_view tag, std::int64_t bank, 
     if (DRAG.empty()) {
         return;
     }
-    if (!isSlot(bank, program)) {
-        ErrorReport::failed("nothing was dropped",
-            "bank " + std::to_string(bank) + ", program " + std::to_string(program)
-                + " is not a slot of the instrument");
+    if (!isSlot(bank, program, "nothing was dropped")) {
         return;
     }
     LibraryActions* actions = actionsFor("nothing was dropped");

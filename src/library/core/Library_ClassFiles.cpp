@@ -62,16 +62,21 @@ std::string Library_Class::cat_getCategories() const
 
 std::string Library_Class::file_Collect() const
 {
-    std::size_t size = 0;
+    const std::string categories = cat_getCategories();
+    std::size_t size = 2 * kMarkerLength + categories.size();
     for (const auto& data : DATAS) {
         size += data.size();
     }
-    std::string payload;
-    payload.reserve(size);
+    // Built in one buffer: a large library is copied once, not twice.
+    std::string container;
+    container.reserve(size);
+    container.append(kLibraryStart);
     for (const auto& data : DATAS) {
-        payload.append(reinterpret_cast<const char*>(data.data()), data.size());
+        container.append(reinterpret_cast<const char*>(data.data()), data.size());
     }
-    return TaggedContainer::frame(kLibraryStart, payload, kLibraryEnd) + cat_getCategories();
+    container.append(kLibraryEnd);
+    container.append(categories);
+    return container;
 }
 
 std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::string_view end, std::string_view text)

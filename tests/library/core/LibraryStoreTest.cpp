@@ -8,14 +8,6 @@ namespace {
 
 using Image = TZ_program::Image;
 
-constexpr std::string_view kStart = "Zizud12 Libr>";
-constexpr std::string_view kEnd = "<Zizud12 Libr";
-
-std::string bytesOf(const Image& image)
-{
-    return std::string(image.begin(), image.end());
-}
-
 std::string section()
 {
     Library_Class library;

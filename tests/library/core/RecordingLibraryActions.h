@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Library actions that record every call and answer from what the test set.
@@ -81,6 +82,15 @@ public:
 private:
     LibraryActions* previous_;
 };
+
+// The library container's markers.
+inline constexpr std::string_view kStart = "Zizud12 Libr>";
+inline constexpr std::string_view kEnd = "<Zizud12 Libr";
+
+inline std::string bytesOf(const TZ_program::Image& image)
+{
+    return std::string(image.begin(), image.end());
+}
 
 // A whole program image named `name` in category byte `category`; every
 // other byte holds `fill`.
