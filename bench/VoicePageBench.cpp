@@ -3,13 +3,18 @@
 #include "controls/EditACon.h"
 #include "controls/EditorPanelsSurface.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "model/ParameterTable.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,12 +36,29 @@ VoicePage& voicePage()
         v->page->setBounds(20, 112, 1110, 634);
         v->page->open();
         v->surface.attachVoicePage(v->page);
-        EditorSurface::install(&v->surface);
+        EditorSurface* before = EditorSurface::install(&v->surface);
         v->page->ArrangeMe(0);
+        EditorSurface::install(before);
         return v;
     }();
     return *made;
 }
+
+// The page's surface is installed only while a benchmark of it runs, so that
+// a benchmark run after it draws nothing it does not ask for.
+class PageShown {
+public:
+    explicit PageShown(VoicePage& v)
+        : before_(EditorSurface::install(&v.surface))
+    {
+    }
+    ~PageShown() { EditorSurface::install(before_); }
+    PageShown(const PageShown&) = delete;
+    PageShown& operator=(const PageShown&) = delete;
+
+private:
+    EditorSurface* before_;
+};
 
 } // namespace
 
@@ -45,6 +67,7 @@ VoicePage& voicePage()
 static void BM_RepaintWholeVoicePage(benchmark::State& state)
 {
     VoicePage& v = voicePage();
+    PageShown shown(v);
     QImage target(v.page->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         Declaration_Module::EVL_EDIT.Display_Sound();
@@ -54,3 +77,26 @@ static void BM_RepaintWholeVoicePage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintWholeVoicePage)->Unit(benchmark::kMillisecond);
+
+// A received edit-buffer dump routed into the edit buffer and onto the voice
+// page, then the page repainted offscreen, with a different program each
+// round: what a program sent from the instrument costs until it is seen.
+static void BM_DumpToPaintedVoicePage(benchmark::State& state)
+{
+    VoicePage& v = voicePage();
+    PageShown shown(v);
+    Declarations::BuildHeader();
+    std::vector<std::string> dumps;
+    for (const auto& image : EditorBenchSetup::programs(11, 0x7F)) {
+        dumps.push_back(SysexMessages::editBufferDump(image));
+    }
+    QImage target(v.page->size(), QImage::Format_ARGB32_Premultiplied);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        RUD_MIDI_Module::MIDIExclRec(dumps[round++ % dumps.size()]);
+        QPainter painter(&target);
+        v.page->render(&painter);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_DumpToPaintedVoicePage)->Unit(benchmark::kMillisecond);

@@ -97,6 +97,12 @@ void RealStartupSteps::buildKnobFilmStrip()
     if (!Artwork::isRegistered(QLatin1String(kKnobFilmName)))
         return;
     const QImage strip = Artwork::picture(QLatin1String(kKnobFilmName));
+    // Premultiplied already, the strip is what drawing it onto a clear film
+    // would give; it is shared rather than copied.
+    if (strip.format() == QImage::Format_ARGB32_Premultiplied) {
+        Additions_Module::KnobFilmImage = strip;
+        return;
+    }
     QImage film(strip.size(), QImage::Format_ARGB32_Premultiplied);
     film.fill(Qt::transparent);
     QPainter painter(&film);

@@ -1,5 +1,6 @@
 #include "controls/Group_Class.h"
 
+#include "controls/OpaquePictures.h"
 #include "controls/PanelArtwork.h"
 #include "controls/ParameterControls.h"
 #include "controls/ZoneKeyClass_V.h"
@@ -76,6 +77,7 @@ void Group_Class::Event_Open()
     BUFF = QImage(empty ? QSize(1, 1) : size(), QImage::Format_ARGB32_Premultiplied);
     // Clear, so that a panel without artwork shows what lies behind it.
     BUFF.fill(Qt::transparent);
+    forgetComposition();
     InitializeMe();
     // A panel with artwork paints every pixel.
     setCoversWholeArea(!backgroundSlice().isEmpty());
@@ -148,11 +150,32 @@ void Group_Class::HideMe()
 
 void Group_Class::copyFace(const ZubVirCont& control)
 {
-    if (BUFF.isNull()) {
+    if (BUFF.isNull() || !control.Visible || control.ImageX.isNull()) {
         return;
     }
-    QPainter bgh(&BUFF);
-    control.GetImage(bgh);
+    // A face that covers its own box, where the composition has it, leaves
+    // the buffer a composition; when the buffer holds that very face already
+    // there is nothing to copy.
+    ComposedFace* kept = nullptr;
+    if (composed_ && BUFF.cacheKey() == composedBuffer_ && !facesOverlap_ && control.coversBox()) {
+        const ComposedFace now = placed(control);
+        for (ComposedFace& f : composedFaces_) {
+            if (f.index == now.index && f.visible && f.box == now.box) {
+                kept = &f;
+            }
+        }
+    }
+    if (kept && kept->face == control.ImageX.cacheKey()) {
+        return;
+    }
+    {
+        QPainter bgh(&BUFF);
+        control.GetImage(bgh);
+    }
+    if (kept) {
+        kept->face = control.ImageX.cacheKey();
+        composedBuffer_ = BUFF.cacheKey();
+    }
 }
 
 void Group_Class::Par_SetValue(std::int64_t index, std::int64_t value, bool send)
@@ -190,7 +213,9 @@ void Group_Class::ParamS_SetValueS()
     }
     // Painted only once every value is set: a value can move or hide another
     // member (the effect type), and setting one repaints through this buffer.
-    {
+    if (IsVisible && !backgroundSlice().isEmpty()) {
+        compose();
+    } else {
         QPainter bgh(&BUFF);
         for (const ZubVirCont* c : members)
             c->GetImage(bgh);
@@ -225,29 +250,149 @@ void Group_Class::PaintMe()
     if (!IsVisible || BUFF.isNull()) {
         return;
     }
-    QPainter bgh(&BUFF);
+    compose();
+}
+
+void Group_Class::forgetComposition()
+{
+    composed_ = false;
+    composedFaces_.clear();
+}
+
+Group_Class::ComposedFace Group_Class::placed(const ZubVirCont& control)
+{
+    return { control.xIndex, control.Visible && !control.ImageX.isNull(),
+        QRect(QPoint(static_cast<int>(control.Left), static_cast<int>(control.Top)), control.ImageX.size()),
+        control.ImageX.cacheKey() };
+}
+
+void Group_Class::composeWhole()
+{
+    forgetComposition();
     const QRect slice = backgroundSlice();
-    if (!slice.isEmpty()) {
-        // The slice covers the whole panel and replaces what was there.
-        bgh.setCompositionMode(QPainter::CompositionMode_Source);
-        bgh.drawImage(QPoint(0, 0), Back_Module::di1_back, slice);
-        bgh.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    // Ascending index: where boxes overlap the higher index lies on top.
-    for (std::int64_t k = 0; k <= ParEnd; ++k) {
-        if (const ZubVirCont* c = ParameterControls::controlAt(CntNo.at(static_cast<std::size_t>(k)))) {
-            c->GetImage(bgh);
+    {
+        QPainter bgh(&BUFF);
+        if (!slice.isEmpty()) {
+            // The slice covers the whole panel and replaces what was there.
+            bgh.setCompositionMode(QPainter::CompositionMode_Source);
+            bgh.drawImage(QPoint(0, 0), Back_Module::di1_back, slice);
+            bgh.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        // Ascending index: where boxes overlap the higher index lies on top.
+        for (std::int64_t k = 0; k <= ParEnd; ++k) {
+            if (const ZubVirCont* c = ParameterControls::controlAt(CntNo.at(static_cast<std::size_t>(k)))) {
+                c->GetImage(bgh);
+                composedFaces_.push_back(placed(*c));
+            }
+        }
+        if (GroupType == kSequencerGroup) {
+            bgh.drawImage(kPlayLampAt, playLamp(Vozavor_DI1_Module::Seq_ONOFF_Value != 0));
         }
     }
-    if (GroupType == kSequencerGroup) {
-        bgh.drawImage(kPlayLampAt, playLamp(Vozavor_DI1_Module::Seq_ONOFF_Value != 0));
+    // Without a slice the faces are laid over whatever the buffer held, so
+    // the buffer is never a composition of its own. The play switch follows
+    // the sequencer state, which can change without a word to the panel; it
+    // has no faces and is composed whole each time.
+    if (slice.isEmpty() || GroupType == kSequencerGroup) {
+        return;
     }
+    facesOverlap_ = false;
+    for (std::size_t i = 0; i < composedFaces_.size(); ++i) {
+        for (std::size_t j = i + 1; j < composedFaces_.size(); ++j) {
+            const ComposedFace& a = composedFaces_[i];
+            const ComposedFace& b = composedFaces_[j];
+            facesOverlap_ = facesOverlap_ || (a.visible && b.visible && a.box.intersects(b.box));
+        }
+    }
+    composed_ = true;
+    composedBuffer_ = BUFF.cacheKey();
+    composedArtwork_ = Back_Module::di1_back.cacheKey();
+}
+
+bool Group_Class::composedMembersStill() const
+{
+    std::size_t j = 0;
+    for (std::int64_t k = 0; k <= ParEnd; ++k) {
+        if (const ZubVirCont* c = ParameterControls::controlAt(CntNo.at(static_cast<std::size_t>(k)))) {
+            if (j >= composedFaces_.size()) {
+                return false;
+            }
+            const ComposedFace now = placed(*c);
+            const ComposedFace& then = composedFaces_[j++];
+            if (now.index != then.index || now.visible != then.visible || (now.visible && now.box != then.box)) {
+                return false;
+            }
+        }
+    }
+    return j == composedFaces_.size();
+}
+
+void Group_Class::composeFace(const ZubVirCont& control)
+{
+    QPainter bgh(&BUFF);
+    if (!control.coversBox()) {
+        const QRect slice = backgroundSlice();
+        const QRect box = placed(control).box;
+        bgh.setCompositionMode(QPainter::CompositionMode_Source);
+        bgh.drawImage(box.topLeft(), Back_Module::di1_back, box.translated(slice.topLeft()));
+        bgh.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    control.GetImage(bgh);
+}
+
+void Group_Class::compose()
+{
+    if (BUFF.isNull()) {
+        return;
+    }
+    if (!composed_ || BUFF.cacheKey() != composedBuffer_ || Back_Module::di1_back.cacheKey() != composedArtwork_
+        || !composedMembersStill()) {
+        composeWhole();
+        return;
+    }
+    std::vector<std::size_t> changed;
+    std::size_t j = 0;
+    for (std::int64_t k = 0; k <= ParEnd; ++k) {
+        if (const ZubVirCont* c = ParameterControls::controlAt(CntNo.at(static_cast<std::size_t>(k)))) {
+            const ComposedFace& then = composedFaces_[j];
+            if (then.visible && c->ImageX.cacheKey() != then.face) {
+                changed.push_back(j);
+            }
+            ++j;
+        }
+    }
+    if (changed.empty()) {
+        return;
+    }
+    if (facesOverlap_) {
+        composeWhole();
+        return;
+    }
+    for (const std::size_t at : changed) {
+        ComposedFace& f = composedFaces_[at];
+        const ZubVirCont& c = *ParameterControls::controlAt(f.index);
+        composeFace(c);
+        f.face = c.ImageX.cacheKey();
+    }
+    composedBuffer_ = BUFF.cacheKey();
 }
 
 void Group_Class::Event_Paint(QPainter& g)
 {
     PaintMe();
+    const QRect slice = backgroundSlice();
+    const bool opaque = IsVisible && composed_ && BUFF.cacheKey() == composedBuffer_ && slice.size() == BUFF.size()
+        && Back_Module::di1_back.rect().contains(slice) && OpaquePictures::isOpaque(Back_Module::di1_back);
+    if (!opaque) {
+        g.drawImage(QPoint(0, 0), BUFF);
+        return;
+    }
+    // Every pixel of a composed panel is opaque: a copy gives what blending
+    // would.
+    const QPainter::CompositionMode mode = g.compositionMode();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
     g.drawImage(QPoint(0, 0), BUFF);
+    g.setCompositionMode(mode);
 }
 
 // --- mouse ---

@@ -126,4 +126,29 @@ private:
     void PopParMenu(int x, int y);
     void PaintMe();
     void copyFace(const ZubVirCont& control);
+
+    // BUFF as the panel last composed it: the artwork slice with every shown
+    // member's face over it. Painting copies it and composes only what
+    // changed since: the faces drawn afresh, or everything when a member
+    // was shown, hidden or moved, when faces overlap, or when something else
+    // drew into the buffer.
+    struct ComposedFace {
+        std::int64_t index = 0;
+        bool visible = false;
+        QRect box;
+        qint64 face = 0;
+    };
+    void compose();
+    void composeWhole();
+    bool composedMembersStill() const;
+    // Re-lays one member's box: slice, then face.
+    void composeFace(const ZubVirCont& control);
+    static ComposedFace placed(const ZubVirCont& control);
+    void forgetComposition();
+
+    bool composed_ = false;
+    bool facesOverlap_ = false;
+    qint64 composedBuffer_ = 0;
+    qint64 composedArtwork_ = 0;
+    std::vector<ComposedFace> composedFaces_;
 };

@@ -47,10 +47,21 @@ std::int64_t frameFor(float travelled, double frameDegrees, int lastFrame)
 
 } // namespace
 
-void ZubVirCont::prepareControl()
+void ZubVirCont::makeFace()
 {
+    drawnFrom_.reset();
+    opaqueFace_ = false;
+    if (CntType == kKindDataOnly) {
+        ImageX = QImage();
+        return;
+    }
     ImageX = QImage(static_cast<int>(Width), static_cast<int>(Height), QImage::Format_ARGB32_Premultiplied);
     ImageX.fill(Qt::transparent);
+}
+
+void ZubVirCont::prepareControl()
+{
+    makeFace();
     mLeft = static_cast<float>(Left);
     mTop = static_cast<float>(Top);
     mWidth = static_cast<float>(Width);
@@ -87,8 +98,7 @@ void ZubVirCont::ScaleMe()
     Top = static_cast<std::int64_t>(mTop);
     Width = static_cast<std::int64_t>(mWidth);
     Height = static_cast<std::int64_t>(mHeight);
-    ImageX = QImage(static_cast<int>(Width), static_cast<int>(Height), QImage::Format_ARGB32_Premultiplied);
-    ImageX.fill(Qt::transparent);
+    makeFace();
     // A strip only moves its lit LED when painted; its ground must be laid
     // again on the new picture, or the strip would show two LEDs on nothing.
     if (CntType >= kKindArpModeStrip && CntType <= kKindTimeSignatureGrid) {

@@ -102,7 +102,8 @@ public:
     // Knobs: the value at the press, base of linear drags. LED strips: the
     // value whose LED is drawn lit.
     std::int64_t bValue = 0;
-    // The face, Width x Height, 32-bit; null until the control is defined.
+    // The face, Width x Height, 32-bit; null until the control is defined,
+    // and for a data-only control, which never draws.
     QImage ImageX;
     // Where the holding canvas stands on the editor artwork; 0 in the
     // parameter table.
@@ -166,6 +167,9 @@ public:
     void PaintCap();
     // Copies the face to (Left, Top) of the holder's buffer, when visible.
     void GetImage(QPainter& g) const;
+    // Whether GetImage covers every pixel of the box (the face is laid on an
+    // opaque ground), so that what lies under it need not be drawn first.
+    bool coversBox() const;
     // Draws the control at (x, y), shown afresh, visible or not.
     void GetImageLT(QPainter& g, std::int64_t x, std::int64_t y);
     void PaintSplit();
@@ -181,6 +185,40 @@ protected:
     void prepareControl() override;
 
 private:
+    // What a face was last drawn from. A face is drawn again only when one
+    // of them changed, or when something else drew into ImageX since.
+    struct FaceSource {
+        std::int64_t kind = 0;
+        std::int64_t index = 0;
+        std::int64_t group = 0;
+        std::int64_t lampStyle = 0;
+        std::int64_t value = 0;
+        std::int64_t frame = 0;
+        std::int64_t left = 0;
+        std::int64_t top = 0;
+        std::int64_t width = 0;
+        std::int64_t height = 0;
+        std::int64_t parentLeft = 0;
+        std::int64_t parentTop = 0;
+        float boxWidth = 0;
+        std::string valueText;
+        std::string caption;
+        qint64 ground = 0;
+        qint64 film = 0;
+        qint64 face = 0;
+    };
+    bool faceIsCurrent() const;
+    void rememberFace();
+    // A new, clear face (none for a data-only control).
+    void makeFace();
+    void paintFace(QPainter& g);
+    void paintCaption(QPainter& g) const;
+    const QImage& knobGround() const;
+
+    std::optional<FaceSource> drawnFrom_;
+    // The face was laid on an opaque ground since it was made.
+    bool opaqueFace_ = false;
+
     // The LED strips: put out the LED of bValue, light that of xValue.
     void moveStripLed();
     void paintPlaceBackground(QPainter& g) const;

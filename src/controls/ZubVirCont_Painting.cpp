@@ -3,12 +3,12 @@
 #include "app/shared/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ControlPalette.h"
+#include "controls/OpaquePictures.h"
 #include "platform/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/WidgetArtwork.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -76,20 +76,13 @@ const FacePictures& pictures()
     return loaded;
 }
 
-struct TextStyle {
-    QFont font;
-    QFontMetrics metrics;
-    explicit TextStyle(int pixelSize)
-        : font(PixelFont::system(pixelSize))
-        , metrics(font)
-    {
-    }
-};
+// The two text sizes, each with the texts it has shaped so far.
+using TextStyle = PixelFont::ShapedTexts;
 
-const TextStyle& textStyle(int pixelSize)
+TextStyle& textStyle(int pixelSize)
 {
-    static const TextStyle normal(kTextSize);
-    static const TextStyle large(kLargeTextSize);
+    static TextStyle normal(PixelFont::system(kTextSize));
+    static TextStyle large(PixelFont::system(kLargeTextSize));
     return pixelSize == kLargeTextSize ? large : normal;
 }
 
@@ -100,19 +93,18 @@ QString shown(const std::string& text)
 
 // A text centred in a box `boxWidth` wide: the free width halved and
 // truncated toward zero.
-int centredX(float boxWidth, const TextStyle& style, const QString& text)
+int centredX(float boxWidth, TextStyle& style, const QString& text)
 {
-    return static_cast<int>((boxWidth - static_cast<float>(style.metrics.horizontalAdvance(text))) / 2.0f);
+    return static_cast<int>((boxWidth - static_cast<float>(style.width(text))) / 2.0f);
 }
 
-void drawText(QPainter& g, const TextStyle& style, QRgb colour, const QPointF& baselineLeft, const QString& text)
+void drawText(QPainter& g, TextStyle& style, QRgb colour, const QPointF& baselineLeft, const QString& text)
 {
     if (text.isEmpty()) {
         return;
     }
-    g.setFont(style.font);
     g.setPen(QColor::fromRgb(colour));
-    g.drawText(baselineLeft, text);
+    style.draw(g, baselineLeft, text);
 }
 
 // The background pictures are laid as a whole: whatever the picture held
@@ -121,9 +113,30 @@ void drawText(QPainter& g, const TextStyle& style, QRgb colour, const QPointF& b
 void layGround(QPainter& g, const QImage& ground, const QRect& from, const QSize& size)
 {
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.fillRect(QRect(QPoint(), size), QColor::fromRgb(ArtPalette::kPanelInterior));
+    const QRect face(QPoint(), size);
+    if (!ground.rect().intersected(from).contains(face.translated(from.topLeft()))) {
+        g.fillRect(face, QColor::fromRgb(ArtPalette::kPanelInterior));
+    }
     g.drawImage(QPoint(0, 0), ground, from);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Kinds whose face is laid afresh, ground first, on every paint.
+bool hasFace(std::int64_t kind)
+{
+    switch (kind) {
+    case ZubVirCont::kKindKnob:
+    case ZubVirCont::kKindValueBox:
+    case ZubVirCont::kKindSmallValueBox:
+    case ZubVirCont::kKindLamp:
+    case ZubVirCont::kKindToggleLamp:
+    case ZubVirCont::kKindTwoZone:
+    case ZubVirCont::kKindThreeWay:
+    case ZubVirCont::kKindSingleLed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isStrip(std::int64_t kind)
@@ -160,16 +173,7 @@ std::optional<QPoint> stripLedPlace(std::int64_t kind, std::int64_t v)
 
 void ZubVirCont::Paint()
 {
-    if (!Visible) {
-        return;
-    }
-    PaintCnt();
-    PaintCap();
-}
-
-void ZubVirCont::PaintCnt()
-{
-    if (ImageX.isNull()) {
+    if (!Visible || ImageX.isNull()) {
         return;
     }
     // The strips change LED by LED over the ground they laid once.
@@ -177,7 +181,77 @@ void ZubVirCont::PaintCnt()
         moveStripLed();
         return;
     }
+    if (!hasFace(CntType) || faceIsCurrent()) {
+        return;
+    }
+    {
+        QPainter g(&ImageX);
+        paintFace(g);
+        paintCaption(g);
+    }
+    rememberFace();
+}
+
+bool ZubVirCont::faceIsCurrent() const
+{
+    if (!drawnFrom_) {
+        return false;
+    }
+    const FaceSource& f = *drawnFrom_;
+    return f.face == ImageX.cacheKey() && f.kind == CntType && f.index == xIndex && f.group == Group
+        && f.lampStyle == LED_TYPE && f.value == xValue && f.frame == KnobIndex && f.left == Left && f.top == Top
+        && f.width == Width && f.height == Height && f.parentLeft == ParentLeft && f.parentTop == ParentTop
+        && f.boxWidth == mWidth && f.valueText == xCaption && f.caption == Caption
+        && f.ground == (CntType == kKindKnob ? knobGround() : Back_Module::ParGBack).cacheKey()
+        && f.film == Additions_Module::KnobFilmImage.cacheKey();
+}
+
+void ZubVirCont::rememberFace()
+{
+    if (!drawnFrom_) {
+        drawnFrom_.emplace();
+    }
+    FaceSource& f = *drawnFrom_;
+    f.kind = CntType;
+    f.index = xIndex;
+    f.group = Group;
+    f.lampStyle = LED_TYPE;
+    f.value = xValue;
+    f.frame = KnobIndex;
+    f.left = Left;
+    f.top = Top;
+    f.width = Width;
+    f.height = Height;
+    f.parentLeft = ParentLeft;
+    f.parentTop = ParentTop;
+    f.boxWidth = mWidth;
+    f.valueText = xCaption;
+    f.caption = Caption;
+    const QImage& ground = CntType == kKindKnob ? knobGround() : Back_Module::ParGBack;
+    f.ground = ground.cacheKey();
+    f.film = Additions_Module::KnobFilmImage.cacheKey();
+    f.face = ImageX.cacheKey();
+    opaqueFace_ = OpaquePictures::isOpaque(ground);
+}
+
+void ZubVirCont::PaintCnt()
+{
+    if (ImageX.isNull()) {
+        return;
+    }
+    if (isStrip(CntType)) {
+        moveStripLed();
+        return;
+    }
     QPainter g(&ImageX);
+    paintFace(g);
+    if (hasFace(CntType)) {
+        opaqueFace_ = OpaquePictures::isOpaque(CntType == kKindKnob ? knobGround() : Back_Module::ParGBack);
+    }
+}
+
+void ZubVirCont::paintFace(QPainter& g)
+{
     switch (CntType) {
     case kKindKnob:
         paintKnob(g);
@@ -223,17 +297,23 @@ void ZubVirCont::paintPlaceBackground(QPainter& g) const
     layGround(g, Back_Module::ParGBack, place, ImageX.size());
 }
 
+const QImage& ZubVirCont::knobGround() const
+{
+    if (xIndex == kHighPassCutoffByte) {
+        return Back_Module::kind_LR;
+    }
+    if (xIndex == kLowPassCutoffByte) {
+        return Back_Module::kind_RL;
+    }
+    return Back_Module::ParGBack;
+}
+
 void ZubVirCont::paintKnob(QPainter& g) const
 {
     const int width = static_cast<int>(Width);
     const int height = static_cast<int>(Height);
-    if (xIndex == kHighPassCutoffByte) {
-        layGround(g, Back_Module::kind_LR, QRect(0, 0, width, height + kKnobBackgroundExtra), ImageX.size());
-    } else if (xIndex == kLowPassCutoffByte) {
-        layGround(g, Back_Module::kind_RL, QRect(0, 0, width, height + kKnobBackgroundExtra), ImageX.size());
-    } else {
-        layGround(g, Back_Module::ParGBack, QRect(0, 0, width, height), ImageX.size());
-    }
+    const bool cutoff = xIndex == kHighPassCutoffByte || xIndex == kLowPassCutoffByte;
+    layGround(g, knobGround(), QRect(0, 0, width, height + (cutoff ? kKnobBackgroundExtra : 0)), ImageX.size());
 
     const QImage& film = Additions_Module::KnobFilmImage;
     if (!film.isNull()) {
@@ -243,7 +323,7 @@ void ZubVirCont::paintKnob(QPainter& g) const
         g.drawImage(QPoint((width - kKnobFrameLeftInset) / 2, 0), film, source);
     }
 
-    const TextStyle& style = textStyle(kTextSize);
+    TextStyle& style = textStyle(kTextSize);
     const QString text = shown(xCaption);
     drawText(
         g, style, ControlPalette::kKnobValueText, QPointF(centredX(mWidth, style, text), kKnobValueBaseline), text);
@@ -254,7 +334,7 @@ void ZubVirCont::paintValueBox(QPainter& g) const
     const FacePictures& p = pictures();
     g.drawImage(QRectF(0, 0, mWidth, kDisplayHeight), p.labelLeft, QRectF(0, 0, mWidth, kDisplayHeight));
     g.drawImage(QPointF(mWidth - kDisplayEndWidth, 0), p.labelRight);
-    const TextStyle& style = textStyle(kTextSize);
+    TextStyle& style = textStyle(kTextSize);
     const QString text = shown(xCaption).toUpper();
     drawText(g, style, ControlPalette::kValueBoxText, QPointF(centredX(mWidth, style, text), kValueBoxBaseline), text);
 }
@@ -264,7 +344,7 @@ void ZubVirCont::paintSmallValueBox(QPainter& g) const
     const FacePictures& p = pictures();
     g.drawImage(QPoint(0, 0), p.labelLeft, QRect(0, 0, kSmallDisplayWidth, kDisplayHeight));
     g.drawImage(QPoint(kSmallDisplayEndX, 0), p.labelRight);
-    const TextStyle& style = textStyle(kLargeTextSize);
+    TextStyle& style = textStyle(kLargeTextSize);
     const QString text = shown(xCaption);
     drawText(g, style, ControlPalette::kSmallValueBoxText,
         QPointF(centredX(kSmallDisplayWidth, style, text), kSmallValueBoxBaseline), text);
@@ -333,13 +413,21 @@ void ZubVirCont::PaintCap()
     if (ImageX.isNull() || CntType == kKindValueBox || CntType == kKindToggleLamp || isStrip(CntType)) {
         return;
     }
+    QPainter g(&ImageX);
+    paintCaption(g);
+}
+
+void ZubVirCont::paintCaption(QPainter& g) const
+{
+    if (CntType == kKindValueBox || CntType == kKindToggleLamp || isStrip(CntType)) {
+        return;
+    }
     if (CntType == kKindKnob && Group != kEffect1Group && Group != kEffect2Group) {
         return;
     }
-    const TextStyle& style = textStyle(kTextSize);
+    TextStyle& style = textStyle(kTextSize);
     const QString caption = shown(Caption);
     const int x = centredX(mWidth, style, caption);
-    QPainter g(&ImageX);
     switch (CntType) {
     case kKindLamp:
         drawText(g, style, ControlPalette::kCaptionText, QPointF(kLampCaptionX, kLampCaptionBaseline), caption);
@@ -379,7 +467,21 @@ void ZubVirCont::GetImage(QPainter& g) const
     if (!Visible || ImageX.isNull()) {
         return;
     }
-    g.drawImage(QPoint(static_cast<int>(Left), static_cast<int>(Top)), ImageX);
+    const QPoint at(static_cast<int>(Left), static_cast<int>(Top));
+    if (!opaqueFace_) {
+        g.drawImage(at, ImageX);
+        return;
+    }
+    // Opaque: blending would give the same pixels, only slower.
+    const QPainter::CompositionMode mode = g.compositionMode();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(at, ImageX);
+    g.setCompositionMode(mode);
+}
+
+bool ZubVirCont::coversBox() const
+{
+    return Visible && !ImageX.isNull() && opaqueFace_;
 }
 
 void ZubVirCont::GetImageLT(QPainter& g, std::int64_t x, std::int64_t y)
@@ -433,6 +535,7 @@ void ZubVirCont::DrawStripLED()
     }
     QPainter g(&ImageX);
     layGround(g, Back_Module::di1_back, QRect(from, size), ImageX.size());
+    opaqueFace_ = OpaquePictures::isOpaque(Back_Module::di1_back);
 }
 
 void ZubVirCont::moveStripLed()

@@ -4,18 +4,45 @@
 #include <array>
 #include <cstdint>
 
+namespace {
+
+bool is32Bit(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Every pixel opaque: premultiplied and straight colour are the same.
+bool opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QImage adjustBrightness(const QImage& image, int amount)
 {
     if (image.isNull())
         return {};
 
-    // Straight (not premultiplied) colour, so that a half-transparent edge
-    // gets the same amount as an opaque pixel of the same colour.
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
     std::array<std::uint8_t, 256> shifted {};
     for (int v = 0; v < 256; ++v)
         shifted[v] = static_cast<std::uint8_t>(std::clamp(v + amount, 0, 255));
 
+    // Straight (not premultiplied) colour, so that a half-transparent edge
+    // gets the same amount as an opaque pixel of the same colour. An opaque
+    // picture is that already, and is brightened in its own format.
+    const bool inPlace = is32Bit(image.format()) && opaque(image);
+    QImage result = inPlace ? image : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {

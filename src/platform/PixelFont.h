@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 class QPainter;
@@ -27,5 +31,32 @@ int centredX(int boxWidth, const QFont& font, const QString& text);
 
 // Draws one line of text with its baseline at y, without wrapping.
 void drawAtBaseline(QPainter& painter, int x, int baseline, const QString& text);
+
+// The texts of one font, each measured and shaped once and then drawn from
+// its glyphs: the drawn controls show the same few hundred captions and
+// value texts over and over, and shaping them anew on every paint costs more
+// than the rest of the face. Drawn glyphs land where drawText puts them.
+class ShapedTexts {
+public:
+    explicit ShapedTexts(const QFont& font);
+
+    const QFont& font() const { return font_; }
+    // The width drawText advances `text` by, as QFontMetrics measures it.
+    int width(const QString& text);
+    // Draws one line, baseline at `baselineLeft`, in the painter's pen; the
+    // painter's font is neither used nor changed.
+    void draw(QPainter& painter, const QPointF& baselineLeft, const QString& text);
+
+private:
+    struct Shape {
+        int width = 0;
+        // Glyph positions with the baseline at y = 0.
+        QList<QGlyphRun> runs;
+    };
+    const Shape& shape(const QString& text);
+
+    QFont font_;
+    QHash<QString, Shape> shapes_;
+};
 
 } // namespace PixelFont

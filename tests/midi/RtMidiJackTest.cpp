@@ -1,6 +1,7 @@
 // End-to-end tests of the real MIDI system over a running JACK server (the
 // test script starts `jackd -d dummy`). Without a server they are skipped;
 // the no-server test asks for a server name that nothing runs under.
+#include "ErrorLineCapture.h"
 #include "JackServerRequirement.h"
 #include "MidiTestFixture.h"
 #include "ScriptedPrompts.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 #include <RtMidi.h>
+#include <jack/jack.h>
 #include <mutex>
 
 namespace {
@@ -132,6 +134,34 @@ TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
         }
     }
     platform.closeClient(client);
+}
+
+TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
+{
+    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    auto uuidOf = [watcher](const std::string& name) {
+        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
+        const std::string text = uuid ? uuid : "";
+        jack_free(uuid);
+        return text;
+    };
+    const std::string name = unique("as1-own");
+    {
+        RtMidiPlatform platform;
+        const MidiObjectRef client = platform.initClient(name);
+        ASSERT_NE(client, kNoMidiObject);
+        // Opening a client takes the server a while; the one that found it
+        // stays open under the client's name ...
+        const std::string found = uuidOf(name);
+        EXPECT_FALSE(found.empty());
+        // ... and carries the output, so no second client of that name comes.
+        platform.createOutputPort(client, "outport");
+        EXPECT_EQ(uuidOf(name), found);
+        EXPECT_TRUE(uuidOf(name + "-01").empty());
+    }
+    EXPECT_TRUE(uuidOf(name).empty());
+    jack_client_close(watcher);
 }
 
 TEST_F(RtMidiJackTest, PacedSysexReachesTheTestClientWhole)
@@ -310,6 +340,7 @@ TEST_F(RtMidiJackTest, TheDeviceSystemListsOpensSendsAndRaisesInputInsideIdle)
 
 TEST(RtMidiNoServerTest, NoMidiSystemMeansNoClient)
 {
+    ErrorLineCapture errors;
     // A server name that nothing runs under, so that this runs beside the
     // test server too; never started on demand.
     const QByteArray absent = "as1-no-server-" + QByteArray::number(QCoreApplication::applicationPid());
@@ -318,7 +349,11 @@ TEST(RtMidiNoServerTest, NoMidiSystemMeansNoClient)
     ASSERT_FALSE(RtMidiApiChoice::jackServerRunning());
     qputenv(RtMidiApiChoice::kOverrideVariable, "jack");
     RtMidiPlatform platform;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(platform.initClient(kEditorMidiClientName), kNoMidiObject);
+    // Finding no server is an answer: nothing on the terminal.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(errors.lines().empty());
     EXPECT_EQ(platform.numberOfDestinations(), 0);
 
     // Without the override the ALSA sequencer is tried first, then JACK.

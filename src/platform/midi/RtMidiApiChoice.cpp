@@ -43,29 +43,47 @@ bool alsaSequencerAvailable()
     return result >= 0;
 }
 
-bool jackServerRunning()
+void quietlyOpeningJack(const std::function<void()>& open)
 {
     jack_set_error_function(&quietJack);
     jack_set_info_function(&quietJack);
-    jack_status_t status {};
-    jack_client_t* probe = jack_client_open("as1-probe", JackNoStartServer, &status);
-    if (probe)
-        jack_client_close(probe);
+    try {
+        open();
+    } catch (...) {
+        jack_set_error_function(&jackToStandardError);
+        throw;
+    }
     jack_set_error_function(&jackToStandardError);
     jack_set_info_function(&quietJack);
+}
+
+bool jackServerRunning()
+{
+    jack_client_t* probe = nullptr;
+    quietlyOpeningJack([&] {
+        jack_status_t status {};
+        probe = jack_client_open("as1-probe", JackNoStartServer, &status);
+        if (probe)
+            jack_client_close(probe);
+    });
     return probe != nullptr;
 }
 
 Api choose()
 {
+    return choose(&jackServerRunning);
+}
+
+Api choose(const std::function<bool()>& jackProbe)
+{
     const std::string forced = overrideChoice();
     if (forced == "jack")
-        return jackServerRunning() ? Api::Jack : Api::None;
+        return jackProbe() ? Api::Jack : Api::None;
     if (forced == "alsa")
         return alsaSequencerAvailable() ? Api::Alsa : Api::None;
     if (alsaSequencerAvailable())
         return Api::Alsa;
-    if (jackServerRunning())
+    if (jackProbe())
         return Api::Jack;
     return Api::None;
 }

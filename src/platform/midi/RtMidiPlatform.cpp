@@ -8,6 +8,8 @@
 #include <RtMidi.h>
 #include <algorithm>
 #include <chrono>
+#include <iostream>
+#include <sstream>
 #include <type_traits>
 
 namespace {
@@ -93,11 +95,41 @@ template <class F> auto RtMidiPlatform::checked(const char* what, F&& call)
     }
 }
 
+bool RtMidiPlatform::probeJack(const std::string& clientName)
+{
+    jackProbe_.reset();
+    bool noServer = false;
+    std::unique_ptr<RtMidiOut> probe;
+    RtMidiApiChoice::quietlyOpeningJack([&] {
+        // RtMidi tells standard error when no server answers; here that is
+        // the answer, not a fault.
+        std::ostringstream unheard;
+        std::streambuf* const terminal = std::cerr.rdbuf(unheard.rdbuf());
+        try {
+            probe = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, clientName);
+            probe->setErrorCallback(
+                [](RtMidiError::Type, const std::string&, void* failed) { *static_cast<bool*>(failed) = true; },
+                &noServer);
+            // Without a client, RtMidi tries to open it again here, and now
+            // says so through the callback.
+            probe->getPortCount();
+        } catch (const RtMidiError&) {
+            noServer = true;
+        }
+        std::cerr.rdbuf(terminal);
+    });
+    if (noServer || !probe)
+        return false;
+    probe->setErrorCallback(nullptr, nullptr);
+    jackProbe_ = std::move(probe);
+    return true;
+}
+
 MidiObjectRef RtMidiPlatform::initClient(const std::string& name)
 {
     if (client_ != kNoMidiObject)
         return client_;
-    switch (RtMidiApiChoice::choose()) {
+    switch (RtMidiApiChoice::choose([this, &name] { return probeJack(name); })) {
     case RtMidiApiChoice::Api::Alsa:
         api_ = Api::Alsa;
         break;
@@ -139,6 +171,7 @@ void RtMidiPlatform::closeAll()
     if (output_)
         output_->midi.reset();
     output_.reset();
+    jackProbe_.reset();
     destinations_.clear();
     sources_.clear();
 }
@@ -164,8 +197,13 @@ MidiObjectRef RtMidiPlatform::createOutputPort(MidiObjectRef client, const std::
         throw MidiError("the MIDI client has an output port already");
     auto port = std::make_unique<OutputPort>();
     const std::string clientName = nextClientName();
-    checked("creating the MIDI output",
-        [&] { port->midi = std::make_unique<RtMidiOut>(rtMidiApi(api_ == Api::Alsa), clientName); });
+    if (jackProbe_ && api_ == Api::Jack && clientName == clientName_) {
+        port->midi = std::move(jackProbe_);
+    } else {
+        jackProbe_.reset();
+        checked("creating the MIDI output",
+            [&] { port->midi = std::make_unique<RtMidiOut>(rtMidiApi(api_ == Api::Alsa), clientName); });
+    }
     port->midi->setErrorCallback(&rtMidiErrorCallback, this);
     port->name = name;
     port->ref = nextRef_++;
@@ -177,6 +215,9 @@ MidiObjectRef RtMidiPlatform::createInputPort(MidiObjectRef client, const std::s
 {
     requireClient(client);
     auto port = std::make_unique<InputPort>();
+    // The probe holds the client's first name; an input made before the
+    // output takes that name, so the probe goes.
+    jackProbe_.reset();
     const std::string clientName = nextClientName();
     checked("creating a MIDI input",
         [&] { port->midi = std::make_unique<RtMidiIn>(rtMidiApi(api_ == Api::Alsa), clientName); });

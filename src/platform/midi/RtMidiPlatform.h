@@ -110,4 +110,9 @@ private:
     std::string pendingError_;
     std::unique_ptr<OutputPort> output_;
     std::vector<std::unique_ptr<InputPort>> inputs_;
+    // The client that found the JACK server, kept open under the client's
+    // name for the output port instead of opening another.
+    std::unique_ptr<RtMidiOut> jackProbe_;
+
+    bool probeJack(const std::string& clientName);
 };

@@ -1,0 +1,43 @@
+#include "controls/OpaquePictures.h"
+
+#include <map>
+
+namespace OpaquePictures {
+
+namespace {
+
+// The backgrounds are made a handful of times in a run at most.
+constexpr std::size_t kMostRemembered = 16;
+
+} // namespace
+
+bool isOpaque(const QImage& picture)
+{
+    // A changed picture gets a new key, so a remembered answer never goes
+    // stale.
+    static std::map<qint64, bool> known;
+    const auto found = known.find(picture.cacheKey());
+    if (found != known.end()) {
+        return found->second;
+    }
+    bool opaque = !picture.isNull();
+    if (opaque && picture.hasAlphaChannel()) {
+        const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; opaque && y < straight.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+            for (int x = 0; x < straight.width(); ++x) {
+                if (qAlpha(line[x]) != 255) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+    }
+    if (known.size() >= kMostRemembered) {
+        known.clear();
+    }
+    known.emplace(picture.cacheKey(), opaque);
+    return opaque;
+}
+
+} // namespace OpaquePictures

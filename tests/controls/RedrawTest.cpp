@@ -1,0 +1,153 @@
+#include "PanelTestFixture.h"
+
+#include "app/shared/Additions_Module.h"
+#include "controls/Group_Class.h"
+#include "controls/ParameterControls.h"
+#include "model/Declaration_Module.h"
+#include "model/DescriptorValues.h"
+#include "widgets/Back_Module.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <functional>
+
+// Faces and panels are drawn again only when something they are drawn from
+// changed. The danger is a picture left stale: after each change, what is
+// shown must be what drawing everything afresh gives.
+
+namespace {
+
+using Redraw = PanelTest;
+
+constexpr std::int64_t kEffect1Group = 6;
+constexpr std::int64_t kEffect1Type = 44;
+constexpr std::int64_t kEffect1Param1 = 50; // a knob that shows its caption
+constexpr std::int64_t kEffect1Sync = 54;
+constexpr std::int64_t kMixer = 4;
+constexpr std::int64_t kOsc1Level = 7;
+
+// The first shown control of a kind.
+ZubVirCont& firstOfKind(std::int64_t kind)
+{
+    for (std::int64_t k = 0; k < 512; ++k) {
+        ZubVirCont* c = ParameterControls::controlAt(k);
+        if (c && c->CntType == kind && c->Visible) {
+            return *c;
+        }
+    }
+    throw std::logic_error("no control of kind " + std::to_string(kind));
+}
+
+QImage brighter(const QImage& picture)
+{
+    QImage changed = picture.copy();
+    QPainter p(&changed);
+    p.fillRect(QRect(0, 0, changed.width(), changed.height() / 2), QColor(200, 40, 40));
+    return changed;
+}
+
+// The face as drawing it afresh, whatever was drawn before, gives it.
+QImage drawnAfresh(ZubVirCont& c)
+{
+    c.PaintCnt();
+    c.PaintCap();
+    return c.ImageX.copy();
+}
+
+// The panel as it paints itself, and as a panel of the same group opened
+// now paints itself.
+QImage painted(Group_Class& panel)
+{
+    QImage shot(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    QPainter p(&shot);
+    panel.Event_Paint(p);
+    return shot;
+}
+
+} // namespace
+
+TEST_F(Redraw, AFaceFollowsEveryChangeOfWhatItIsDrawnFrom)
+{
+    struct Case {
+        const char* what;
+        std::int64_t kind;
+        std::function<void(ZubVirCont&)> change;
+    };
+    const Case cases[] = {
+        { "caption", ZubVirCont::kKindKnob, [](ZubVirCont& c) { c.Caption = "DRIVE"; } },
+        { "value text", ZubVirCont::kKindValueBox, [](ZubVirCont& c) { c.xCaption = "changed"; } },
+        { "knob frame", ZubVirCont::kKindKnob, [](ZubVirCont& c) { c.KnobIndex = 40; } },
+        { "place on the ground", ZubVirCont::kKindToggleLamp, [](ZubVirCont& c) { c.ParentLeft += 37; } },
+        { "panel texture", ZubVirCont::kKindToggleLamp,
+            [](ZubVirCont&) { Back_Module::ParGBack = brighter(Back_Module::ParGBack); } },
+        { "knob film", ZubVirCont::kKindKnob,
+            [](ZubVirCont&) { Additions_Module::KnobFilmImage = brighter(Additions_Module::KnobFilmImage); } },
+        { "drawing from outside", ZubVirCont::kKindSingleLed,
+            [](ZubVirCont& c) {
+                QPainter p(&c.ImageX);
+                p.fillRect(c.ImageX.rect(), Qt::green);
+            } },
+    };
+    for (const Case& k : cases) {
+        ZubVirCont& c = k.kind == ZubVirCont::kKindKnob ? control(kEffect1Param1) : firstOfKind(k.kind);
+        c.setValue(1, false);
+        k.change(c);
+        // The value itself is the same: only the change can draw it again.
+        c.Paint();
+        const QImage shown = c.ImageX.copy();
+        EXPECT_EQ(shown, drawnAfresh(c)) << k.what;
+    }
+}
+
+TEST_F(Redraw, APanelShowsWhatAFreshlyOpenedPanelShows)
+{
+    struct Case {
+        const char* what;
+        std::int64_t group;
+        std::function<void(Group_Class&)> change;
+    };
+    const Case cases[] = {
+        { "one value", kMixer, [](Group_Class&) { Declaration_Module::EVL_EDIT.SetParamChange(kOsc1Level, 90); } },
+        { "all values", kMixer,
+            [](Group_Class& p) {
+                Declaration_Module::EVL_EDIT.image().at(kOsc1Level) = 33;
+                p.ParamS_SetValueS();
+            } },
+        // The delay with sync shows the sync time knob in place of the first
+        // parameter's.
+        { "a member shown and one hidden", kEffect1Group,
+            [](Group_Class&) {
+                Declaration_Module::EVL_EDIT.SetParamChange(kEffect1Sync, 1);
+                Declaration_Module::EVL_EDIT.SetParamChange(kEffect1Type, 1);
+            } },
+        { "a member moved", kMixer,
+            [](Group_Class& p) {
+                control(kOsc1Level).Left += 5;
+                p.ParamS_SetValueS();
+            } },
+        { "new editor artwork", kMixer,
+            [](Group_Class& p) {
+                Back_Module::di1_back = brighter(Back_Module::di1_back);
+                p.ParamS_SetValueS();
+            } },
+        { "drawing into the buffer", kMixer,
+            [](Group_Class& p) {
+                QPainter painter(&p.BUFF);
+                painter.fillRect(0, 0, 400, 200, Qt::green);
+            } },
+    };
+    for (const Case& k : cases) {
+        Group_Class& panel = openPanel(k.group);
+        panel.ShowMe();
+        painted(panel);
+        k.change(panel);
+        const QImage shown = painted(panel);
+
+        Group_Class& fresh = openPanel(k.group);
+        fresh.ShowMe();
+        EXPECT_EQ(shown, painted(fresh)) << k.what;
+        panel.HideMe();
+        fresh.HideMe();
+    }
+}
