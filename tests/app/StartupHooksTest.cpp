@@ -96,7 +96,7 @@ std::vector<Hook> editorHooks()
         { "LibraryCallPoints::pasteToProgramBank", setOf(LibraryCallPoints::pasteToProgramBank) },
         { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib) },
         { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank) },
-        { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow), "the receive window" },
+        { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow) },
     };
 }
 
