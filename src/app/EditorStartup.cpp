@@ -14,6 +14,7 @@
 #include "app/shared/PreferencesFile.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
+#include "globals/GlobalsSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -74,6 +75,9 @@ EditXWindow& startEditor(StartupSteps& steps)
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();
+    // Before the parameter definitions: the global ones are built among them.
+    GlobalsSetup::connect();
+
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();
