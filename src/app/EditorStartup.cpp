@@ -15,6 +15,7 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
+#include "globals/GlobalsSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -81,6 +82,9 @@ EditXWindow& startEditor(StartupSteps& steps)
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();
+    // Before the parameter definitions: the global ones are built among them.
+    GlobalsSetup::connect();
+
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();

@@ -14,7 +14,8 @@ namespace ControlArtwork {
 
 namespace {
 
-constexpr QSize kLabelBoxLeftSize { 84, 18 };
+// Wide enough for the widest value box, the global alternate tuning (140).
+constexpr QSize kLabelBoxLeftSize { 160, 18 };
 constexpr QSize kLabelBoxRightSize { 14, 18 };
 constexpr QSize kLampSize { 40, 23 };
 constexpr QSize kArpLampSize { 42, 25 };

@@ -51,6 +51,7 @@ constexpr QRect kChannel { 152, 180, 100, 16 };
 constexpr QRect kImportant { 27, 214, 555, 16 };
 constexpr QRect kRealTimeAdvice { 27, 260, 223, 59 };
 constexpr QRect kDataAdvice { 262, 260, 342, 47 };
+constexpr QRect kGlobalSet { 306, 323, 100, 20 };
 constexpr QRect kPoll { 416, 323, 69, 20 };
 constexpr QRect kOK { 504, 323, 69, 20 };
 // Page controls that are not shown wait here, outside the window.
@@ -203,6 +204,7 @@ void MIDI_IOWindow::createControls()
     StaticText4 = label(this, lines(kDataAdviceLines), kDataAdvice, kAdviceColour, kAdvicePixelSize, false,
         Qt::AlignLeft | Qt::AlignTop);
 
+    GlobalSet = pushButton(this, QStringLiteral("Global Settings"), kGlobalSet);
     Gtt = pushButton(this, QStringLiteral("Poll"), kPoll);
     Welcl = pushButton(this, QStringLiteral("OK"), kOK);
     Welcl->setDefault(true);
@@ -223,6 +225,8 @@ void MIDI_IOWindow::connectHandlers()
     CB_OUT->Change = guarded("MIDI Setup output list", &MIDI_IOWindow::CB_OUT_Change);
     CB_KB->Change = guarded("MIDI Setup keyboard list", &MIDI_IOWindow::CB_KB_Change);
     ChKbd->Clicked = guarded("MIDI Setup keyboard port", &MIDI_IOWindow::ChKbd_Clicked);
+    connect(GlobalSet, &QPushButton::clicked, this,
+        guarded("MIDI Setup global settings", &MIDI_IOWindow::GlobalSet_Action));
     connect(Gtt, &QPushButton::clicked, this, guarded("MIDI Setup poll", &MIDI_IOWindow::Gtt_Action));
     connect(Welcl, &QPushButton::clicked, this, guarded("MIDI Setup OK", &MIDI_IOWindow::Welcl_Action));
 }
@@ -300,6 +304,12 @@ void MIDI_IOWindow::Welcl_Action()
 void MIDI_IOWindow::Gtt_Action()
 {
     ModelSelect::Poll();
+}
+
+void MIDI_IOWindow::GlobalSet_Action()
+{
+    if (MIDI_Module::showGlobalSettingsHelp)
+        MIDI_Module::showGlobalSettingsHelp();
 }
 
 void MIDI_IOWindow::MSButton1_Changed()

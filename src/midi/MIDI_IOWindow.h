@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class MChannelClass;
 class MidiListClass;
@@ -90,6 +91,8 @@ public:
     bool Event_CancelClose(bool appQuitting);
     void Welcl_Action();
     void Gtt_Action();
+    // Opens the global settings help, when the global settings are there.
+    void GlobalSet_Action();
     void MSButton1_Changed();
     void MSButton2_Changed();
     void MIDIClock1_Clicked();
@@ -120,6 +123,7 @@ public:
     QLabel* StatVIP = nullptr;
     QLabel* StaticText2 = nullptr;
     QLabel* StaticText4 = nullptr;
+    QPushButton* GlobalSet = nullptr;
     QPushButton* Gtt = nullptr;
     QPushButton* Welcl = nullptr;
 
@@ -155,5 +159,9 @@ namespace MIDI_Module {
 
 // Shows the MIDI Setup window in front, creating it when needed.
 void Show_MIDI_Setup();
+
+// Optional: shows the global settings help window. The global settings set
+// it; unset, the window's "Global Settings" button does nothing.
+inline std::function<void()> showGlobalSettingsHelp;
 
 } // namespace MIDI_Module

@@ -12,6 +12,12 @@ Prompts& realPrompts()
 }
 } // namespace
 
+bool Prompts::noticeWithCheckBox(const CheckBoxNotice& notice)
+{
+    message(notice.text);
+    return false;
+}
+
 Prompts& prompts()
 {
     return installed ? *installed : realPrompts();

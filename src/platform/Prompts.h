@@ -49,6 +49,14 @@ struct PopUpMenuEntry {
     bool checked = false;
 };
 
+// A notice with one "OK" button and a check box the user can tick to keep
+// the notice away.
+struct CheckBoxNotice {
+    QString title;
+    QString text;
+    QString checkBoxText;
+};
+
 struct TextEntryRequest {
     QString title;
     QString label;
@@ -87,6 +95,12 @@ public:
 
     // The entered text, or none when the user cancelled.
     virtual std::optional<QString> askText(const TextEntryRequest& request) = 0;
+
+    // A modal notice with a check box; answers whether the box was ticked at
+    // any moment while the notice was open, even if it was cleared again
+    // before the notice closed. A service without a notice of its own shows
+    // the text as a plain message, where the box can never be ticked.
+    virtual bool noticeWithCheckBox(const CheckBoxNotice& notice);
 };
 
 // The service in use: the real dialogs unless another one was installed.

@@ -1,5 +1,7 @@
 #include "platform/QtPrompts.h"
 
+#include "platform/CheckBoxNoticeDialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -164,4 +166,11 @@ std::optional<QString> QtPrompts::askText(const TextEntryRequest& request)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+bool QtPrompts::noticeWithCheckBox(const CheckBoxNotice& notice)
+{
+    CheckBoxNoticeDialog dialog(notice, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.everTicked();
 }

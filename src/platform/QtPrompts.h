@@ -16,4 +16,5 @@ public:
     int popUpMenu(const QStringList& items, QPoint screenPosition) override;
     int popUpMenuTree(const std::vector<PopUpMenuEntry>& entries, QPoint screenPosition) override;
     std::optional<QString> askText(const TextEntryRequest& request) override;
+    bool noticeWithCheckBox(const CheckBoxNotice& notice) override;
 };

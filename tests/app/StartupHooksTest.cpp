@@ -5,6 +5,7 @@
 #include "editor/NotePlayerLink.h"
 #include "library/LibraryCallPoints.h"
 #include "midi/DetectionCallPoints.h"
+#include "midi/MIDI_IOWindow.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/Bank_Module.h"
 #include "model/EditBufferWaits.h"
@@ -45,10 +46,8 @@ std::vector<Hook> editorHooks()
 {
     return {
         { "Vozavor_DI1_Module::descriptorFactory", setOf(Vozavor_DI1_Module::descriptorFactory) },
-        { "Vozavor_DI1_Module::globalParameterConstructor", setOf(Vozavor_DI1_Module::globalParameterConstructor),
-            "the global settings panel" },
-        { "Vozavor_DI1_Module::globalValueTexts", setOf(Vozavor_DI1_Module::globalValueTexts),
-            "the global settings panel" },
+        { "Vozavor_DI1_Module::globalParameterConstructor", setOf(Vozavor_DI1_Module::globalParameterConstructor) },
+        { "Vozavor_DI1_Module::globalValueTexts", setOf(Vozavor_DI1_Module::globalValueTexts) },
         { "On_line_module::startOnlineStatusTimer", setOf(On_line_module::startOnlineStatusTimer) },
         { "EditBufferWatchdog::start", setOf(EditBufferWatchdog::start) },
         { "InstrumentLink::sendNrpn", setOf(InstrumentLink::sendNrpn) },
@@ -65,10 +64,8 @@ std::vector<Hook> editorHooks()
             "the on-screen keyboard" },
         { "MidiInputCallPoints::sequencerStartStop", setOf(MidiInputCallPoints::sequencerStartStop), "the sequencer" },
         { "MidiInputCallPoints::recordParameterUndo", setOf(MidiInputCallPoints::recordParameterUndo) },
-        { "MidiInputCallPoints::globalParameter", setOf(MidiInputCallPoints::globalParameter),
-            "the global settings page" },
-        { "MidiInputCallPoints::showQuickProgram", setOf(MidiInputCallPoints::showQuickProgram),
-            "the global settings page" },
+        { "MidiInputCallPoints::globalParameter", setOf(MidiInputCallPoints::globalParameter) },
+        { "MidiInputCallPoints::showQuickProgram", setOf(MidiInputCallPoints::showQuickProgram) },
         { "MidiInputCallPoints::requestEditBuffer", setOf(MidiInputCallPoints::requestEditBuffer) },
         { "DetectionCallPoints::requestGlobalData", setOf(DetectionCallPoints::requestGlobalData) },
         { "PanelHooks::isVoicePageVisible", setOf(PanelHooks::isVoicePageVisible) },
@@ -87,7 +84,7 @@ std::vector<Hook> editorHooks()
         { "EditBufferActionCallPoints::showWriteDialog", setOf(EditBufferActionCallPoints::showWriteDialog),
             "the write dialog" },
         { "SysexCallPoints::updateProgramBanks", setOf(SysexCallPoints::updateProgramBanks) },
-        { "SysexCallPoints::mainDump", setOf(SysexCallPoints::mainDump), "the global settings page" },
+        { "SysexCallPoints::mainDump", setOf(SysexCallPoints::mainDump) },
         { "SysexCallPoints::deviceInquiry", setOf(SysexCallPoints::deviceInquiry) },
         { "SysexCallPoints::showMidiSettingsOnline", setOf(SysexCallPoints::showMidiSettingsOnline) },
         { "SysexCallPoints::runPendingEditBufferActions", setOf(SysexCallPoints::runPendingEditBufferActions) },
@@ -97,6 +94,7 @@ std::vector<Hook> editorHooks()
         { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib) },
         { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank) },
         { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow) },
+        { "MIDI_Module::showGlobalSettingsHelp", setOf(MIDI_Module::showGlobalSettingsHelp) },
     };
 }
 

@@ -1,7 +1,9 @@
 #include "platform/QtPrompts.h"
+#include "platform/CheckBoxNoticeDialog.h"
 #include "platform/NonBlockingNotice.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -239,6 +241,25 @@ TEST(QtPrompts, TextEntryGivesTheTypedTextOrNoneWhenCancelled)
     EXPECT_EQ(real.askText({ "Rename", "Name:", "Init" }), "Fat Bass");
     whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(real.askText({ "Rename", "Name:", "Init" }), std::nullopt);
+}
+
+TEST(QtPrompts, NoticeWithCheckBoxAnswersWhetherTheBoxWasEverTicked)
+{
+    QtPrompts real;
+    const CheckBoxNotice notice { "Global Settings", "Apply the changes on the unit.", "Don't show this again " };
+    // Ticked, cleared again, then "OK" by Return.
+    whenShown([](QWidget* d) {
+        auto* dialog = dynamic_cast<CheckBoxNoticeDialog*>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Global Settings");
+        dialog->CheckBox1->click();
+        dialog->CheckBox1->click();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    EXPECT_TRUE(real.noticeWithCheckBox(notice));
+    // Closed without a tick.
+    whenShown([](QWidget* d) { d->close(); });
+    EXPECT_FALSE(real.noticeWithCheckBox(notice));
 }
 
 TEST(NonBlockingNotice, ReturnsAtOnceAndCanBeClosedLaterByWhoeverHoldsIt)

@@ -60,6 +60,8 @@ const char* ScriptedPrompts::describe(Kind kind)
         return "pop-up menu with submenus";
     case Kind::TextEntry:
         return "text entry";
+    case Kind::CheckBoxNotice:
+        return "notice with a check box";
     }
     return "prompt";
 }
@@ -108,6 +110,11 @@ ScriptedPrompts& ScriptedPrompts::expectPopUpMenuTree(int tag)
 ScriptedPrompts& ScriptedPrompts::expectTextEntry(std::optional<QString> answer)
 {
     return expect({ Kind::TextEntry, {}, 0, std::move(answer) });
+}
+
+ScriptedPrompts& ScriptedPrompts::expectCheckBoxNotice(bool ticked, const QString& text)
+{
+    return expect({ Kind::CheckBoxNotice, text, ticked ? 1 : 0 });
 }
 
 std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(Shown prompt)
@@ -220,4 +227,12 @@ std::optional<QString> ScriptedPrompts::askText(const TextEntryRequest& request)
     prompt.items << request.text;
     const auto expected = take(std::move(prompt));
     return expected ? expected->answerText : std::nullopt;
+}
+
+bool ScriptedPrompts::noticeWithCheckBox(const CheckBoxNotice& notice)
+{
+    Shown prompt { Kind::CheckBoxNotice, notice.title, notice.text };
+    prompt.items << notice.checkBoxText;
+    const auto expected = take(std::move(prompt));
+    return expected && expected->number != 0;
 }

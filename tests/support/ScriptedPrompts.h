@@ -17,14 +17,25 @@
 // never shown fail the test when the script goes.
 class ScriptedPrompts : public Prompts {
 public:
-    enum class Kind { Message, YesNo, ThreeButtons, OpenFile, SaveFile, PopUpMenu, PopUpMenuTree, TextEntry };
+    enum class Kind {
+        Message,
+        YesNo,
+        ThreeButtons,
+        OpenFile,
+        SaveFile,
+        PopUpMenu,
+        PopUpMenuTree,
+        TextEntry,
+        CheckBoxNotice
+    };
 
     struct Shown {
         Kind kind;
         QString title;
         QString text; // message or question; the label of a text entry
         // Menu texts (submenus flattened in order), the captions of the shown
-        // buttons, or the initial text of a text entry.
+        // buttons, the initial text of a text entry, or the check box's
+        // caption of a notice.
         QStringList items;
         std::array<bool, 3> buttonsShown {};
         FileDialogRequest file;
@@ -47,6 +58,8 @@ public:
     ScriptedPrompts& expectPopUpMenu(int answer);
     ScriptedPrompts& expectPopUpMenuTree(int tag);
     ScriptedPrompts& expectTextEntry(std::optional<QString> answer);
+    // `ticked`: whether the user ticked the box while the notice was open.
+    ScriptedPrompts& expectCheckBoxNotice(bool ticked, const QString& text = {});
 
     const std::vector<Shown>& shown() const { return shown_; }
     bool allShown() const { return script_.empty(); }
@@ -61,6 +74,7 @@ public:
     int popUpMenu(const QStringList& items, QPoint screenPosition) override;
     int popUpMenuTree(const std::vector<PopUpMenuEntry>& entries, QPoint screenPosition) override;
     std::optional<QString> askText(const TextEntryRequest& request) override;
+    bool noticeWithCheckBox(const CheckBoxNotice& notice) override;
 
 private:
     struct Expected {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRgb>
+
+class QPainter;
+class QRect;
+
+// The colours of the global settings page and the panel ground its controls
+// stand on.
+namespace GlobalsLook {
+
+inline constexpr QRgb kValueText = 0xFFB0B0;
+inline constexpr QRgb kCaptionText = 0xFFFFFF;
+inline constexpr QRgb kFrameText = 0xF0F0F0;
+
+// Lays into g, whose origin is the top-left of `place` on the page, the part
+// of the page's tiled panel ground that lies under `place`, so that a
+// control's face joins the page without a seam wherever it stands.
+void layPanelUnder(QPainter& g, const QRect& place);
+
+} // namespace GlobalsLook
