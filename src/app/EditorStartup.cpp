@@ -17,6 +17,7 @@
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
+#include "performance/PerformanceSetup.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
@@ -77,6 +78,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     // Must run before MIDI starts: the auto-detect polls through it.
     DetectionSetup::connect();
     UndoSetup::connect();
+    // The note player, the Virtual Piano window and their commands.
+    PerformanceSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
