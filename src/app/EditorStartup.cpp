@@ -19,6 +19,7 @@
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
+#include "performance/PerformanceSetup.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
@@ -91,6 +92,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     TransferSetup::connect();
     // The generator pages' settings files and assignment menu.
     GeneratorEngineSetup::connect();
+    // The note player, the Virtual Piano window and their commands.
+    PerformanceSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

@@ -30,7 +30,7 @@ void MainSettingsFile::apply(const QByteArray& content)
         MIDI_Module::MIDI_KBD_NUMBER = *kbd;
     if (const auto channel = number(kChannelLine); channel && *channel >= kLowestChannel && *channel <= kHighestChannel)
         Key_Piano_Module::MIDI_CH = *channel;
-    if (const auto velocity = number(kVelocityLine))
+    if (const auto velocity = number(kVelocityLine); velocity && *velocity >= 0 && *velocity <= kHighestVelocity)
         Key_Piano_Module::MIDIVolume = *velocity;
 }
 

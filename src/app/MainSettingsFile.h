@@ -32,6 +32,8 @@ public:
     // Channels the editor sends on, counted from 0.
     static constexpr std::int64_t kLowestChannel = 0;
     static constexpr std::int64_t kHighestChannel = 15;
+    // A velocity outside the note range keeps the start-up value.
+    static constexpr std::int64_t kHighestVelocity = 127;
 
     // Keeps the file's first lines in the line buffer and sets the values from
     // their lines. A line the file does not have leaves its value as it is; a

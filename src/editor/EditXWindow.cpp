@@ -10,6 +10,7 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/HeaderCont.h"
 #include "editor/ModuleNewCommands.h"
+#include "editor/NoteKeyRouting.h"
 #include "editor/NotePlayerLink.h"
 #include "editor/PageRegistry.h"
 #include "model/Declaration_Module.h"
@@ -57,6 +58,8 @@ EditXWindow::EditXWindow()
     setMaximumSize(kMaximumSize);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setFocusPolicy(Qt::StrongFocus);
+    // Letters play notes before a focused list or grid can take them.
+    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::PlayerResult);
 
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("EditSurface"));

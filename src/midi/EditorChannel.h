@@ -8,4 +8,9 @@ namespace Key_Piano_Module {
 
 inline std::int64_t MIDI_CH = 0;
 
+// All Notes Off (controller 123, value 0) on each of the sixteen channels,
+// lowest first, whatever MIDI_CH is: a note may hang on a channel the editor
+// used before.
+void Set_Silence();
+
 } // namespace Key_Piano_Module

@@ -90,6 +90,20 @@ TEST_F(MainSettings, AChannelOutsideTheSixteenKeepsTheCurrentChannel)
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
 }
 
+TEST_F(MainSettings, AVelocityOutsideTheNoteRangeKeepsTheStartUpVelocity)
+{
+    const struct {
+        const char* line;
+        std::int64_t velocity;
+    } cases[] = { { "-1", 100 }, { "128", 100 }, { "1000", 100 }, { "0", 0 }, { "127", 127 } };
+    for (const auto& c : cases) {
+        Key_Piano_Module::MIDIVolume = 100;
+        folder.put("kolvantr.ini", fileWith("0", "0", c.line));
+        read();
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocity) << c.line;
+    }
+}
+
 TEST_F(MainSettings, AMissingFileOrMissingLinesLeaveTheValues)
 {
     MIDI_Module::MIDI_IN_NUMBER = 6;

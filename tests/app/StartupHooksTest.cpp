@@ -6,6 +6,7 @@
 #include "library/LibraryCallPoints.h"
 #include "midi/DetectionCallPoints.h"
 #include "midi/MIDI_IOWindow.h"
+#include "midi/Key_Play_Module.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/Bank_Module.h"
 #include "model/EditBufferWaits.h"
@@ -59,9 +60,8 @@ std::vector<Hook> editorHooks()
         { "UndoClass::setRedoCaption", setOf(UndoClass::setRedoCaption) },
         { "UndoClass::writeProgram", setOf(UndoClass::writeProgram) },
         { "MidiInputCallPoints::routeSysex", setOf(MidiInputCallPoints::routeSysex) },
-        { "MidiInputCallPoints::keyboardNoteOn", setOf(MidiInputCallPoints::keyboardNoteOn), "the on-screen keyboard" },
-        { "MidiInputCallPoints::keyboardNoteOff", setOf(MidiInputCallPoints::keyboardNoteOff),
-            "the on-screen keyboard" },
+        { "MidiInputCallPoints::keyboardNoteOn", setOf(MidiInputCallPoints::keyboardNoteOn) },
+        { "MidiInputCallPoints::keyboardNoteOff", setOf(MidiInputCallPoints::keyboardNoteOff) },
         { "MidiInputCallPoints::sequencerStartStop", setOf(MidiInputCallPoints::sequencerStartStop), "the sequencer" },
         { "MidiInputCallPoints::recordParameterUndo", setOf(MidiInputCallPoints::recordParameterUndo) },
         { "MidiInputCallPoints::globalParameter", setOf(MidiInputCallPoints::globalParameter) },
@@ -88,13 +88,14 @@ std::vector<Hook> editorHooks()
         { "SysexCallPoints::deviceInquiry", setOf(SysexCallPoints::deviceInquiry) },
         { "SysexCallPoints::showMidiSettingsOnline", setOf(SysexCallPoints::showMidiSettingsOnline) },
         { "SysexCallPoints::runPendingEditBufferActions", setOf(SysexCallPoints::runPendingEditBufferActions) },
-        { "NotePlayerLink::playNoteOn", setOf(NotePlayerLink::playNoteOn), "the computer-keyboard note player" },
-        { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank) },
+                { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank) },
         { "LibraryCallPoints::pasteToProgramBank", setOf(LibraryCallPoints::pasteToProgramBank) },
         { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib) },
         { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank) },
         { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow) },
         { "MIDI_Module::showGlobalSettingsHelp", setOf(MIDI_Module::showGlobalSettingsHelp) },
+        { "NotePlayerLink::playNoteOn", setOf(NotePlayerLink::playNoteOn) },
+        { "Key_Play_Module::showStatus", setOf(Key_Play_Module::showStatus) },
     };
 }
 

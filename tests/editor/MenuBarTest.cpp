@@ -4,6 +4,8 @@
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "model/SectionClipboards.h"
+#include "performance/PerformanceSetup.h"
+#include "performance/VPianoWindow.h"
 #include "sysex/QSnapShots.h"
 
 #include "RecordingUrlOpener.h"
@@ -425,6 +427,30 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
     registerCommand("HelpAbout", [] {});
     emit qobject_cast<QMenu*>(item("HelpAbout").parent())->aboutToShow();
     EXPECT_TRUE(item("HelpAbout").isEnabled());
+}
+
+// What start-up registers for the Virtual Piano enables its item; the menu
+// and its shortcut open the window once and later only show it.
+TEST_F(MenuBar, VirtualPianoOpensFromItsItemOnceStartUpRegisteredIt)
+{
+    PerformanceSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("OptionsVPiano").isEnabled());
+
+    QTest::keySequence(window, item("OptionsVPiano").shortcut());
+    ASSERT_TRUE(VPianoWindow::exists());
+    VPianoWindow* piano = &VPiano();
+    EXPECT_TRUE(piano->isVisible());
+    EXPECT_EQ(window->menuHandlers().lastResult(u"OptionsVPiano"), std::optional<bool>(false));
+
+    piano->close();
+    piano->move(25, 35);
+    item("OptionsVPiano").trigger();
+    EXPECT_EQ(&VPiano(), piano);
+    EXPECT_TRUE(piano->isVisible());
+    EXPECT_EQ(piano->pos(), QPoint(25, 35));
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 class MenuBarWithoutPages : public EditorWindowTest { };

@@ -120,11 +120,13 @@ TEST_F(KeyReleaseScanTest, WhenTheApplicationLosesTheFocusNoNoteHangs)
     EXPECT_EQ(MidiService::mode(timer()), Mode::Off);
 }
 
-TEST_F(KeyReleaseScanTest, TheNoteOffIsTheOneTheKeyPlaysNow)
+TEST_F(KeyReleaseScanTest, TheNoteOffIsTheOneTheKeyStarted)
 {
     struct Case {
         const char* name;
         std::int64_t code;
+        // The octave when the note started, and when its key is found up.
+        std::int64_t startOctave;
         std::int64_t octave;
         std::int64_t velocity;
         bool keyboardOpened;
@@ -132,21 +134,25 @@ TEST_F(KeyReleaseScanTest, TheNoteOffIsTheOneTheKeyPlaysNow)
         std::vector<std::int64_t> drawnUp;
     };
     const Case cases[] = {
-        { "z at the start octave", kZ, 60, 100, false, { { 0x80, 60, 100 } }, {} },
-        { "z after the octave moved up", kZ, 72, 100, false, { { 0x80, 72, 100 } }, {} },
-        { "m, the last note key", 46, 60, 35, true, { { 0x80, 71, 35 } }, { 71 } },
-        { "h at the top octave is capped", kH, 120, 100, true, { { 0x80, 127, 100 } }, { 127 } },
-        { "the octave key sends nothing", kO, 60, 100, true, {}, {} },
-        { "a code past the flags", 257, 60, 100, true, {}, {} },
-        { "a negative code", -1, 60, 100, true, {}, {} },
+        { "z at the start octave", kZ, 60, 60, 100, false, { { 0x80, 60, 100 } }, {} },
+        { "z after the octave moved up", kZ, 60, 72, 100, false, { { 0x80, 60, 100 } }, {} },
+        { "m, the last note key", 46, 60, 60, 35, true, { { 0x80, 71, 35 } }, { 71 } },
+        { "h at the top octave is capped", kH, 120, 120, 100, true, { { 0x80, 127, 100 } }, { 127 } },
+        { "h started capped, released lower", kH, 120, 12, 100, true, { { 0x80, 127, 100 } }, { 127 } },
+        { "the octave key sends nothing", kO, 60, 60, 100, true, {}, {} },
+        { "a code past the flags", 257, 60, 60, 100, true, {}, {} },
+        { "a negative code", -1, 60, 60, 100, true, {}, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Key_Piano_Module::octave = c.octave;
+        Key_Piano_Module::octave = c.startOctave;
         Key_Piano_Module::MIDIVolume = c.velocity;
         Key_Piano_Module::VPiano_Win = c.keyboardOpened;
-        if (c.code >= 0 && c.code < 257)
+        if (const int semitone = Key_Play_Module::SemitoneOf(c.code); semitone >= 0)
+            Key_Play_Module::Play_Key_Note_On(semitone, c.code);
+        else if (c.code >= 0 && c.code < 257)
             Key_Play_Module::NOTE_KEY[static_cast<std::size_t>(c.code)] = true;
+        Key_Piano_Module::octave = c.octave;
         world->clearRecord();
         drawnUp.clear();
         Key_Play_Module::PlayNoteOff(c.code);

@@ -1,0 +1,37 @@
+#include "performance/PerformanceSetup.h"
+
+#include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
+#include "editor/NotePlayerLink.h"
+#include "editor/StatWin.h"
+#include "midi/Key_Play_Module.h"
+#include "midi/MidiInputCallPoints.h"
+#include "performance/VPianoWindow.h"
+
+namespace PerformanceSetup {
+
+void connect()
+{
+    NotePlayerLink::playNoteOn = &Key_Play_Module::PlayNoteON;
+    Key_Play_Module::showStatus
+        = [](const std::string& text) { StatWinWindow::showStatus(QString::fromStdString(text)); };
+    // Nothing is drawn before the window first opened.
+    MidiInputCallPoints::keyboardNoteOn = [](std::int64_t note) {
+        if (VPianoWindow::exists())
+            VPiano().NoteON(static_cast<int>(note));
+    };
+    MidiInputCallPoints::keyboardNoteOff = [](std::int64_t note) {
+        if (VPianoWindow::exists())
+            VPiano().NoteOFF(static_cast<int>(note));
+    };
+
+    ModPop::namedCommandActions.add(ModPop::kPianoCommand, &VPianoWindow::showPiano);
+    // The item answers not handled after opening the window, as the main
+    // window's other window commands do.
+    MenuHandlers::registered().add(u"OptionsVPiano", [](std::int64_t) {
+        ModPop::EditorsListMenu(ModPop::kPianoCommand);
+        return false;
+    });
+}
+
+} // namespace PerformanceSetup

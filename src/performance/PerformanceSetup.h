@@ -1,0 +1,11 @@
+#pragma once
+
+// Connects the performance surfaces to the rest of the editor at start-up:
+// the computer-keyboard note player behind the windows' key handlers, its
+// status strip, the on-screen keyboard's drawing of received and typed
+// notes, and the commands that open the Virtual Piano window.
+namespace PerformanceSetup {
+
+void connect();
+
+} // namespace PerformanceSetup
