@@ -5,8 +5,8 @@
 #include "editor/NotePlayerLink.h"
 #include "library/LibraryCallPoints.h"
 #include "midi/DetectionCallPoints.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/Key_Play_Module.h"
+#include "midi/MIDI_IOWindow.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/Bank_Module.h"
 #include "model/EditBufferWaits.h"
@@ -88,7 +88,7 @@ std::vector<Hook> editorHooks()
         { "SysexCallPoints::deviceInquiry", setOf(SysexCallPoints::deviceInquiry) },
         { "SysexCallPoints::showMidiSettingsOnline", setOf(SysexCallPoints::showMidiSettingsOnline) },
         { "SysexCallPoints::runPendingEditBufferActions", setOf(SysexCallPoints::runPendingEditBufferActions) },
-                { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank) },
+        { "LibraryCallPoints::initializeProgramsInBank", setOf(LibraryCallPoints::initializeProgramsInBank) },
         { "LibraryCallPoints::pasteToProgramBank", setOf(LibraryCallPoints::pasteToProgramBank) },
         { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib) },
         { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank) },
