@@ -209,7 +209,7 @@ bool ZubVirCont::faceIsCurrent() const
 void ZubVirCont::rememberFace()
 {
     if (!drawnFrom_) {
-        drawnFrom_.emplace();
+        drawnFrom_ = FaceSource {};
     }
     FaceSource& f = *drawnFrom_;
     f.kind = CntType;
