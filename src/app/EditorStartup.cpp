@@ -15,6 +15,7 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
+#include "generators/windows/MorpherPageSetup.h"
 #include "globals/GlobalsSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
@@ -94,6 +95,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.
     PerformanceSetup::connect();
+    // The morpher page (page 3).
+    MorpherPageSetup::registerPage();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

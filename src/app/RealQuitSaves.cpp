@@ -3,6 +3,7 @@
 #include "app/MainSettingsFile.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
+#include "generators/windows/MorpherPageSetup.h"
 #include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -57,4 +58,9 @@ void RealQuitSaves::takeWindowRectangle()
 QuitSaves::Outcome RealQuitSaves::writePreferences()
 {
     return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()
+{
+    return MorpherPageSetup::saveSettings();
 }

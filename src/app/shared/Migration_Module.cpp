@@ -109,6 +109,10 @@ bool QuitApp()
     }
     for (const AddedSave& added : addedSaves)
         runSave(added.step.constData(), added.save, failures);
+    if (QuitSaves* saves = installedSaves) {
+        runSave(
+            "morpher settings", [saves] { return saves->writeMorpherSettings(); }, failures);
+    }
     if (!failures.isEmpty())
         prompts().message(failures.join(QLatin1Char('\n')));
     return false;

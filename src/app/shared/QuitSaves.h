@@ -31,4 +31,8 @@ public:
     virtual void takeWindowRectangle() = 0;
     // Writes the preferences file.
     virtual Outcome writePreferences() = 0;
+
+    // The generator pages' settings files, after the stores added during
+    // the run; a page that loaded no settings this run writes nothing.
+    virtual Outcome writeMorpherSettings() = 0;
 };
