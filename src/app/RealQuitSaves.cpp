@@ -1,6 +1,7 @@
 #include "app/RealQuitSaves.h"
 
 #include "app/MainSettingsFile.h"
+#include "app/shared/FileH.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
 #include "library/LibraryEditorActions.h"
@@ -10,6 +11,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
+#include "phantom/PhantomClass.h"
 #include "sysex/RUD_FileL_Module.h"
 
 QuitSaves::Outcome RealQuitSaves::stopMidi()
@@ -57,4 +59,12 @@ void RealQuitSaves::takeWindowRectangle()
 QuitSaves::Outcome RealQuitSaves::writePreferences()
 {
     return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
+}
+
+QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
+{
+    const QString name = QString::fromLatin1(PhantomStore::kStoreName);
+    if (!FileH::PhC)
+        return { name, FileWriteResult::failure(QStringLiteral("The phantom banks were not created this run.")) };
+    return { name, FileH::PhC->saveStore() };
 }

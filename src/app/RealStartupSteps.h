@@ -24,6 +24,7 @@ public:
     void readPreferences() override;
     void buildKnobFilmStrip() override;
     void createEditBuffer() override;
+    void createPhantomBanks() override;
     void startMidi() override;
 
 private:

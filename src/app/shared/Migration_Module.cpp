@@ -105,10 +105,13 @@ bool QuitApp()
             failures);
         runSave(
             "preferences", [saves] { return saves->writePreferences(); }, failures);
-        // The phantom bank collection goes last once it exists.
     }
     for (const AddedSave& added : addedSaves)
         runSave(added.step.constData(), added.save, failures);
+    if (QuitSaves* saves = installedSaves) {
+        runSave(
+            "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
+    }
     if (!failures.isEmpty())
         prompts().message(failures.join(QLatin1Char('\n')));
     return false;

@@ -31,4 +31,7 @@ public:
     virtual void takeWindowRectangle() = 0;
     // Writes the preferences file.
     virtual Outcome writePreferences() = 0;
+    // Writes the phantom bank store, after the stores of the windows opened
+    // during the run.
+    virtual Outcome writePhantomBanks() = 0;
 };
