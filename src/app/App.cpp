@@ -45,7 +45,7 @@ void Event_Open(StartupSteps& steps)
     step("edit buffer", [&] { steps.createEditBuffer(); });
     step("SysEx header", [] { Declarations::BuildHeader(); });
     step("bank queue", [] { RUD_Format::Q_BANK_SYX.emplace(); });
-    // The phantom bank collection follows here once it exists.
+    step("phantom banks", [&] { steps.createPhantomBanks(); });
     step("MIDI start", [&] { steps.startMidi(); });
 }
 

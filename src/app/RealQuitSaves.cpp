@@ -1,6 +1,7 @@
 #include "app/RealQuitSaves.h"
 
 #include "app/MainSettingsFile.h"
+#include "app/shared/FileH.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
 #include "generators/windows/MorpherPageSetup.h"
@@ -11,6 +12,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
+#include "phantom/PhantomClass.h"
 #include "sysex/RUD_FileL_Module.h"
 
 QuitSaves::Outcome RealQuitSaves::stopMidi()
@@ -58,6 +60,14 @@ void RealQuitSaves::takeWindowRectangle()
 QuitSaves::Outcome RealQuitSaves::writePreferences()
 {
     return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
+}
+
+QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
+{
+    const QString name = QString::fromLatin1(PhantomStore::kStoreName);
+    if (!FileH::PhC)
+        return { name, FileWriteResult::failure(QStringLiteral("The phantom banks were not created this run.")) };
+    return { name, FileH::PhC->saveStore() };
 }
 
 QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()

@@ -2,6 +2,7 @@
 
 #include "app/MainSettingsFile.h"
 #include "app/shared/Additions_Module.h"
+#include "app/shared/FileH.h"
 #include "app/shared/Preferences_Module.h"
 #include "controls/ParameterControls.h"
 #include "library/ProgramLibrarySetup.h"
@@ -12,6 +13,7 @@
 #include "model/DefaultProgram.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
+#include "phantom/PhantomClass.h"
 #include "platform/Artwork.h"
 #include "platform/Folder_Module.h"
 #include "platform/HandlerGuard.h"
@@ -133,6 +135,12 @@ void RealStartupSteps::createEditBuffer()
     DefaultProgram::install(readResource(resourceFolder_ + QLatin1String(DefaultProgram::kResourceName)));
     Declaration_Module::EVL_EDIT = TZ_program();
     Declaration_Module::EVL_EDIT.INITIALIZE();
+}
+
+void RealStartupSteps::createPhantomBanks()
+{
+    FileH::PhC = std::make_shared<PhantomClass>();
+    PhantomLink::install(FileH::PhC.get());
 }
 
 void RealStartupSteps::startMidi()

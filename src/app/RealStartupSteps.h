@@ -26,6 +26,7 @@ public:
     void readPreferences() override;
     void buildKnobFilmStrip() override;
     void createEditBuffer() override;
+    void createPhantomBanks() override;
     void startMidi() override;
     void makeDeferredArtwork() override;
 

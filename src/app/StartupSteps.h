@@ -26,6 +26,8 @@ public:
     virtual void buildKnobFilmStrip() = 0;
     // The edit buffer, holding the initial program.
     virtual void createEditBuffer() = 0;
+    // The phantom bank collection, which reads its store.
+    virtual void createPhantomBanks() = 0;
     // Starts MIDI on the back end the back-end choice names.
     virtual void startMidi() = 0;
     // The editor's copies of the factory and then the user banks, which the

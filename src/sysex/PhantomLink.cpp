@@ -1,8 +1,19 @@
 #include "sysex/PhantomLink.h"
 
-#include "sysex/PhantomStandIn.h"
+#include "platform/core/ErrorReport.h"
 
 namespace {
+
+// Before start-up has built the collection, or when building it failed.
+class NoCollection : public PhantomLink {
+public:
+    bool EXE_AddCurrentProg(const std::string& name, std::int64_t, bool) override
+    {
+        ErrorReport::failed("\"" + name + "\" was not added", "the phantom banks are not available");
+        return false;
+    }
+    const TZ_program* PHAN_P(std::int64_t) const override { return nullptr; }
+};
 
 PhantomLink* installed = nullptr;
 
@@ -10,10 +21,11 @@ PhantomLink* installed = nullptr;
 
 PhantomLink& PhantomLink::current()
 {
+    static NoCollection none;
     if (installed != nullptr) {
         return *installed;
     }
-    return PhantomStandIn::instance();
+    return none;
 }
 
 PhantomLink* PhantomLink::install(PhantomLink* collection)

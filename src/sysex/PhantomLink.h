@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-// The phantom bank collection as the pending edit-buffer actions and the
-// bank transmit see it. The collection installs itself while it exists;
-// until then a stand-in records what would have been added and holds no
-// bank (PhantomStandIn).
+// The phantom bank collection as the pending edit-buffer actions, the bank
+// transmit and the rename dialog see it. Start-up installs the collection;
+// without one nothing is added and no bank is there.
 class PhantomLink {
 public:
     virtual ~PhantomLink() = default;
@@ -18,13 +17,18 @@ public:
     // the selection and asks before replacing a slot. True when added.
     virtual bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) = 0;
 
-    // Program `index` (0..98) of the phantom bank selected in the phantom
-    // window; nullptr when no bank is selected or the slot holds none.
+    // Working program `index` (0..98): the programs of the bank the phantom
+    // window shows; nullptr when the slot holds none.
     virtual const TZ_program* PHAN_P(std::int64_t index) const = 0;
 
-    // The collection in use: the installed one, or the stand-in.
+    // Shows slot `row` of the working programs in the program list and
+    // writes it into the bank shown.
+    virtual void Update_Row(std::int64_t /*row*/) { }
+
+    // The collection in use: the installed one, or one that holds nothing,
+    // adds nothing and answers false.
     static PhantomLink& current();
-    // Installs a collection (nullptr: the stand-in again) and returns the one
-    // it replaces.
+    // Installs a collection (nullptr: none again) and returns the one it
+    // replaces.
     static PhantomLink* install(PhantomLink* collection);
 };

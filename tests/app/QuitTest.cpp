@@ -38,6 +38,7 @@ public:
     Outcome writeMainSettings() override { return save("kolvantr.ini"); }
     void takeWindowRectangle() override { calls.push_back("rectangle"); }
     Outcome writePreferences() override { return save("di1asrf.ini"); }
+    Outcome writePhantomBanks() override { return save("dov5phantombanks.dat"); }
     Outcome writeMorpherSettings() override { return save("soundMorph.prfn"); }
 
 private:
@@ -78,24 +79,11 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundMorph.prfn" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat", "soundMorph.prfn" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 8u);
-}
-
-TEST_F(Quit, StoresAddedDuringTheRunSaveBetweenThePreferencesAndTheGeneratorSettings)
-{
-    Migration_Module::addQuitSave(QStringLiteral("template store"), [this] {
-        saves.calls.push_back("template store");
-        return QuitSaves::Outcome { {}, FileWriteResult::success() };
-    });
-    prompts.expectYesNo(true, kQuestion);
-    EXPECT_FALSE(Migration_Module::QuitApp());
-    ASSERT_EQ(saves.calls.size(), 9u);
-    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 3, saves.calls.end()),
-        std::vector<std::string>({ "di1asrf.ini", "template store", "soundMorph.prfn" }));
+    EXPECT_EQ(saves.calls.size(), 9u);
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -109,7 +97,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
 
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundMorph.prfn" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat", "soundMorph.prfn" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))
@@ -117,6 +105,20 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_TRUE(message.contains("stream broke")) << message.toStdString();
     EXPECT_FALSE(message.contains("di1asrf.ini"));
     EXPECT_NE(errors.find("stream broke"), std::string::npos);
+}
+
+TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesAndBeforeThePhantomBanksAndGeneratorSettings)
+{
+    Migration_Module::addQuitSave("template store", [this] {
+        saves.calls.push_back("template store");
+        return QuitSaves::Outcome { "template store", FileWriteResult::success() };
+    });
+    prompts.expectYesNo(true, kQuestion);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+
+    ASSERT_EQ(saves.calls.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 4, saves.calls.end()),
+        std::vector<std::string>({ "di1asrf.ini", "template store", "dov5phantombanks.dat", "soundMorph.prfn" }));
 }
 
 // The real saves behind a real start-up on the in-memory MIDI world.
@@ -205,11 +207,13 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
     EXPECT_EQ(linesOf("zubdsipas.ini").size(), 10);
     EXPECT_EQ(linesOf("kolvantr.ini").size(), 49);
     EXPECT_EQ(linesOf("di1asrf.ini").mid(30), QStringList({ "10", "20", "1000", "600" }));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("dov5phantombanks.dat"))) << "no cut-short store";
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QStringList lines = prompts.shown()[1].text.split('\n');
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("\"qvm5_user.dat\" could not be saved: ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("\"qvm5_factory.dat\" could not be saved: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("\"dov5phantombanks.dat\" could not be saved: ")) << lines[2].toStdString();
 }
 
 // The settings files exist with the user's values but cannot be read.

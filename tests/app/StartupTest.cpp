@@ -48,6 +48,7 @@ public:
     void readPreferences() override { record("preferences"); }
     void buildKnobFilmStrip() override { record("knob strip"); }
     void createEditBuffer() override { record("edit buffer"); }
+    void createPhantomBanks() override { record("phantom banks"); }
     void startMidi() override { record("MIDI"); }
     void loadBankCopies() override { record("bank copies"); }
     void makeDeferredArtwork() override { record("deferred artwork"); }
@@ -92,6 +93,7 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
         "preferences: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 0, header 0, window 0",
         "knob strip: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
         "edit buffer: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
+        "phantom banks: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "MIDI: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "bank copies: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "deferred artwork: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
@@ -104,14 +106,15 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
 
 TEST_F(Startup, AFailingStepWritesOneLineNamingItAndTheLaterStepsStillRun)
 {
-    for (const char* failing : { "backgrounds", "library", "parameters", "main settings", "preferences", "MIDI" }) {
+    for (const char* failing :
+        { "backgrounds", "library", "parameters", "main settings", "preferences", "phantom banks", "MIDI" }) {
         RecordingSteps steps;
         steps.failing = failing;
         ::testing::internal::CaptureStderr();
         App::Event_Open(steps);
         const std::string errors = ::testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(steps.calls.size(), 9u) << failing;
+        EXPECT_EQ(steps.calls.size(), 10u) << failing;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_NE(errors.find("broken " + std::string(failing)), std::string::npos) << errors;
         EXPECT_NE(errors.find("start-up step"), std::string::npos) << errors;

@@ -2,7 +2,6 @@
 
 #include "app/shared/DOZ_FileTypes.h"
 #include "sysex/BankLoaderStandIn.h"
-#include "sysex/PhantomStandIn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +10,6 @@ FileFrontEndTest::FileFrontEndTest()
 {
     DOZ_FileTypes::_Initialize();
     BankLoaderStandIn::instance().clear();
-    PhantomStandIn::instance().clear();
     EXPECT_TRUE(dir.isValid());
 }
 

@@ -8,7 +8,6 @@
 #include "sysex/LibraryClipboardLink.h"
 #include "sysex/LibraryClipboardStandIn.h"
 #include "sysex/PhantomLink.h"
-#include "sysex/PhantomStandIn.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
 
@@ -259,7 +258,7 @@ TEST_F(PendingActions, ASilentInstrumentIsReportedOncePerKindOfWaitingAction)
     EXPECT_EQ(actions[0].rfind("clipboard In Time clear | ---- |", 0), 0u) << actions[0];
 }
 
-TEST_F(PendingActions, WithoutPhantomBanksOrWriteDialogTheStandInsRecordAndSayWhy)
+TEST_F(PendingActions, WithoutPhantomBanksOrWriteDialogNothingIsAddedAndEachSaysWhy)
 {
     EditBufferActionCallPoints::showWriteDialog = nullptr;
     req_DUMP_toPHAN();
@@ -271,10 +270,12 @@ TEST_F(PendingActions, WithoutPhantomBanksOrWriteDialogTheStandInsRecordAndSayWh
     receive(image);
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    const std::vector<PhantomStandIn::Call>& calls = PhantomStandIn::instance().calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].name, "Recorded");
-    EXPECT_EQ(calls[0].category, 12);
-    EXPECT_TRUE(calls[0].ask);
+    EXPECT_EQ(EVL_EDIT.GetData(), image);
+    EXPECT_FALSE(PhantomLink::current().EXE_AddCurrentProg("Recorded", 12, false));
+    EXPECT_EQ(PhantomLink::current().PHAN_P(0), nullptr);
+    EXPECT_TRUE(prompts->shown().empty());
+    EXPECT_FALSE(WRITE_ADD_toPHAN || WRITE_ADD_toWRITE);
+    EXPECT_NE(errors.find("\"Recorded\" was not added: the phantom banks are not available"), std::string::npos)
+        << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
 }

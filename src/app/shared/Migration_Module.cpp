@@ -105,11 +105,12 @@ bool QuitApp()
             failures);
         runSave(
             "preferences", [saves] { return saves->writePreferences(); }, failures);
-        // The phantom bank collection goes last once it exists.
     }
     for (const AddedSave& added : addedSaves)
         runSave(added.step.constData(), added.save, failures);
     if (QuitSaves* saves = installedSaves) {
+        runSave(
+            "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
         runSave(
             "morpher settings", [saves] { return saves->writeMorpherSettings(); }, failures);
     }

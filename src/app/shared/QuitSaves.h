@@ -31,6 +31,9 @@ public:
     virtual void takeWindowRectangle() = 0;
     // Writes the preferences file.
     virtual Outcome writePreferences() = 0;
+    // Writes the phantom bank store, after the stores of the windows opened
+    // during the run.
+    virtual Outcome writePhantomBanks() = 0;
 
     // The generator pages' settings files, after the stores added during
     // the run; a page that loaded no settings this run writes nothing.

@@ -1,0 +1,67 @@
+#include "phantom/PhantomClass.h"
+#include "platform/PreferencesFolder.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kBanks = 101; // 9,999 programs
+
+// A collection of 101 banks of random bytes, in a preferences folder of its
+// own.
+class BenchCollection {
+public:
+    BenchCollection()
+        : previous_(PreferencesFolder::redirectRoot(dir_.path()))
+    {
+        PreferencesFolder::ensureExists();
+        std::mt19937 random(5);
+        PhantomStore::Bank bank(PhantomStore::kBankLength);
+        for (int k = 1; k < kBanks; ++k) {
+            for (auto& byte : bank)
+                byte = static_cast<std::uint8_t>(random() & 0x7F);
+            collection.add_Bank(bank, "Bank " + std::to_string(k));
+        }
+    }
+    ~BenchCollection() { PreferencesFolder::redirectRoot(previous_); }
+
+private:
+    // Declared first: the collection reads its store from the redirected
+    // folder.
+    QTemporaryDir dir_;
+    QString previous_;
+
+public:
+    PhantomClass collection;
+};
+
+} // namespace
+
+// Formatting the store and writing it through the atomic writer; budget
+// 100 ms.
+static void BM_SavePhantomStoreOf101Banks(benchmark::State& state)
+{
+    BenchCollection bench;
+    for (auto _ : state) {
+        const FileWriteResult written = bench.collection.saveStore();
+        benchmark::DoNotOptimize(written.ok);
+    }
+}
+BENCHMARK(BM_SavePhantomStoreOf101Banks)->Unit(benchmark::kMillisecond);
+
+// Reading the store back into the collection; budget 100 ms.
+static void BM_LoadPhantomStoreOf101Banks(benchmark::State& state)
+{
+    BenchCollection bench;
+    bench.collection.saveStore();
+    const QString path = PhantomClass::Path_PhantomData();
+    for (auto _ : state) {
+        const bool taken = bench.collection.PreLoad_PHANTOM(path);
+        benchmark::DoNotOptimize(taken);
+    }
+}
+BENCHMARK(BM_LoadPhantomStoreOf101Banks)->Unit(benchmark::kMillisecond);
