@@ -16,6 +16,7 @@
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "globals/GlobalsSetup.h"
+#include "library/ProgramPickersSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -94,6 +95,9 @@ EditXWindow& startEditor(StartupSteps& steps)
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.
     PerformanceSetup::connect();
+    // The quick program tiles and the "Select Program" window; before the
+    // main window, whose global settings page makes the tiles.
+    ProgramPickersSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
