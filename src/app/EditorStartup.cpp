@@ -17,6 +17,7 @@
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
 #include "globals/GlobalsSetup.h"
+#include "library/ProgramPickersSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -97,6 +98,9 @@ EditXWindow& startEditor(StartupSteps& steps)
     PerformanceSetup::connect();
     // The morpher page (page 3).
     MorpherPageSetup::registerPage();
+    // The quick program tiles and the "Select Program" window; before the
+    // main window, whose global settings page makes the tiles.
+    ProgramPickersSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

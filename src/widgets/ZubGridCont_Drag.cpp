@@ -9,6 +9,17 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 
+namespace {
+
+bool swapsSlots(const QMimeData* data, bool startedInThisProcess)
+{
+    return ProgramDragData::dropAction(
+               ProgramDragData::DropTarget::ProgramGrid, ProgramDragData::tagOf(data, startedInThisProcess))
+        == ProgramDragData::DropAction::SwapSlots;
+}
+
+} // namespace
+
 void ZubGridCont::Bank_Drag_start(int, int, std::int64_t index, int row)
 {
     Bank_Module::Exchange_SetSource_A(index, row);
@@ -22,7 +33,7 @@ bool ZubGridCont::DragOver(const QMimeData* data, bool startedInThisProcess, int
 {
     if (Style != 0 || !hasRowHeight())
         return false;
-    if (ProgramDragData::tagOf(data, startedInThisProcess) != QLatin1String(ProgramDragData::kBankTag))
+    if (!swapsSlots(data, startedInThisProcess))
         return false;
     Bank_Module::Exchange_SetSource_B(Index, get_Row(x, y));
     return true;
@@ -32,7 +43,7 @@ void ZubGridCont::DropObject(const QMimeData* data, bool startedInThisProcess)
 {
     if (Style != 0 || !hasRowHeight())
         return;
-    if (ProgramDragData::tagOf(data, startedInThisProcess) != QLatin1String(ProgramDragData::kBankTag))
+    if (!swapsSlots(data, startedInThisProcess))
         return;
     Bank_Drag_End();
 }
@@ -71,8 +82,7 @@ void ZubGridCont::dragMoveEvent(QDragMoveEvent* event)
 
 void ZubGridCont::dropEvent(QDropEvent* event)
 {
-    const bool ours = ProgramDragData::tagOf(event->mimeData(), event->source() != nullptr)
-        == QLatin1String(ProgramDragData::kBankTag);
+    const bool ours = swapsSlots(event->mimeData(), event->source() != nullptr);
     HandlerGuard::run("program grid drop", [&] { DropObject(event->mimeData(), event->source() != nullptr); });
     if (ours && Style == 0)
         event->acceptProposedAction();

@@ -3,7 +3,10 @@
 #include "app/RealStartupSteps.h"
 #include "controls/PanelHooks.h"
 #include "editor/NotePlayerLink.h"
+#include "generators/engine/controls/ProgSelectCallPoint.h"
+#include "globals/QuickProgramSlot.h"
 #include "library/LibraryCallPoints.h"
+#include "library/ProgramPickTargets.h"
 #include "midi/DetectionCallPoints.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_IOWindow.h"
@@ -96,6 +99,11 @@ std::vector<Hook> editorHooks()
         { "MIDI_Module::showGlobalSettingsHelp", setOf(MIDI_Module::showGlobalSettingsHelp) },
         { "NotePlayerLink::playNoteOn", setOf(NotePlayerLink::playNoteOn) },
         { "Key_Play_Module::showStatus", setOf(Key_Play_Module::showStatus) },
+        // The program pickers.
+        { "QuickProgramSlots::make", setOf(QuickProgramSlots::make) },
+        { "ProgSelectCallPoint::ShowMe", setOf(ProgSelectCallPoint::ShowMe) },
+        { "ProgramPickTargets::quickProgram", setOf(ProgramPickTargets::quickProgram) },
+        { "ProgramPickTargets::patchMakerSource", setOf(ProgramPickTargets::patchMakerSource), "the patch maker" },
     };
 }
 
