@@ -16,6 +16,7 @@
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "globals/GlobalsSetup.h"
+#include "librarian/LibrarianSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -94,6 +95,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.
     PerformanceSetup::connect();
+    // The librarian window behind window code 501.
+    LibrarianSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
