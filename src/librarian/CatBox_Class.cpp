@@ -1,10 +1,13 @@
 #include "librarian/CatBox_Class.h"
+#include "librarian/LibrarianText.h"
 
 #include "library/core/Library_Class.h"
 #include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
 
 #include <QPainter>
+
+using LibrarianText::latin1;
 
 namespace {
 
@@ -16,11 +19,6 @@ constexpr QRgb kName = 0xE6E6E6;
 constexpr QRgb kCount = 0x8BB5E2;
 constexpr int kTextSize = 11;
 constexpr int kBaseline = 14;
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "librarian/ListBox_ProgLib_Class.h"
+#include "librarian/LibrarianText.h"
 
 #include "librarian/LibrarianListStyle.h"
 #include "library/core/LibraryGlobals.h"
@@ -9,19 +10,15 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+using LibrarianText::latin1;
+
 namespace {
 
-constexpr int kTextSize = 13;
 constexpr QRgb kRowFill = 0x1C1D20;
 constexpr QRgb kSelectedFill = 0x0078D7;
 constexpr QRgb kNumber = 0xECB613;
 constexpr QRgb kName = 0xF4F4F4;
 constexpr QRgb kBottomLine = 0x8F8F8F;
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A record's number and name on a dark strip.
 class RecordRowPainter : public QStyledItemDelegate {
@@ -64,15 +61,8 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
     : QListWidget(parent)
 {
     setItemDelegate(new RecordRowPainter(*this));
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LibrarianListStyle::apply(*this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setUniformItemSizes(true);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    QFont f = font();
-    f.setPixelSize(kTextSize);
-    setFont(f);
-    setStyleSheet(LibrarianListStyle::sheet());
     rowHeight_ = static_cast<int>(NewLibrary_Module::RowsHeight);
 }
 

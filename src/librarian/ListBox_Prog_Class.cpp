@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kTextSize = 13;
-
 // Paints each row whole with the row painter of its height; the selected
 // look covers the platform's own highlight.
 class BankRowPainter : public QStyledItemDelegate {
@@ -63,16 +61,9 @@ ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
     : QListWidget(parent)
 {
     setItemDelegate(new BankRowPainter(*this));
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LibrarianListStyle::apply(*this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setUniformItemSizes(true);
     setFrameShape(QFrame::Box);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    QFont f = font();
-    f.setPixelSize(kTextSize);
-    setFont(f);
-    setStyleSheet(LibrarianListStyle::sheet());
     setDefaultRowHeight(static_cast<int>(NewLibrary_Module::RowsHeight));
 }
 

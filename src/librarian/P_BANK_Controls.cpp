@@ -1,5 +1,6 @@
 // The window's controls: their design places, captions and tool tips, the
 // bank selector, the bank buttons and the texts that name the current bank.
+#include "librarian/LibrarianText.h"
 #include "librarian/P_BANK.h"
 
 #include "librarian/CatBox_Class.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using LibrarianText::latin1;
+
 namespace {
 
 constexpr QRgb kCheckCaption = 0xFFFFFF;
@@ -30,11 +33,6 @@ constexpr int kSelectorPitch = 76;
 constexpr int kSelectorsPerRow = 5;
 constexpr int kSelectorTopRow1 = 42;
 constexpr int kSelectorTopRow2 = 64;
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // L: the long name of the current bank.
 QString currentBankName()
