@@ -18,6 +18,7 @@
 #include "generators/windows/MorpherPageSetup.h"
 #include "globals/GlobalsSetup.h"
 #include "library/ProgramPickersSetup.h"
+#include "librarian/LibrarianSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -101,6 +102,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     // The quick program tiles and the "Select Program" window; before the
     // main window, whose global settings page makes the tiles.
     ProgramPickersSetup::connect();
+    // The librarian window behind window code 501.
+    LibrarianSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

@@ -1,6 +1,8 @@
 #include "MenuWindowTest.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/MenuTable.h"
+#include "librarian/LibrarianSetup.h"
+#include "librarian/P_BANK.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "model/SectionClipboards.h"
@@ -450,6 +452,29 @@ TEST_F(MenuBar, VirtualPianoOpensFromItsItemOnceStartUpRegisteredIt)
     EXPECT_EQ(&VPiano(), piano);
     EXPECT_TRUE(piano->isVisible());
     EXPECT_EQ(piano->pos(), QPoint(25, 35));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The librarian registered as start-up registers it enables its item; the
+// item and its shortcut open the one window and later bring it back.
+TEST_F(MenuBar, LibrarianOpensFromItsItemOnceStartUpRegisteredIt)
+{
+    LibrarianSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("FileVov208BankManagerLibrarian").isEnabled());
+
+    QTest::keySequence(window, item("FileVov208BankManagerLibrarian").shortcut());
+    ASSERT_TRUE(P_BANKExists());
+    P_BANKWindow* librarian = &P_BANK();
+    EXPECT_TRUE(librarian->isVisible());
+    EXPECT_EQ(window->menuHandlers().lastResult(u"FileVov208BankManagerLibrarian"), std::optional<bool>(true));
+
+    librarian->close();
+    EXPECT_FALSE(librarian->isVisible());
+    item("FileVov208BankManagerLibrarian").trigger();
+    EXPECT_EQ(&P_BANK(), librarian);
+    EXPECT_TRUE(librarian->isVisible());
     EXPECT_TRUE(prompts.shown().empty());
 }
 
