@@ -22,6 +22,12 @@ public:
     // window; nullptr when no bank is selected or the slot holds none.
     virtual const TZ_program* PHAN_P(std::int64_t index) const = 0;
 
+    // Puts the program back as program `index` of the selected phantom bank
+    // and redraws that row of the phantom window (a rename ends here). The
+    // collection overrides it; until then nothing is kept and one line goes
+    // to standard error.
+    virtual void Update_Row(std::int64_t index, const TZ_program& program);
+
     // The collection in use: the installed one, or the stand-in.
     static PhantomLink& current();
     // Installs a collection (nullptr: the stand-in again) and returns the one

@@ -94,6 +94,12 @@ InstrumentControl& EndToEndTest::instrument()
     return *local_;
 }
 
+void EndToEndTest::unplugInstrument()
+{
+    ASSERT_FALSE(overJack()) << "the instrument's process cannot be unplugged";
+    local_->unplug();
+}
+
 void EndToEndTest::startEditor(bool savedPorts)
 {
     if (savedPorts) {

@@ -83,6 +83,9 @@ protected:
     void instrumentTakesProgramSilently(int bank, int program);
 
     InstrumentControl& instrument();
+    // In-process only: the instrument's ports leave the MIDI world, as when
+    // its cable is pulled.
+    void unplugInstrument();
 
     TempPreferencesFolder folder;
     std::unique_ptr<ScriptedPrompts> prompts;
