@@ -11,7 +11,10 @@
 #include "sysex/formats/SysexMessages.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/WinPrgSend.h"
+#include "transfer/WriteDialog.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,3 +110,32 @@ static void BM_ReceiveWholeBank(benchmark::State& state)
     OneShotTimer::driveByHand(false);
 }
 BENCHMARK(BM_ReceiveWholeBank)->Unit(benchmark::kMillisecond);
+
+// The write dialog's own work for one program: activation (edit-buffer
+// request, name, category and the 99 slot rows), then OK (name, category,
+// write message, store, redraws) and the close; budget 3.79 ms (1% of one
+// 1184-byte write on a 31,250-baud cable).
+static void BM_WriteDialogOneProgram(benchmark::State& state)
+{
+    Declarations::BuildHeader();
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    openMemoryOutput();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    for (std::int64_t k = 0; k < kPrograms; ++k) {
+        auto program = std::make_shared<TZ_program>();
+        program->INITIALIZE();
+        Declaration_Module::QVM_PROG[1][static_cast<std::size_t>(k)] = program;
+    }
+    Program_Module::Cur_SBn = 1;
+    Program_Module::Cur_SPr = 22;
+
+    for (auto _ : state) {
+        WriteDialog& dialog = writesnd();
+        dialog.Event_Activate();
+        dialog.sper().setText(QStringLiteral("Bench Write"));
+        dialog.oks_Action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(Declaration_Module::QVM_PROG[1][22]);
+    }
+}
+BENCHMARK(BM_WriteDialogOneProgram)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "model/TZ_program.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,5 +19,9 @@ inline std::int64_t SnapPrgCount = 0;
 // Appends a new program holding a copy of the program's image as the next
 // snapshot. No limit. A program without an image is not added.
 void AddSnapShot(const TZ_program& program);
+
+// The snapshot window redraws row `row` after the snapshot changed (a
+// rename). The window fills it while it exists; empty, nothing is shown.
+inline std::function<void(std::int64_t row)> SnapList;
 
 } // namespace QSnapShots

@@ -382,12 +382,16 @@ TEST_F(MenuBar, EachShortcutRunsItsItemExactlyOnceWhileTheWindowIsActive)
 
 TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
 {
-    const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "ProgramLoadSingleProgram",
-        "ProgramSaveSingleProgram", "FileVov208BankManagerLibrarian", "FilePhantomBanks", "EditPasteProgram",
-        "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram", "ReceiveBankAllBanks",
-        "TransmitBankAllBanks", "SnapShotViewSnapShots", "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
+    const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "FileVov208BankManagerLibrarian",
+        "FilePhantomBanks", "ReceiveBankAllBanks", "TransmitBankAllBanks", "SnapShotViewSnapShots",
+        "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
     std::vector<QAction*> disabled;
     for (const QString& name : notHere)
+        disabled.push_back(&item(name));
+    // The single-program commands wait for the transfer folder's
+    // registrations too.
+    for (const char* name : { "ProgramLoadSingleProgram", "ProgramSaveSingleProgram", "EditPasteProgram",
+             "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram" })
         disabled.push_back(&item(name));
     // The bank receive and transmit items wait for the transfer folder's
     // registrations, which this window is made without.
