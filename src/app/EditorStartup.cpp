@@ -12,6 +12,7 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/PreferencesFile.h"
+#include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
@@ -104,6 +105,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     ProgramPickersSetup::connect();
     // The librarian window behind window code 501.
     LibrarianSetup::connect();
+    // The developer windows, reached only by their commands and code 5030.
+    DiagnosticsSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

@@ -1,6 +1,8 @@
 #include "MenuWindowTest.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/MenuTable.h"
+#include "editor/ModPop.h"
+#include "editor/ModuleNewCommands.h"
 #include "librarian/LibrarianSetup.h"
 #include "librarian/P_BANK.h"
 #include "model/Declaration_Module.h"
@@ -9,12 +11,15 @@
 #include "performance/PerformanceSetup.h"
 #include "performance/VPianoWindow.h"
 #include "sysex/QSnapShots.h"
+#include "undo/SNAPWindow.h"
+#include "undo/UndoSetup.h"
 
 #include "RecordingUrlOpener.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
+#include <QTableWidget>
 #include <QTest>
 #include <map>
 #include <set>
@@ -479,6 +484,38 @@ TEST_F(MenuBar, LibrarianOpensFromItsItemOnceStartUpRegisteredIt)
     item("FileVov208BankManagerLibrarian").trigger();
     EXPECT_EQ(&P_BANK(), librarian);
     EXPECT_TRUE(librarian->isVisible());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// What start-up registers for the snapshots enables "View Snap Shots": the
+// item, its shortcut and window code 506 make and fill the window once and
+// later only show it; "Add Snapshot", "Snap" and code 800 each add one row.
+TEST_F(MenuBar, SnapshotsOpenFromTheirItemOnceStartUpRegisteredThem)
+{
+    UndoSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("SnapShotViewSnapShots").isEnabled());
+    QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT);
+
+    QTest::keySequence(window, item("SnapShotViewSnapShots").shortcut());
+    ASSERT_TRUE(SNAPWindow::exists());
+    SNAPWindow* snapshots = &SNAP();
+    EXPECT_TRUE(snapshots->isVisible());
+    EXPECT_EQ(snapshots->SnGrid().rowCount(), 1);
+    EXPECT_EQ(window->menuHandlers().lastResult(u"SnapShotViewSnapShots"), std::optional<bool>(false));
+
+    snapshots->close();
+    activate();
+    QTest::keySequence(window, item("SnapShotAddSnapshot").shortcut());
+    ModPop::EditorsListMenu("Snap");
+    ModPop::AccessPRO(ModPop::kAddSnapshot, 0, 0);
+    ModuleNew::SendCommandMessage(0, ModPop::kAddSnapshot, 0, 0);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+    ModPop::AccessPRO(ModPop::kSnapshotsWindow, 0, 0);
+    EXPECT_EQ(&SNAP(), snapshots);
+    EXPECT_TRUE(snapshots->isVisible());
+    EXPECT_EQ(snapshots->SnGrid().rowCount(), 5);
     EXPECT_TRUE(prompts.shown().empty());
 }
 
