@@ -10,6 +10,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
+#include "performance/MousePadWindow.h"
 #include "sysex/RUD_FileL_Module.h"
 
 QuitSaves::Outcome RealQuitSaves::stopMidi()
@@ -57,4 +58,14 @@ void RealQuitSaves::takeWindowRectangle()
 QuitSaves::Outcome RealQuitSaves::writePreferences()
 {
     return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
+}
+
+QuitSaves::Outcome RealQuitSaves::writePadFile()
+{
+    // A run that never opened the window leaves the file as it was; asking
+    // the accessor would create the window.
+    const QString name = QString::fromLatin1(MousePadWindow::kPadFileName);
+    if (!MousePadWindow::exists())
+        return { name, FileWriteResult::success() };
+    return { name, MousePad().File_Save_Pad() };
 }

@@ -12,4 +12,5 @@ public:
     Outcome writeUserBanks() override;
     Outcome writeFactoryBanks() override;
     Outcome writePreferences() override;
+    Outcome writePadFile() override;
 };

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/EditorStartup.h"
 #include "app/RealStartupSteps.h"
+#include "app/shared/AddedQuitSaves.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/Preferences_Module.h"
 #include "app/shared/QuitSaves.h"
@@ -37,6 +38,7 @@ public:
     Outcome writeMainSettings() override { return save("kolvantr.ini"); }
     void takeWindowRectangle() override { calls.push_back("rectangle"); }
     Outcome writePreferences() override { return save("di1asrf.ini"); }
+    Outcome writePadFile() override { return save("soundPad.prfn"); }
 
 private:
     Outcome save(const std::string& name)
@@ -76,11 +78,11 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundPad.prfn" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 7u);
+    EXPECT_EQ(saves.calls.size(), 8u);
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -94,7 +96,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
 
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundPad.prfn" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))
@@ -102,6 +104,21 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_TRUE(message.contains("stream broke")) << message.toStdString();
     EXPECT_FALSE(message.contains("di1asrf.ini"));
     EXPECT_NE(errors.find("stream broke"), std::string::npos);
+}
+
+// The stores of windows opened during the run come after the preferences,
+// and the X-Y pad's file after all of them.
+TEST_F(Quit, ThePadFileIsWrittenAfterTheSavesOfWindowsOpenedDuringTheRun)
+{
+    Migration_Module::addQuitSave(QStringLiteral("templates"), [this]() -> QuitSaves::Outcome {
+        saves.calls.push_back("template store");
+        return { {}, FileWriteResult::success() };
+    });
+    prompts.expectYesNo(true, kQuestion);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    ASSERT_GE(saves.calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 3, saves.calls.end()),
+        std::vector<std::string>({ "di1asrf.ini", "template store", "soundPad.prfn" }));
 }
 
 // The real saves behind a real start-up on the in-memory MIDI world.

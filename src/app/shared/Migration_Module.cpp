@@ -109,6 +109,10 @@ bool QuitApp()
     }
     for (const AddedSave& added : addedSaves)
         runSave(added.step.constData(), added.save, failures);
+    if (QuitSaves* saves = installedSaves) {
+        runSave(
+            "X-Y pad", [saves] { return saves->writePadFile(); }, failures);
+    }
     if (!failures.isEmpty())
         prompts().message(failures.join(QLatin1Char('\n')));
     return false;

@@ -31,4 +31,7 @@ public:
     virtual void takeWindowRectangle() = 0;
     // Writes the preferences file.
     virtual Outcome writePreferences() = 0;
+    // Writes the X-Y pad window's pad file when the window was opened this
+    // run; the last save of all.
+    virtual Outcome writePadFile() = 0;
 };
