@@ -1,12 +1,10 @@
+#include "EditorBenchSetup.h"
 #include "editor/OneShotTimer.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
-#include "platform/midi/MidiWorld.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
 #include "transfer/ReceiveWindow.h"
@@ -24,23 +22,6 @@
 namespace {
 
 constexpr std::int64_t kPrograms = InstrumentNumbers::kProgramsPerBank;
-
-// An output open on the in-memory MIDI world, whose sends record the bytes
-// and never wait.
-void openMemoryOutput()
-{
-    auto owned = std::make_unique<MidiWorld>();
-    MidiWorld& world = *owned;
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Bench";
-    properties.name = "Out";
-    MIDI_OSX_Module::currentDest = world.addDestination(properties);
-    MIDI_OSX_Module::client = world.initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world.createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_Module::MIDI_OUT_STRING = "Bench:Out";
-}
 
 std::string randomImage(unsigned seed)
 {
@@ -61,7 +42,7 @@ static void BM_SendWindowWholeBank(benchmark::State& state)
 {
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    openMemoryOutput();
+    EditorBenchSetup::openMemoryOutput();
     OneShotTimer::driveByHand(true);
     TZ_program program;
     program.INITIALIZE();
@@ -91,7 +72,7 @@ static void BM_ReceiveWholeBank(benchmark::State& state)
 {
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    openMemoryOutput();
+    EditorBenchSetup::openMemoryOutput();
     OneShotTimer::driveByHand(true);
     std::vector<std::string> dumps;
     for (std::int64_t k = 0; k < kPrograms; ++k)

@@ -12,6 +12,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
+#include "performance/MousePadWindow.h"
 #include "phantom/PhantomClass.h"
 #include "sysex/RUD_FileL_Module.h"
 
@@ -73,4 +74,14 @@ QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
 QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()
 {
     return MorpherPageSetup::saveSettings();
+}
+
+QuitSaves::Outcome RealQuitSaves::writePadFile()
+{
+    // A run that never opened the window leaves the file as it was; asking
+    // the accessor would create the window.
+    const QString name = QString::fromLatin1(MousePadWindow::kPadFileName);
+    if (!MousePadWindow::exists())
+        return { name, FileWriteResult::success() };
+    return { name, MousePad().File_Save_Pad() };
 }

@@ -14,4 +14,6 @@ public:
     Outcome writePreferences() override;
     Outcome writePhantomBanks() override;
     Outcome writeMorpherSettings() override;
+
+    Outcome writePadFile() override;
 };

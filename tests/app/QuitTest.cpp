@@ -40,6 +40,7 @@ public:
     Outcome writePreferences() override { return save("di1asrf.ini"); }
     Outcome writePhantomBanks() override { return save("dov5phantombanks.dat"); }
     Outcome writeMorpherSettings() override { return save("soundMorph.prfn"); }
+    Outcome writePadFile() override { return save("soundPad.prfn"); }
 
 private:
     Outcome save(const std::string& name)
@@ -79,11 +80,11 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat", "soundMorph.prfn" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat", "soundMorph.prfn", "soundPad.prfn" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 9u);
+    EXPECT_EQ(saves.calls.size(), 10u);
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -97,7 +98,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
 
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat", "soundMorph.prfn" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat", "soundMorph.prfn", "soundPad.prfn" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))
@@ -107,7 +108,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_NE(errors.find("stream broke"), std::string::npos);
 }
 
-TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesAndBeforeThePhantomBanksAndGeneratorSettings)
+TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesThenThePhantomBanksGeneratorSettingsAndPadFile)
 {
     Migration_Module::addQuitSave("template store", [this] {
         saves.calls.push_back("template store");
@@ -116,9 +117,10 @@ TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesAndBeforeThePhantomBa
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(Migration_Module::QuitApp());
 
-    ASSERT_EQ(saves.calls.size(), 10u);
-    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 4, saves.calls.end()),
-        std::vector<std::string>({ "di1asrf.ini", "template store", "dov5phantombanks.dat", "soundMorph.prfn" }));
+    ASSERT_EQ(saves.calls.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 5, saves.calls.end()),
+        std::vector<std::string>(
+            { "di1asrf.ini", "template store", "dov5phantombanks.dat", "soundMorph.prfn", "soundPad.prfn" }));
 }
 
 // The real saves behind a real start-up on the in-memory MIDI world.

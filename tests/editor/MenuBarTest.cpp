@@ -1,4 +1,5 @@
 #include "MenuWindowTest.h"
+#include "app/shared/WindowState.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/MenuTable.h"
 #include "editor/ModPop.h"
@@ -8,6 +9,7 @@
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "model/SectionClipboards.h"
+#include "performance/MousePadWindow.h"
 #include "performance/PerformanceSetup.h"
 #include "performance/VPianoWindow.h"
 #include "sysex/QSnapShots.h"
@@ -516,6 +518,27 @@ TEST_F(MenuBar, SnapshotsOpenFromTheirItemOnceStartUpRegisteredThem)
     EXPECT_EQ(&SNAP(), snapshots);
     EXPECT_TRUE(snapshots->isVisible());
     EXPECT_EQ(snapshots->SnGrid().rowCount(), 5);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The X-Y pad the same way, and not while the splash shows.
+TEST_F(MenuBar, XYPadOpensFromItsShortcutOnlyOnceTheSplashHasClosed)
+{
+    PerformanceSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("OptionsXYPad").isEnabled());
+
+    window->ON_Intro = true;
+    QTest::keySequence(window, item("OptionsXYPad").shortcut());
+    EXPECT_FALSE(MousePadWindow::exists());
+    EXPECT_FALSE(Declaration_Module::MousePad_ON);
+
+    window->ON_Intro = false;
+    QTest::keySequence(window, item("OptionsXYPad").shortcut());
+    ASSERT_TRUE(MousePadWindow::exists());
+    EXPECT_TRUE(MousePad().isVisible());
+    EXPECT_EQ(window->menuHandlers().lastResult(u"OptionsXYPad"), std::optional<bool>(true));
     EXPECT_TRUE(prompts.shown().empty());
 }
 

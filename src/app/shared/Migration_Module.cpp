@@ -113,6 +113,8 @@ bool QuitApp()
             "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
         runSave(
             "morpher settings", [saves] { return saves->writeMorpherSettings(); }, failures);
+        runSave(
+            "X-Y pad", [saves] { return saves->writePadFile(); }, failures);
     }
     if (!failures.isEmpty())
         prompts().message(failures.join(QLatin1Char('\n')));

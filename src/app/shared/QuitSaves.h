@@ -38,4 +38,8 @@ public:
     // The generator pages' settings files, after the stores added during
     // the run; a page that loaded no settings this run writes nothing.
     virtual Outcome writeMorpherSettings() = 0;
+
+    // Writes the X-Y pad window's pad file when the window was opened this
+    // run; the last save of all.
+    virtual Outcome writePadFile() = 0;
 };
