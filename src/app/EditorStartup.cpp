@@ -110,6 +110,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     // the whole sequence.
     App::Event_Open(steps);
     HandlerGuard::run("start-up step \"bank copies\"", [&] { steps.loadBankCopies(); });
+    steps.makeDeferredArtwork();
     EditXWindow& window = EditX();
     // The splash and About panel joins the window before its start timer,
     // armed as the window opened, shows the splash.

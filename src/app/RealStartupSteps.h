@@ -3,6 +3,8 @@
 #include "app/StartupSteps.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 // The start-up steps of a real run.
 class RealStartupSteps : public StartupSteps {
@@ -25,7 +27,14 @@ public:
     void buildKnobFilmStrip() override;
     void createEditBuffer() override;
     void startMidi() override;
+    void makeDeferredArtwork() override;
 
 private:
+    struct DeferredArtwork {
+        const char* step;
+        std::function<void()> make;
+    };
+
     QString resourceFolder_;
+    std::vector<DeferredArtwork> deferredArtwork_;
 };
