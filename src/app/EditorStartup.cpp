@@ -15,6 +15,7 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
+#include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
 #include "globals/GlobalsSetup.h"
 #include "midi/DetectionSetup.h"
@@ -95,8 +96,9 @@ EditXWindow& startEditor(StartupSteps& steps)
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.
     PerformanceSetup::connect();
-    // The morpher page (page 3).
+    // The generator pages: the morpher (page 3) and the genetics (page 4).
     MorpherPageSetup::registerPage();
+    GeneticsPageSetup::registerPage();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

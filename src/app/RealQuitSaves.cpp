@@ -3,6 +3,7 @@
 #include "app/MainSettingsFile.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
+#include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
 #include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
@@ -58,6 +59,11 @@ void RealQuitSaves::takeWindowRectangle()
 QuitSaves::Outcome RealQuitSaves::writePreferences()
 {
     return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeGeneticsSettings()
+{
+    return GeneticsPageSetup::saveSettings();
 }
 
 QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()

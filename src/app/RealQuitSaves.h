@@ -12,5 +12,6 @@ public:
     Outcome writeUserBanks() override;
     Outcome writeFactoryBanks() override;
     Outcome writePreferences() override;
+    Outcome writeGeneticsSettings() override;
     Outcome writeMorpherSettings() override;
 };

@@ -38,6 +38,7 @@ public:
     Outcome writeMainSettings() override { return save("kolvantr.ini"); }
     void takeWindowRectangle() override { calls.push_back("rectangle"); }
     Outcome writePreferences() override { return save("di1asrf.ini"); }
+    Outcome writeGeneticsSettings() override { return save("soundGen.prfn"); }
     Outcome writeMorpherSettings() override { return save("soundMorph.prfn"); }
 
 private:
@@ -78,11 +79,11 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundMorph.prfn" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundGen.prfn", "soundMorph.prfn" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 8u);
+    EXPECT_EQ(saves.calls.size(), 9u);
 }
 
 TEST_F(Quit, StoresAddedDuringTheRunSaveBetweenThePreferencesAndTheGeneratorSettings)
@@ -93,9 +94,9 @@ TEST_F(Quit, StoresAddedDuringTheRunSaveBetweenThePreferencesAndTheGeneratorSett
     });
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(Migration_Module::QuitApp());
-    ASSERT_EQ(saves.calls.size(), 9u);
-    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 3, saves.calls.end()),
-        std::vector<std::string>({ "di1asrf.ini", "template store", "soundMorph.prfn" }));
+    ASSERT_EQ(saves.calls.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 4, saves.calls.end()),
+        std::vector<std::string>({ "di1asrf.ini", "template store", "soundGen.prfn", "soundMorph.prfn" }));
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -109,7 +110,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
 
     EXPECT_EQ(saves.calls,
         std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundMorph.prfn" }));
+            "kolvantr.ini", "rectangle", "di1asrf.ini", "soundGen.prfn", "soundMorph.prfn" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))

@@ -111,6 +111,8 @@ bool QuitApp()
         runSave(added.step.constData(), added.save, failures);
     if (QuitSaves* saves = installedSaves) {
         runSave(
+            "genetics settings", [saves] { return saves->writeGeneticsSettings(); }, failures);
+        runSave(
             "morpher settings", [saves] { return saves->writeMorpherSettings(); }, failures);
     }
     if (!failures.isEmpty())

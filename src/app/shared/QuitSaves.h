@@ -34,5 +34,6 @@ public:
 
     // The generator pages' settings files, after the stores added during
     // the run; a page that loaded no settings this run writes nothing.
+    virtual Outcome writeGeneticsSettings() = 0;
     virtual Outcome writeMorpherSettings() = 0;
 };
