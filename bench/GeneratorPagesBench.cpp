@@ -1,6 +1,8 @@
 #include "controls/LscrollClass.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/windows/MorpherCont.h"
+#include "generators/windows/ProgramRowsList.h"
+#include "generators/windows/SndMutCont.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
@@ -95,3 +97,21 @@ static void BM_MorpherSliderStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MorpherSliderStep)->Unit(benchmark::kMicrosecond);
+
+// A breeding run on the genetics page: 99 offspring bred and listed; budget
+// 5 ms.
+static void BM_GeneticsBreedAndList(benchmark::State& state)
+{
+    MorpherBench bench;
+    SndMutCont page;
+    page.setBounds(0, 0, SndMutCont::kDesignWidth, SndMutCont::kDesignHeight);
+    page.open();
+    page.OpenMe();
+    page.PrGM().Row = 0;
+    page.PrGD().Row = 1;
+    for (auto _ : state) {
+        page.Generate(GeneratParClass::kMix);
+        benchmark::DoNotOptimize(page.Kids().rowCount());
+    }
+}
+BENCHMARK(BM_GeneticsBreedAndList)->Unit(benchmark::kMicrosecond);

@@ -16,10 +16,11 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
+#include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
 #include "globals/GlobalsSetup.h"
-#include "library/ProgramPickersSetup.h"
 #include "librarian/LibrarianSetup.h"
+#include "library/ProgramPickersSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -98,7 +99,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.
     PerformanceSetup::connect();
-    // The morpher page (page 3).
+    // The generator pages: the morpher (page 3) and the genetics (page 4).
     MorpherPageSetup::registerPage();
     // The quick program tiles and the "Select Program" window; before the
     // main window, whose global settings page makes the tiles.
@@ -107,6 +108,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     LibrarianSetup::connect();
     // The developer windows, reached only by their commands and code 5030.
     DiagnosticsSetup::connect();
+    GeneticsPageSetup::registerPage();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

@@ -4,6 +4,7 @@
 #include "app/shared/FileH.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
+#include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
 #include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
@@ -69,6 +70,11 @@ QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
     if (!FileH::PhC)
         return { name, FileWriteResult::failure(QStringLiteral("The phantom banks were not created this run.")) };
     return { name, FileH::PhC->saveStore() };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeGeneticsSettings()
+{
+    return GeneticsPageSetup::saveSettings();
 }
 
 QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()

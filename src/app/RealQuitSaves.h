@@ -13,6 +13,7 @@ public:
     Outcome writeFactoryBanks() override;
     Outcome writePreferences() override;
     Outcome writePhantomBanks() override;
+    Outcome writeGeneticsSettings() override;
     Outcome writeMorpherSettings() override;
 
     Outcome writePadFile() override;

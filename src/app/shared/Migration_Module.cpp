@@ -112,6 +112,8 @@ bool QuitApp()
         runSave(
             "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
         runSave(
+            "genetics settings", [saves] { return saves->writeGeneticsSettings(); }, failures);
+        runSave(
             "morpher settings", [saves] { return saves->writeMorpherSettings(); }, failures);
         runSave(
             "X-Y pad", [saves] { return saves->writePadFile(); }, failures);

@@ -37,6 +37,7 @@ public:
 
     // The generator pages' settings files, after the stores added during
     // the run; a page that loaded no settings this run writes nothing.
+    virtual Outcome writeGeneticsSettings() = 0;
     virtual Outcome writeMorpherSettings() = 0;
 
     // Writes the X-Y pad window's pad file when the window was opened this

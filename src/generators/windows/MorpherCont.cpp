@@ -9,6 +9,7 @@
 #include "generators/engine/MorpherModule.h"
 #include "generators/engine/controls/GenFilters_cont.h"
 #include "generators/engine/controls/MorphGraph.h"
+#include "generators/windows/GeneratorPageButtons.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramPlaceTexts.h"
@@ -275,18 +276,12 @@ void MorpherCont::GFT_Changed()
 
 void MorpherCont::BUT_ADD_Changed()
 {
-    TZ_program& edit = Declaration_Module::EVL_EDIT;
-    if (!NewLibrary_Module::PLIB || !GeneratParClass::wholeImage(&edit))
-        return;
-    // Cat writes a category byte past the named ones back as 0 first.
-    const std::int64_t category = edit.Cat();
-    TZ_program::Image image = *edit.Data;
-    NewLibrary_Module::PLIB->AddItem(image, category);
+    GeneratorPageButtons::addEditBufferToLibrary();
 }
 
 void MorpherCont::BUT_WRITE_Changed()
 {
-    ModPop::EditorsListMenu("Write");
+    GeneratorPageButtons::showWriteDialog();
 }
 
 void MorpherCont::PrGA_ValueChanged()
