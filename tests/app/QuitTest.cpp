@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/EditorStartup.h"
 #include "app/RealStartupSteps.h"
+#include "app/shared/AddedQuitSaves.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/Preferences_Module.h"
 #include "app/shared/QuitSaves.h"
