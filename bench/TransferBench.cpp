@@ -100,7 +100,7 @@ static void BM_WriteDialogOneProgram(benchmark::State& state)
 {
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    openMemoryOutput();
+    EditorBenchSetup::openMemoryOutput();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     for (std::int64_t k = 0; k < kPrograms; ++k) {
         auto program = std::make_shared<TZ_program>();

@@ -48,8 +48,16 @@ TEST_F(SnapshotRoad, ARenamedSnapshotGoesBackToTheInstrumentBeforeTheSilence)
     const Bytes snapshot = *QSnapShots::SnapPrg.at(0)->Data;
     EXPECT_EQ(QSnapShots::SnapPrg.at(0)->trimName(), "Kept Aside");
     ASSERT_TRUE(waitFor([&] { return instrument().editBuffer() == snapshot; }));
-    ASSERT_TRUE(waitFor([&] { return instrument().received().size() >= 17; }));
-    const std::vector<Bytes> received = instrument().received();
+    const Bytes lastSilence { 0xBF, 0x7B, 0x00 };
+    ASSERT_TRUE(waitFor([&] {
+        const std::vector<Bytes> now = instrument().received();
+        return now.size() >= 17 && now.back() == lastSilence && now[now.size() - 17].size() > 3;
+    }));
+    std::vector<Bytes> received = instrument().received();
+    // Over a real connection the silence of the click that chose the row can
+    // arrive after the list was cleared; it comes before the send.
+    while (received.size() > 17 && received.front().size() == 3 && received.front()[1] == 0x7B)
+        received.erase(received.begin());
     ASSERT_EQ(received.size(), 17u) << describe(received);
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
         const Bytes silence { static_cast<std::uint8_t>(0xB0 + channel), 0x7B, 0x00 };

@@ -35,6 +35,9 @@ public:
     Outcome writeMainSettings() override { return none(); }
     void takeWindowRectangle() override { }
     Outcome writePreferences() override { return none(); }
+    Outcome writePhantomBanks() override { return none(); }
+    Outcome writeGeneticsSettings() override { return none(); }
+    Outcome writeMorpherSettings() override { return none(); }
 
 private:
     static Outcome none() { return { {}, FileWriteResult::success() }; }
