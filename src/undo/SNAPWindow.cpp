@@ -215,6 +215,11 @@ void SNAPWindow::Event_Open()
         if (SNAPWindow::exists())
             SNAP().appendRow(index);
     };
+    // A snapshot renamed in the program dialog shows its new name here.
+    QSnapShots::SnapList = [](std::int64_t index) {
+        if (SNAPWindow::exists())
+            SNAP().SnapList(index);
+    };
 }
 
 void SNAPWindow::appendRow(std::int64_t index)
