@@ -28,7 +28,6 @@ constexpr std::int64_t kSlewByte = 256;
 constexpr std::int64_t kLengthByte = 95;
 constexpr std::int64_t kStepNrpnOffset = 128;
 constexpr std::int64_t kLengthNrpn = 170;
-constexpr int kFlag = 128;
 constexpr int kHighestVelocity = 127;
 constexpr int kHighestStep = DebSeqWindow::kStepCount - 1;
 constexpr int kPageStep = 20;
