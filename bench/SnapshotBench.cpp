@@ -31,7 +31,8 @@ void fill()
 } // namespace
 
 // The snapshot file of 10,000 snapshots, collected and written through the
-// atomic writer; budget 100 ms.
+// atomic writer from the collected bytes, as the file save does; budget
+// 100 ms.
 static void BM_SaveSnapshotsOf10000(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -39,8 +40,8 @@ static void BM_SaveSnapshotsOf10000(benchmark::State& state)
     fill();
     for (auto _ : state) {
         const std::string data = RUD_FileL_Module::Save_Snap_File_Data();
-        const FileWriteResult result = PreferencesFolder::save(
-            QStringLiteral("snapshots.qvm5_lib"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        const FileWriteResult result = PreferencesFolder::save(QStringLiteral("snapshots.qvm5_lib"),
+            QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
         if (!result)
             state.SkipWithError("the file could not be written");
     }
