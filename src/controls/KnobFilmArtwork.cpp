@@ -2,6 +2,7 @@
 
 #include "controls/ControlArtwork.h"
 #include "controls/ControlPalette.h"
+#include "controls/KnobTurn.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,9 +15,9 @@ namespace KnobFilmArtwork {
 
 namespace {
 
-constexpr double kGapDegrees = 35.0;
-constexpr double kFrameDegrees = 4.8;
-constexpr double kTravelDegrees = 290.0;
+using KnobTurn::kFilmFrameDegrees;
+using KnobTurn::kGapDegrees;
+using KnobTurn::kTravelDegrees;
 constexpr int kTicks = 11;
 
 // The ring between the body and the scale: a dark groove along the whole
@@ -123,7 +124,7 @@ void paintPointer(QPainter& painter, const QPointF& centre, double degrees)
 
 double pointerDegrees(int frame)
 {
-    return kGapDegrees + kFrameDegrees * frame;
+    return kGapDegrees + kFilmFrameDegrees * frame;
 }
 
 void paintFrame(QPainter& painter, const QPointF& centre, int frame)

@@ -15,6 +15,8 @@ inline constexpr std::int64_t kVerticalAndHorizontalMotion = 2;
 // The travel: 290 degrees, starting 35 degrees clockwise of straight down.
 inline constexpr double kTravelDegrees = 290.0;
 inline constexpr double kGapDegrees = 35.0;
+// The knob film: a frame every 4.8 degrees of the travel.
+inline constexpr double kFilmFrameDegrees = 4.8;
 
 // The degrees of travel a value stands at on a knob of that range (at least
 // 1), each step kept in single precision as the film strips were laid out.

@@ -145,7 +145,7 @@ std::int64_t ZubVirCont::GetValueK(std::int64_t value) const
     if (Range == 0) {
         return 0;
     }
-    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), kKnobFrameDegrees, kLastKnobFrame);
+    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), KnobTurn::kFilmFrameDegrees, kLastKnobFrame);
 }
 
 std::int64_t ZubVirCont::GetValueK1(std::int64_t value) const

@@ -52,15 +52,11 @@ public:
     static constexpr std::int64_t kCallLeft = 3;
     static constexpr std::int64_t kCallValueMenu = 99;
 
-    // The knob film strip: 61 frames, 4.8 degrees of a 290-degree travel
-    // apart; the strip for the global settings has 55 frames 5.3 degrees apart.
+    // The knob film strip: 61 frames, KnobTurn::kFilmFrameDegrees apart; the
+    // strip for the global settings has 55 frames 5.3 degrees apart.
     static constexpr int kLastKnobFrame = 60;
     static constexpr int kLastShortStripFrame = 54;
-    static constexpr double kKnobTravelDegrees = KnobTurn::kTravelDegrees;
-    static constexpr double kKnobFrameDegrees = 4.8;
     static constexpr double kShortStripFrameDegrees = 5.3;
-    // The travel starts this far clockwise from straight down.
-    static constexpr double kKnobGapDegrees = KnobTurn::kGapDegrees;
 
     // Program bytes the control treats specially.
     static constexpr std::int64_t kLowPassCutoffByte = 19;

@@ -13,9 +13,6 @@ namespace {
 constexpr std::size_t kWheelStepEntry = 0;
 constexpr std::size_t kKnobModeEntry = 1;
 
-// The film's frames are 4.8 degrees of the knob's travel apart.
-constexpr double kFrameDegrees = 4.8;
-
 } // namespace
 
 void VirMainCont::InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption, std::int64_t left,
@@ -68,7 +65,7 @@ std::int64_t VirMainCont::GetValueK(std::int64_t value) const
 {
     if (Range == 0)
         return 0;
-    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), kFrameDegrees, kLastKnobFrame);
+    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), KnobTurn::kFilmFrameDegrees, kLastKnobFrame);
 }
 
 std::optional<std::int64_t> VirMainCont::KnobImg_Turn(std::int64_t x, std::int64_t y, std::int64_t c) const
