@@ -3,13 +3,19 @@
 #include "app/shared/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "platform/Artwork.h"
+#include "platform/midi/MidiWorld.h"
 #include "widgets/Back_Module.h"
 
 #include <QImage>
+#include <memory>
 #include <random>
 
 namespace EditorBenchSetup {
@@ -26,6 +32,22 @@ void prepareControls()
     Additions_Module::KnobFilmImage = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm))
                                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Declaration_Module::EVL_EDIT.INITIALIZE();
+}
+
+MidiWorld& openMemoryOutput()
+{
+    auto owned = std::make_unique<MidiWorld>();
+    MidiWorld& world = *owned;
+    MidiService::instance().setPlatform(std::move(owned));
+    Declarations::MACX = true;
+    MidiWorld::EndpointProperties properties;
+    properties.model = "Bench";
+    properties.name = "Out";
+    MIDI_OSX_Module::currentDest = world.addDestination(properties);
+    MIDI_OSX_Module::client = world.initClient(MIDI_OSX_Module::kClientName);
+    MIDI_OSX_Module::outport = world.createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
+    MIDI_Module::MIDI_OUT_STRING = "Bench:Out";
+    return world;
 }
 
 std::vector<std::vector<std::uint8_t>> programs(unsigned seed, std::uint8_t mask)

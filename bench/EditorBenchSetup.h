@@ -1,5 +1,7 @@
 #pragma once
 
+class MidiWorld;
+
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,10 @@ namespace EditorBenchSetup {
 // Backgrounds, the parameter table of drawn controls, the knob film strip and
 // the edit buffer; the second and later calls do nothing.
 void prepareControls();
+
+// An output open on a fresh in-memory MIDI world, whose sends record the
+// bytes and never wait; the macOS back end in use.
+MidiWorld& openMemoryOutput();
 
 // Two different 1024-byte programs from a fixed seed, each byte masked, so
 // that every round of a benchmark changes the values shown.

@@ -1,3 +1,4 @@
+#include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
 #include "platform/PreferencesFolder.h"
@@ -28,19 +29,17 @@ void fill(Library_Class& library)
 
 } // namespace
 
-// Collecting the library container and writing it through the atomic
-// writer; budget 100 ms.
+// Collecting the library container and writing it to its store through the
+// atomic writer, as the quit does; budget 100 ms.
 static void BM_SaveLibraryOf10000(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString previous = PreferencesFolder::redirectRoot(dir.path());
     Library_Class library;
     fill(library);
+    LibraryEditorActions actions;
     for (auto _ : state) {
-        const std::string data = library.file_Collect();
-        const FileWriteResult result = PreferencesFolder::save(
-            QStringLiteral("vovazeas1lib.ini"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
-        if (!result) {
+        if (!actions.writeStore(library.file_Collect()).ok) {
             state.SkipWithError("the store could not be written");
         }
     }

@@ -76,3 +76,23 @@ static void BM_GridDragStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridDragStep)->Unit(benchmark::kMicrosecond);
+
+// One position of a velocity drag in the lane as the lane makes it: the undo
+// push, the store, the NRPN to the output, the step's column, and the lane's
+// copy of its strip to the screen.
+static void BM_LaneDragStep(benchmark::State& state)
+{
+    SequencerPage& s = sequencerPage();
+    SqS_Velocity_Control& lane = *s.page->SqS_Vel();
+    QImage screen(lane.size(), QImage::Format_ARGB32_Premultiplied);
+    std::int64_t velocity = 40;
+    for (auto _ : state) {
+        velocity = velocity == 40 ? 41 : 40;
+        Declaration_Module::EVL_EDIT.UNDO_Set_Vel(8);
+        lane.Set_Value(8, velocity, true, true);
+        QPainter painter(&screen);
+        lane.render(&painter);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_LaneDragStep)->Unit(benchmark::kMicrosecond);

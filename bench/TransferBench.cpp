@@ -1,17 +1,18 @@
+#include "EditorBenchSetup.h"
 #include "editor/OneShotTimer.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
-#include "platform/midi/MidiWorld.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/WinPrgSend.h"
+#include "transfer/WriteDialog.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,23 +22,6 @@
 namespace {
 
 constexpr std::int64_t kPrograms = InstrumentNumbers::kProgramsPerBank;
-
-// An output open on the in-memory MIDI world, whose sends record the bytes
-// and never wait.
-void openMemoryOutput()
-{
-    auto owned = std::make_unique<MidiWorld>();
-    MidiWorld& world = *owned;
-    MidiService::instance().setPlatform(std::move(owned));
-    Declarations::MACX = true;
-    MidiWorld::EndpointProperties properties;
-    properties.model = "Bench";
-    properties.name = "Out";
-    MIDI_OSX_Module::currentDest = world.addDestination(properties);
-    MIDI_OSX_Module::client = world.initClient(MIDI_OSX_Module::kClientName);
-    MIDI_OSX_Module::outport = world.createOutputPort(MIDI_OSX_Module::client, MIDI_OSX_Module::kOutputPortName);
-    MIDI_Module::MIDI_OUT_STRING = "Bench:Out";
-}
 
 std::string randomImage(unsigned seed)
 {
@@ -58,7 +42,7 @@ static void BM_SendWindowWholeBank(benchmark::State& state)
 {
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    openMemoryOutput();
+    EditorBenchSetup::openMemoryOutput();
     OneShotTimer::driveByHand(true);
     TZ_program program;
     program.INITIALIZE();
@@ -88,7 +72,7 @@ static void BM_ReceiveWholeBank(benchmark::State& state)
 {
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    openMemoryOutput();
+    EditorBenchSetup::openMemoryOutput();
     OneShotTimer::driveByHand(true);
     std::vector<std::string> dumps;
     for (std::int64_t k = 0; k < kPrograms; ++k)
@@ -107,3 +91,32 @@ static void BM_ReceiveWholeBank(benchmark::State& state)
     OneShotTimer::driveByHand(false);
 }
 BENCHMARK(BM_ReceiveWholeBank)->Unit(benchmark::kMillisecond);
+
+// The write dialog's own work for one program: activation (edit-buffer
+// request, name, category and the 99 slot rows), then OK (name, category,
+// write message, store, redraws) and the close; budget 3.79 ms (1% of one
+// 1184-byte write on a 31,250-baud cable).
+static void BM_WriteDialogOneProgram(benchmark::State& state)
+{
+    Declarations::BuildHeader();
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    EditorBenchSetup::openMemoryOutput();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    for (std::int64_t k = 0; k < kPrograms; ++k) {
+        auto program = std::make_shared<TZ_program>();
+        program->INITIALIZE();
+        Declaration_Module::QVM_PROG[1][static_cast<std::size_t>(k)] = program;
+    }
+    Program_Module::Cur_SBn = 1;
+    Program_Module::Cur_SPr = 22;
+
+    for (auto _ : state) {
+        WriteDialog& dialog = writesnd();
+        dialog.Event_Activate();
+        dialog.sper().setText(QStringLiteral("Bench Write"));
+        dialog.oks_Action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(Declaration_Module::QVM_PROG[1][22]);
+    }
+}
+BENCHMARK(BM_WriteDialogOneProgram)->Unit(benchmark::kMillisecond);

@@ -12,10 +12,15 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/PreferencesFile.h"
+#include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
+#include "generators/windows/GeneticsPageSetup.h"
+#include "generators/windows/MorpherPageSetup.h"
 #include "globals/GlobalsSetup.h"
+#include "librarian/LibrarianSetup.h"
+#include "library/ProgramPickersSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
@@ -94,6 +99,16 @@ EditXWindow& startEditor(StartupSteps& steps)
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.
     PerformanceSetup::connect();
+    // The generator pages: the morpher (page 3) and the genetics (page 4).
+    MorpherPageSetup::registerPage();
+    // The quick program tiles and the "Select Program" window; before the
+    // main window, whose global settings page makes the tiles.
+    ProgramPickersSetup::connect();
+    // The librarian window behind window code 501.
+    LibrarianSetup::connect();
+    // The developer windows, reached only by their commands and code 5030.
+    DiagnosticsSetup::connect();
+    GeneticsPageSetup::registerPage();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;
@@ -107,6 +122,7 @@ EditXWindow& startEditor(StartupSteps& steps)
     // the whole sequence.
     App::Event_Open(steps);
     HandlerGuard::run("start-up step \"bank copies\"", [&] { steps.loadBankCopies(); });
+    steps.makeDeferredArtwork();
     EditXWindow& window = EditX();
     // The splash and About panel joins the window before its start timer,
     // armed as the window opened, shows the splash.

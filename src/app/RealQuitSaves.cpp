@@ -4,6 +4,8 @@
 #include "app/shared/FileH.h"
 #include "app/shared/Preferences_Module.h"
 #include "editor/EditXWindow.h"
+#include "generators/windows/GeneticsPageSetup.h"
+#include "generators/windows/MorpherPageSetup.h"
 #include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -11,6 +13,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "model/Declarations.h"
+#include "performance/MousePadWindow.h"
 #include "phantom/PhantomClass.h"
 #include "sysex/RUD_FileL_Module.h"
 
@@ -67,4 +70,24 @@ QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
     if (!FileH::PhC)
         return { name, FileWriteResult::failure(QStringLiteral("The phantom banks were not created this run.")) };
     return { name, FileH::PhC->saveStore() };
+}
+
+QuitSaves::Outcome RealQuitSaves::writeGeneticsSettings()
+{
+    return GeneticsPageSetup::saveSettings();
+}
+
+QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()
+{
+    return MorpherPageSetup::saveSettings();
+}
+
+QuitSaves::Outcome RealQuitSaves::writePadFile()
+{
+    // A run that never opened the window leaves the file as it was; asking
+    // the accessor would create the window.
+    const QString name = QString::fromLatin1(MousePadWindow::kPadFileName);
+    if (!MousePadWindow::exists())
+        return { name, FileWriteResult::success() };
+    return { name, MousePad().File_Save_Pad() };
 }

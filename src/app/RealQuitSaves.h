@@ -13,4 +13,8 @@ public:
     Outcome writeFactoryBanks() override;
     Outcome writePreferences() override;
     Outcome writePhantomBanks() override;
+    Outcome writeGeneticsSettings() override;
+    Outcome writeMorpherSettings() override;
+
+    Outcome writePadFile() override;
 };

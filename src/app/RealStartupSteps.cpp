@@ -16,6 +16,7 @@
 #include "phantom/PhantomClass.h"
 #include "platform/Artwork.h"
 #include "platform/Folder_Module.h"
+#include "platform/HandlerGuard.h"
 #include "platform/WholeFile.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "widgets/Back_Module.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,6 +43,27 @@ std::optional<std::vector<std::uint8_t>> readResource(const QString& path)
     return std::vector<std::uint8_t>(content->begin(), content->end());
 }
 
+void makeKnobFilm()
+{
+    // The strip is drawn by the parameter controls' artwork; until that is
+    // registered there is nothing to build and the knobs have no frames.
+    if (!Artwork::isRegistered(QLatin1String(RealStartupSteps::kKnobFilmName)))
+        return;
+    const QImage strip = Artwork::picture(QLatin1String(RealStartupSteps::kKnobFilmName));
+    // Premultiplied already, the strip is what drawing it onto a clear film
+    // would give; it is shared rather than copied.
+    if (strip.format() == QImage::Format_ARGB32_Premultiplied) {
+        Additions_Module::KnobFilmImage = strip;
+        return;
+    }
+    QImage film(strip.size(), QImage::Format_ARGB32_Premultiplied);
+    film.fill(Qt::transparent);
+    QPainter painter(&film);
+    painter.drawImage(0, 0, strip);
+    painter.end();
+    Additions_Module::KnobFilmImage = film;
+}
+
 } // namespace
 
 RealStartupSteps::RealStartupSteps()
@@ -55,7 +78,7 @@ RealStartupSteps::RealStartupSteps(QString resourceFolder)
 
 void RealStartupSteps::buildBackgrounds()
 {
-    Back_Module::SetEditBack();
+    deferredArtwork_.push_back({ "background pictures", [] { Back_Module::SetEditBack(); } });
 }
 
 void RealStartupSteps::createLibrary()
@@ -94,23 +117,17 @@ void RealStartupSteps::readPreferences()
 
 void RealStartupSteps::buildKnobFilmStrip()
 {
-    // The strip is drawn by the parameter controls' artwork; until that is
-    // registered there is nothing to build and the knobs have no frames.
-    if (!Artwork::isRegistered(QLatin1String(kKnobFilmName)))
-        return;
-    const QImage strip = Artwork::picture(QLatin1String(kKnobFilmName));
-    // Premultiplied already, the strip is what drawing it onto a clear film
-    // would give; it is shared rather than copied.
-    if (strip.format() == QImage::Format_ARGB32_Premultiplied) {
-        Additions_Module::KnobFilmImage = strip;
-        return;
+    deferredArtwork_.push_back({ "knob film strip", [] { makeKnobFilm(); } });
+}
+
+void RealStartupSteps::makeDeferredArtwork()
+{
+    std::vector<DeferredArtwork> pending;
+    pending.swap(deferredArtwork_);
+    for (const DeferredArtwork& artwork : pending) {
+        const std::string where = std::string("start-up step \"") + artwork.step + "\"";
+        HandlerGuard::run(where.c_str(), artwork.make);
     }
-    QImage film(strip.size(), QImage::Format_ARGB32_Premultiplied);
-    film.fill(Qt::transparent);
-    QPainter painter(&film);
-    painter.drawImage(0, 0, strip);
-    painter.end();
-    Additions_Module::KnobFilmImage = film;
 }
 
 void RealStartupSteps::createEditBuffer()

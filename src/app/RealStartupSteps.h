@@ -3,6 +3,8 @@
 #include "app/StartupSteps.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 // The start-up steps of a real run.
 class RealStartupSteps : public StartupSteps {
@@ -26,7 +28,14 @@ public:
     void createEditBuffer() override;
     void createPhantomBanks() override;
     void startMidi() override;
+    void makeDeferredArtwork() override;
 
 private:
+    struct DeferredArtwork {
+        const char* step;
+        std::function<void()> make;
+    };
+
     QString resourceFolder_;
+    std::vector<DeferredArtwork> deferredArtwork_;
 };

@@ -8,6 +8,8 @@ public:
     virtual ~StartupSteps() = default;
 
     // The four background pictures the panels cut their backgrounds from.
+    // Only the main window needs them: a run may make them later, in
+    // makeDeferredArtwork.
     virtual void buildBackgrounds() = 0;
     // The program library, which reads its store.
     virtual void createLibrary() = 0;
@@ -19,7 +21,8 @@ public:
     virtual void readMainSettings() = 0;
     // Reads the preferences file; raises when it exists but cannot be read.
     virtual void readPreferences() = 0;
-    // The knob film strip the knob painters cut their frames from.
+    // The knob film strip the knob painters cut their frames from; like the
+    // backgrounds, it may be made in makeDeferredArtwork.
     virtual void buildKnobFilmStrip() = 0;
     // The edit buffer, holding the initial program.
     virtual void createEditBuffer() = 0;
@@ -30,4 +33,9 @@ public:
     // The editor's copies of the factory and then the user banks, which the
     // main window's bank page loads as the window is created.
     virtual void loadBankCopies() = 0;
+    // Makes the artwork the steps above left for later, in their order; the
+    // start-up calls it just before the main window is made, so that a
+    // message at MIDI start is not kept waiting for pictures it does not
+    // show.
+    virtual void makeDeferredArtwork() { }
 };

@@ -28,6 +28,27 @@ constexpr int kLevelMargin = 3;
 constexpr std::int64_t kChangeKind = 1;
 constexpr std::int64_t kNoValueMenu = -1;
 
+// A point's handle, drawn once: a pixel of free border on each side holds
+// whatever the smoothing reaches past the circle's box. Laid with its top
+// left one pixel up and left of the box, it gives the same pixels as the
+// circle drawn in place, since the boxes sit on whole pixels.
+const QImage& handlePicture()
+{
+    static const QImage picture = [] {
+        constexpr int kBorder = 1;
+        QImage made(EnvClass::kHandleSize + 2 * kBorder, EnvClass::kHandleSize + 2 * kBorder,
+            QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter p(&made);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgb(EnvClass::kLineColour));
+        p.drawEllipse(kBorder, kBorder, EnvClass::kHandleSize, EnvClass::kHandleSize);
+        return made;
+    }();
+    return picture;
+}
+
 } // namespace
 
 EnvClass::EnvClass(QWidget* parent)
@@ -189,9 +210,11 @@ void EnvClass::PaintMeP()
     if (SLF.isNull()) {
         return;
     }
-    SLF.fill(Qt::transparent);
     QPainter p(&SLF);
+    // The background laid over a cleared picture is the background itself.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, SLFbk);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     QPolygon shape;
     for (int k = 0; k < kPointCount; ++k) {
@@ -207,15 +230,11 @@ void EnvClass::PaintMeP()
     for (int k = 0; k + 1 < kPointCount; ++k) {
         p.drawLine(XX[k], YY[k], XX[k + 1], YY[k + 1]);
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(line);
     for (int k = 0; k < kPointCount; ++k) {
         if (Box[k]) {
-            p.drawEllipse(XX[k] - kHandleSize / 2, YY[k] - kHandleSize / 2, kHandleSize, kHandleSize);
+            p.drawImage(XX[k] - kHandleSize / 2 - 1, YY[k] - kHandleSize / 2 - 1, handlePicture());
         }
     }
-    p.setRenderHint(QPainter::Antialiasing, false);
 
     if (Down && DownIndex >= 0 && DownIndex < kPointCount) {
         p.setFont(PixelFont::system(kValueTextSize));

@@ -327,9 +327,8 @@ bool Group_Class::composedMembersStill() const
     return j == composedFaces_.size();
 }
 
-void Group_Class::composeFace(const ZubVirCont& control)
+void Group_Class::composeFace(QPainter& bgh, const ZubVirCont& control)
 {
-    QPainter bgh(&BUFF);
     if (!control.coversBox()) {
         const QRect slice = backgroundSlice();
         const QRect box = placed(control).box;
@@ -368,11 +367,14 @@ void Group_Class::compose()
         composeWhole();
         return;
     }
-    for (const std::size_t at : changed) {
-        ComposedFace& f = composedFaces_[at];
-        const ZubVirCont& c = *ParameterControls::controlAt(f.index);
-        composeFace(c);
-        f.face = c.ImageX.cacheKey();
+    {
+        QPainter bgh(&BUFF);
+        for (const std::size_t at : changed) {
+            ComposedFace& f = composedFaces_[at];
+            const ZubVirCont& c = *ParameterControls::controlAt(f.index);
+            composeFace(bgh, c);
+            f.face = c.ImageX.cacheKey();
+        }
     }
     composedBuffer_ = BUFF.cacheKey();
 }

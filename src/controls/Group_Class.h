@@ -142,7 +142,7 @@ private:
     void composeWhole();
     bool composedMembersStill() const;
     // Re-lays one member's box: slice, then face.
-    void composeFace(const ZubVirCont& control);
+    void composeFace(QPainter& bgh, const ZubVirCont& control);
     static ComposedFace placed(const ZubVirCont& control);
     void forgetComposition();
 

@@ -1,5 +1,6 @@
 #include "controls/ZubVirCont.h"
 
+#include "controls/KnobTurn.h"
 #include "model/DescriptorValues.h"
 #include "model/UndoClass.h"
 #include "sysex/ModuleNew.h"
@@ -37,12 +38,6 @@ void setCaptionOf(ParameterDescriptor& descriptor, const std::string& text)
 void setCaptionOf(std::int64_t index, const std::string& text)
 {
     setCaptionOf(Vozavor_DI1_Module::descriptorAt(index), text);
-}
-
-std::int64_t frameFor(float travelled, double frameDegrees, int lastFrame)
-{
-    const auto frame = static_cast<float>(static_cast<double>(travelled) / frameDegrees);
-    return static_cast<std::int64_t>(std::clamp(frame, 0.0f, static_cast<float>(lastFrame)));
 }
 
 } // namespace
@@ -150,10 +145,7 @@ std::int64_t ZubVirCont::GetValueK(std::int64_t value) const
     if (Range == 0) {
         return 0;
     }
-    const auto step = static_cast<float>(kKnobTravelDegrees / static_cast<double>(Range));
-    const auto angle = static_cast<float>(
-        kKnobTravelDegrees - static_cast<double>(Range - (value - Min)) * static_cast<double>(step));
-    return frameFor(angle, kKnobFrameDegrees, kLastKnobFrame);
+    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), kKnobFrameDegrees, kLastKnobFrame);
 }
 
 std::int64_t ZubVirCont::GetValueK1(std::int64_t value) const
@@ -161,10 +153,7 @@ std::int64_t ZubVirCont::GetValueK1(std::int64_t value) const
     if (Range == 0) {
         return 0;
     }
-    const auto step = static_cast<float>(kKnobTravelDegrees / static_cast<double>(Range));
-    const auto angle = static_cast<float>(
-        kKnobTravelDegrees - static_cast<double>(Range - (value - Min)) * static_cast<double>(step));
-    return frameFor(angle, kShortStripFrameDegrees, kLastShortStripFrame);
+    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), kShortStripFrameDegrees, kLastShortStripFrame);
 }
 
 std::int64_t ZubVirCont::GetValueV(std::int64_t y) const

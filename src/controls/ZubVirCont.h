@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/KnobTurn.h"
 #include "model/ParameterDescriptor.h"
 
 #include <QImage>
@@ -55,11 +56,11 @@ public:
     // apart; the strip for the global settings has 55 frames 5.3 degrees apart.
     static constexpr int kLastKnobFrame = 60;
     static constexpr int kLastShortStripFrame = 54;
-    static constexpr double kKnobTravelDegrees = 290.0;
+    static constexpr double kKnobTravelDegrees = KnobTurn::kTravelDegrees;
     static constexpr double kKnobFrameDegrees = 4.8;
     static constexpr double kShortStripFrameDegrees = 5.3;
     // The travel starts this far clockwise from straight down.
-    static constexpr double kKnobGapDegrees = 35.0;
+    static constexpr double kKnobGapDegrees = KnobTurn::kGapDegrees;
 
     // Program bytes the control treats specially.
     static constexpr std::int64_t kLowPassCutoffByte = 19;

@@ -1,6 +1,7 @@
 #include "controls/ZubVirCont.h"
 
 #include "app/shared/Pref_Module.h"
+#include "controls/KnobTurn.h"
 #include "model/DescriptorValues.h"
 #include "sysex/ModuleNew.h"
 
@@ -12,15 +13,9 @@ namespace {
 // The preferences read at every event.
 constexpr std::size_t kWheelStepEntry = 0;
 constexpr std::size_t kKnobModeEntry = 1;
-constexpr std::int64_t kCircularMotion = 0;
-constexpr std::int64_t kVerticalMotion = 1;
-constexpr std::int64_t kVerticalAndHorizontalMotion = 2;
 
 // A value box opens its menu from its drawn box, the top 18 pixels.
 constexpr std::int64_t kValueBoxHeight = 18;
-// Linear drags move one unit per pixel, or per 15 pixels on short ranges.
-constexpr std::int64_t kShortRangeBelow = 15;
-constexpr std::int64_t kShortRangePixelsPerUnit = 15;
 // A three-position switch: presses up to this far left or right of the
 // centre choose a side.
 constexpr double kThreeWayReach = 24.0;
@@ -36,12 +31,6 @@ constexpr std::int64_t kArpOctaveRows = 3;
 constexpr std::int64_t kGlideModeRows = 4;
 constexpr std::int64_t kLfoShapeRows = 5;
 constexpr std::int64_t kGridRows = 5;
-
-constexpr double kDegreesPerRadian = 57.295828;
-constexpr float kHalfTurn = 180.0f;
-constexpr float kQuarterTurn = 90.0f;
-constexpr float kThreeQuarterTurn = 270.0f;
-constexpr float kFullTurn = 360.0f;
 
 std::int64_t preference(std::size_t entry)
 {
@@ -124,7 +113,6 @@ bool ZubVirCont::MouseDown(std::int64_t x, std::int64_t y)
 
 void ZubVirCont::MouseDrag(std::int64_t x, std::int64_t y)
 {
-    const std::int64_t pixelsPerUnit = Max < kShortRangeBelow ? kShortRangePixelsPerUnit : 1;
     if (!DragOn) {
         return;
     }
@@ -136,38 +124,11 @@ void ZubVirCont::MouseDrag(std::int64_t x, std::int64_t y)
     if (CntType != kKindKnob) {
         return;
     }
-    switch (preference(kKnobModeEntry)) {
-    case kCircularMotion: {
-        const std::optional<std::int64_t> turned = KnobImg_Turn(x, y, Width / 2);
-        if (!turned) {
-            return;
-        }
-        const std::int64_t f = Vozavor_DI1_Module::clampToRange(*this, *turned + Min);
-        if (f == chValue) {
-            return;
-        }
-        // Never jump from one end to the other across the gap at the bottom.
-        const double mid = static_cast<double>(Max + Min) / 2.0;
-        if (chValue == Max && static_cast<double>(f) < mid) {
-            return;
-        }
-        if (chValue == Min && static_cast<double>(f) > mid) {
-            return;
-        }
-        chValue = f;
+    const KnobTurn::Drag drag { preference(kKnobModeEntry), X_onMouseDown, Y_onMouseDown, bValue, chValue, Min, Max,
+        Width / 2 };
+    if (const std::optional<std::int64_t> value = KnobTurn::dragTo(drag, x, y)) {
+        chValue = *value;
         Send_Change();
-        return;
-    }
-    case kVerticalMotion:
-        chValue = bValue - (y - Y_onMouseDown) / pixelsPerUnit;
-        Send_Change();
-        return;
-    case kVerticalAndHorizontalMotion:
-        chValue = bValue - (y - Y_onMouseDown) / pixelsPerUnit + (x - X_onMouseDown) / pixelsPerUnit;
-        Send_Change();
-        return;
-    default:
-        return;
     }
 }
 
@@ -208,28 +169,7 @@ void ZubVirCont::MouseExit()
 
 std::optional<std::int64_t> ZubVirCont::KnobImg_Turn(std::int64_t x, std::int64_t y, std::int64_t centre) const
 {
-    if (x == centre && y == centre) {
-        return std::nullopt;
-    }
-    // Angles in degrees, clockwise on the screen from straight down (y grows
-    // downward), kept in single precision after every step.
-    float t = 0.0f;
-    if (y != centre) {
-        t = static_cast<float>(
-            std::atan(static_cast<double>(x - centre) / static_cast<double>(y - centre)) * kDegreesPerRadian);
-    }
-    float a = 0.0f;
-    if (x > centre) {
-        a = y < centre ? kHalfTurn - t : (y == centre ? kThreeQuarterTurn : kFullTurn - t);
-    } else if (x == centre) {
-        a = y < centre ? kHalfTurn : 0.0f;
-    } else {
-        a = y > centre ? -t : (y < centre ? kHalfTurn - t : kQuarterTurn);
-    }
-    const float travelled = std::clamp(
-        static_cast<float>(a - static_cast<float>(kKnobGapDegrees)), 0.0f, static_cast<float>(kKnobTravelDegrees));
-    const auto unitsPerDegree = static_cast<float>(static_cast<double>(Max - Min) / kKnobTravelDegrees);
-    return static_cast<std::int64_t>(std::trunc(unitsPerDegree * travelled));
+    return KnobTurn::pointedAt(x, y, centre, Min, Max);
 }
 
 void ZubVirCont::SwitchStripLedGesture(std::int64_t y, std::int64_t rows)

@@ -19,7 +19,7 @@ void AccessPRO(std::int64_t code, std::int64_t first, std::int64_t second);
 
 // Filled at start-up by the folders that own the windows: the openers of
 // window codes (501 librarian, 506 snapshots, 508 phantom banks) and the
-// named commands ("Write", "Piano", "Load All") that are not built in here.
+// named commands ("Write", "Piano", "Pad", "Load All") that are not built in here.
 // A built-in code or name keeps its own action whatever is registered.
 inline ActionTable<std::int64_t> windowOpeners;
 inline ActionTable<std::string> namedCommandActions;
@@ -33,6 +33,7 @@ inline constexpr std::int64_t kAddSnapshot = 800;
 
 inline constexpr const char* kWriteCommand = "Write";
 inline constexpr const char* kPianoCommand = "Piano";
+inline constexpr const char* kPadCommand = "Pad";
 inline constexpr const char* kLoadAllCommand = "Load All";
 
 } // namespace ModPop

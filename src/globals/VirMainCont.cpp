@@ -1,6 +1,7 @@
 #include "globals/VirMainCont.h"
 
 #include "app/shared/Pref_Module.h"
+#include "controls/KnobTurn.h"
 #include "globals/GlobalValueTexts.h"
 #include "globals/Global_Module.h"
 
@@ -12,20 +13,8 @@ namespace {
 constexpr std::size_t kWheelStepEntry = 0;
 constexpr std::size_t kKnobModeEntry = 1;
 
-// The knob's travel: 290 degrees from 35 degrees clockwise of straight
-// down, 4.8 degrees a film frame.
-constexpr double kTravelDegrees = 290.0;
-constexpr float kGapDegrees = 35.0f;
+// The film's frames are 4.8 degrees of the knob's travel apart.
 constexpr double kFrameDegrees = 4.8;
-constexpr double kDegreesPerRadian = 57.295828;
-constexpr float kQuarterTurn = 90.0f;
-constexpr float kHalfTurn = 180.0f;
-constexpr float kThreeQuarterTurn = 270.0f;
-constexpr float kFullTurn = 360.0f;
-
-// Linear drags count one unit per pixel, or per 15 pixels for short ranges.
-constexpr std::int64_t kShortRangeBelow = 15;
-constexpr std::int64_t kShortRangePixels = 15;
 
 } // namespace
 
@@ -79,34 +68,12 @@ std::int64_t VirMainCont::GetValueK(std::int64_t value) const
 {
     if (Range == 0)
         return 0;
-    // Each step is kept in single precision, as the film strip was laid out.
-    const auto step = static_cast<float>(kTravelDegrees / static_cast<double>(Range));
-    const auto angle
-        = static_cast<float>(kTravelDegrees - static_cast<double>(Range - (value - Min)) * static_cast<double>(step));
-    const auto frame = static_cast<float>(static_cast<double>(angle) / kFrameDegrees);
-    return static_cast<std::int64_t>(std::clamp(frame, 0.0f, static_cast<float>(kLastKnobFrame)));
+    return KnobTurn::frameAt(KnobTurn::travelledAt(value, Min, Range), kFrameDegrees, kLastKnobFrame);
 }
 
 std::optional<std::int64_t> VirMainCont::KnobImg_Turn(std::int64_t x, std::int64_t y, std::int64_t c) const
 {
-    // The centre gives no angle.
-    if (x == c && y == c)
-        return std::nullopt;
-    // Degrees clockwise on the screen from straight down, in single
-    // precision after every step.
-    float t = 0.0f;
-    if (y != c)
-        t = static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) * kDegreesPerRadian);
-    float a = 0.0f;
-    if (x > c)
-        a = y < c ? kHalfTurn - t : (y == c ? kThreeQuarterTurn : kFullTurn - t);
-    else if (x == c)
-        a = y < c ? kHalfTurn : 0.0f;
-    else
-        a = y > c ? -t : (y < c ? kHalfTurn - t : kQuarterTurn);
-    const float g = std::clamp(static_cast<float>(a - kGapDegrees), 0.0f, static_cast<float>(kTravelDegrees));
-    const auto k = static_cast<float>(static_cast<double>(Max - Min) / kTravelDegrees);
-    return static_cast<std::int64_t>(std::trunc(k * g));
+    return KnobTurn::pointedAt(x, y, c, Min, Max);
 }
 
 void VirMainCont::Send_Change()
@@ -159,41 +126,12 @@ void VirMainCont::MouseDrag(std::int64_t x, std::int64_t y)
 {
     if (!DragOn || CntType != kKindKnob)
         return;
-    const std::int64_t pixelsPerUnit = Max < kShortRangeBelow ? kShortRangePixels : 1;
-    switch (Pref_Module::Pref_Control[kKnobModeEntry]) {
-    case kCircularMotion:
-        circularDrag(x, y);
-        return;
-    case kVerticalMotion:
-        chValue = bValue - (y - Y_onMouseDown) / pixelsPerUnit;
+    const KnobTurn::Drag drag { Pref_Module::Pref_Control[kKnobModeEntry], X_onMouseDown, Y_onMouseDown, bValue,
+        chValue, Min, Max, Width / 2 };
+    if (const std::optional<std::int64_t> value = KnobTurn::dragTo(drag, x, y)) {
+        chValue = *value;
         Send_Change();
-        return;
-    case kVerticalAndHorizontalMotion:
-        chValue = bValue - (y - Y_onMouseDown) / pixelsPerUnit + (x - X_onMouseDown) / pixelsPerUnit;
-        Send_Change();
-        return;
-    default:
-        return;
     }
-}
-
-void VirMainCont::circularDrag(std::int64_t x, std::int64_t y)
-{
-    const std::optional<std::int64_t> turned = KnobImg_Turn(x, y, Width / 2);
-    if (!turned)
-        return;
-    const std::int64_t f = std::clamp(*turned + Min, Min, std::max(Min, Max));
-    if (f == chValue)
-        return;
-    // Never across the gap at the bottom from one end of the travel to the
-    // other.
-    const double mid = static_cast<double>(Max + Min) / 2.0;
-    if (chValue == Max && static_cast<double>(f) < mid)
-        return;
-    if (chValue == Min && static_cast<double>(f) > mid)
-        return;
-    chValue = f;
-    Send_Change();
 }
 
 bool VirMainCont::MouseWheel(std::int64_t delta)

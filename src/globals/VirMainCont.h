@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/KnobTurn.h"
+
 #include <QImage>
 #include <cstdint>
 #include <optional>
@@ -37,9 +39,9 @@ public:
     static constexpr int kLastKnobFrame = 60;
 
     // Knob drag modes (the preference's entry 1).
-    static constexpr std::int64_t kCircularMotion = 0;
-    static constexpr std::int64_t kVerticalMotion = 1;
-    static constexpr std::int64_t kVerticalAndHorizontalMotion = 2;
+    static constexpr std::int64_t kCircularMotion = KnobTurn::kCircularMotion;
+    static constexpr std::int64_t kVerticalMotion = KnobTurn::kVerticalMotion;
+    static constexpr std::int64_t kVerticalAndHorizontalMotion = KnobTurn::kVerticalAndHorizontalMotion;
 
     // Stores the definition; a box narrower or lower than one pixel leaves the
     // control uninitialised. Draws nothing and sends nothing.
@@ -109,5 +111,4 @@ private:
     void paintKnob(QPainter& g) const;
     void paintValueBox(QPainter& g) const;
     void paintSwitch(QPainter& g) const;
-    void circularDrag(std::int64_t x, std::int64_t y);
 };

@@ -30,4 +30,9 @@ inline std::function<void(std::int64_t bank)> transmitBank;
 // The receive window for bank number 1..10 (U-1..U-5, F-1..F-5).
 inline std::function<void(std::int64_t number)> showReceiveWindow;
 
+// The action menu of one bank program at the mouse (copy, paste, rename,
+// save, load, initialise), for a context click on a program row: the slot's
+// name as stored, its bank and its program number.
+inline std::function<void(const std::string& name, std::int64_t bank, std::int64_t program)> programContextMenu;
+
 } // namespace LibraryCallPoints

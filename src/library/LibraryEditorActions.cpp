@@ -77,8 +77,10 @@ std::optional<std::string> LibraryEditorActions::readStore()
 
 LibraryActions::WriteResult LibraryEditorActions::writeStore(const std::string& bytes)
 {
+    // A large library is several megabytes: the writer reads the caller's
+    // bytes where they are instead of a copy of them.
     return converted(PreferencesFolder::save(
-        QLatin1String(kStoreName), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))));
+        QLatin1String(kStoreName), QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))));
 }
 
 LibraryActions::WriteResult LibraryEditorActions::keepStoreAside()

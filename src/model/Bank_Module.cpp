@@ -40,6 +40,13 @@ bool is_Exchange_Ready()
     return !(Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B);
 }
 
+std::shared_ptr<TZ_program> Exchange_SourceProgram()
+{
+    if (!InstrumentNumbers::isInstrumentSlot(Exch_Bn_A, Exch_Pr_A) || !holdsWholeProgram(slot(Exch_Bn_A, Exch_Pr_A)))
+        return nullptr;
+    return std::make_shared<TZ_program>(*slot(Exch_Bn_A, Exch_Pr_A));
+}
+
 void Exchange_Execute()
 {
     if (!is_Exchange_Ready())

@@ -46,6 +46,12 @@ void Exchange_SetSource_B(std::int64_t bank, std::int64_t program);
 // Both slots recorded and not the same slot.
 bool is_Exchange_Ready();
 
+// A copy of the program in the recorded source slot, for a list that takes
+// an "Obj_Bank" drop as a program (the phantom list); none when no source is
+// recorded, the slot is not one of the instrument's or holds no whole
+// program.
+std::shared_ptr<TZ_program> Exchange_SourceProgram();
+
 // Swaps the two recorded slots: each takes a copy of the other's program in
 // the editor's banks, then the former source program is written to the
 // target slot of the instrument and the former target program to the source

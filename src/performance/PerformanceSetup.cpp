@@ -6,6 +6,7 @@
 #include "editor/StatWin.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MidiInputCallPoints.h"
+#include "performance/MousePadWindow.h"
 #include "performance/VPianoWindow.h"
 
 namespace PerformanceSetup {
@@ -31,6 +32,14 @@ void connect()
     MenuHandlers::registered().add(u"OptionsVPiano", [](std::int64_t) {
         ModPop::EditorsListMenu(ModPop::kPianoCommand);
         return false;
+    });
+
+    // The X-Y pad: the main window's item answers handled, the librarian's
+    // passes the named command.
+    ModPop::namedCommandActions.add(ModPop::kPadCommand, &MousePadWindow::showPad);
+    MenuHandlers::registered().add(u"OptionsXYPad", [](std::int64_t) {
+        MousePadWindow::showPad();
+        return true;
     });
 }
 

@@ -68,7 +68,9 @@ FileWriteResult PhantomClass::PreSave_PHANTOM(const QString& path) const
     const std::string content = PhantomStore::format(DATA, BANK_NAME);
     if (content.empty())
         return FileWriteResult::failure(QStringLiteral("A bank of the collection is not complete."));
-    return WholeFile::write(path, QByteArray(content.data(), static_cast<qsizetype>(content.size())));
+    // About ten megabytes for a full collection: written from where it was
+    // formatted, not from a copy.
+    return WholeFile::write(path, QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())));
 }
 
 FileWriteResult PhantomClass::saveStore() const

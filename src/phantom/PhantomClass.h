@@ -102,6 +102,9 @@ public:
     // the bank shown. Only in the phantom view, with a bank and a program
     // selected and a whole image in the slot.
     void Update_Row(std::int64_t row) override;
+    // Takes `program` as the slot's working program first (a rename in the
+    // program dialog); in the factory view nothing changes.
+    void Update_Row(std::int64_t row, const TZ_program& program) override;
     // The row's name cell as the slot's name; written into the bank only in
     // the phantom view.
     void EXE_renamePhantomRow(std::int64_t row);

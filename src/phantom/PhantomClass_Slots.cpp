@@ -100,6 +100,14 @@ void PhantomClass::Update_Row(std::int64_t row)
         set_prgData(phan_BANK, row, *slot.Data);
 }
 
+void PhantomClass::Update_Row(std::int64_t row, const TZ_program& program)
+{
+    if (!ACTIVE || !validSlot(row))
+        return;
+    working_[static_cast<std::size_t>(row)] = program;
+    Update_Row(row);
+}
+
 void PhantomClass::EXE_renamePhantomRow(std::int64_t row)
 {
     if (!validSlot(row) || !LIST_PROG)

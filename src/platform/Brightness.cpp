@@ -27,6 +27,23 @@ bool opaque(const QImage& image)
     return true;
 }
 
+// Adds `amount` (0..255) to the red, green and blue bytes of each pixel of
+// a line, each held at 255, four bytes at a time: the same as the table,
+// without a lookup per byte.
+void raiseLine(QRgb* line, int width, std::uint32_t amount)
+{
+    const std::uint32_t add = amount * 0x00010101u;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = line[x];
+        // The sum of the low seven bits of each byte, then the top bit.
+        const std::uint32_t low = (p & 0x7F7F7F7Fu) + (add & 0x7F7F7F7Fu);
+        const std::uint32_t sum = low ^ ((p ^ add) & 0x80808080u);
+        // Bytes whose sum passed 255.
+        const std::uint32_t carry = ((p & add) | ((p | add) & ~sum)) & 0x80808080u;
+        line[x] = sum | ((carry >> 7) * 0xFFu);
+    }
+}
+
 } // namespace
 
 QImage adjustBrightness(const QImage& image, int amount)
@@ -43,6 +60,12 @@ QImage adjustBrightness(const QImage& image, int amount)
     // picture is that already, and is brightened in its own format.
     const bool inPlace = is32Bit(image.format()) && opaque(image);
     QImage result = inPlace ? image : image.convertToFormat(QImage::Format_ARGB32);
+    if (amount >= 0) {
+        const auto raise = static_cast<std::uint32_t>(std::min(amount, 255));
+        for (int y = 0; y < result.height(); ++y)
+            raiseLine(reinterpret_cast<QRgb*>(result.scanLine(y)), result.width(), raise);
+        return result.format() == image.format() ? result : result.convertToFormat(image.format());
+    }
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {

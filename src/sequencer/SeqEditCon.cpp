@@ -7,6 +7,8 @@
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"
 #include "sequencer/NoteVelCntr.h"
+#include "sequencer/RecWarn.h"
+#include "sequencer/SeqFun.h"
 #include "sequencer/SqS_Ver_Control.h"
 #include "widgets/Back_Module.h"
 #include "widgets/HorScrollClass.h"
@@ -75,13 +77,13 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     surf_->setGeometry(76, 44, 684, 325);
     sliderL_ = scrollBar(Qt::Horizontal, { 87, 422, 613, 16 }, 0, this);
     sliderT_ = scrollBar(Qt::Vertical, { 839, 68, 16, 100 }, kSliderTMinimum, this);
-    vel_ = new SequencerVelocityLaneStandIn(this);
+    vel_ = new SqS_Velocity_Control(this);
     vel_->setGeometry(119, 311, 736, 127);
-    capV_ = new SequencerVelocityRowStandIn(this);
+    capV_ = new SqS_CapVel_Control(this);
     capV_->setGeometry(119, 450, 736, 20);
     nvc_ = new NoteVelCntr(this);
     nvc_->setGeometry(-7, 370, 100, 100);
-    capS_ = new SequencerSlewRowStandIn(this);
+    capS_ = new SqS_CapSlew_control(this);
     capS_->setGeometry(119, 482, 736, 20);
     labSlew_ = label(QStringLiteral("Slew:"), { kLabelLeft, 489, kLabelWidth, 20 }, this);
     labVel_ = label(QStringLiteral("Velocity:"), { kLabelLeft, 514, kLabelWidth, 20 }, this);
@@ -106,10 +108,10 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     svc_->setGeometry(16, 44, kListWidth, 33);
     shc_ = new SqS_Hor_Control(this);
     shc_->setGeometry(76, 24, 20, SqS_Hor_Control::kHeight);
-    smc_ = new SequencerModeStandIn(this);
+    smc_ = new SqS_Mode_Control(this);
     smc_->setGeometry(16, 24, 60, 20);
     labTie_ = label(QStringLiteral("Tie:"), { kLabelLeft, 539, kLabelWidth, 20 }, this);
-    capT_ = new SequencerTieRowStandIn(this);
+    capT_ = new SqS_CapTie_control(this);
     capT_->setGeometry(119, 514, 736, 20);
     seqFunctions_ = new ZubBut(this);
     seqFunctions_->setGeometry(706, 2, 69, 17);
@@ -128,12 +130,16 @@ SeqEditCon::SeqEditCon(QWidget* parent)
         seqFunctions_->SetMe(
             QStringLiteral("FUNCTIONS"), ZubBut::kRaiseChanged, static_cast<int>(Prefer_Module::ButStyle_app));
     };
+    seqFunctions_->Changed = [this] { SeqFunctions_Changed(); };
 
     previousUndoTarget_ = StepUndoTarget::install(this);
+    recWarn_ = std::make_unique<RecWarn>(sliderL_, this);
+    previousNotice_ = RecordingNotice::install(recWarn_.get());
 }
 
 SeqEditCon::~SeqEditCon()
 {
+    RecordingNotice::install(previousNotice_);
     StepUndoTarget::install(previousUndoTarget_);
 }
 
@@ -288,6 +294,14 @@ void SeqEditCon::ScrLen_Changed()
 {
     program().Change_and_Send_Seq_Length(scrLen_->Value);
     program().Update_Sequencer();
+}
+
+void SeqEditCon::SeqFunctions_Changed()
+{
+    SeqFun& functions = SeqFun::instance(vel_, window());
+    functions.show();
+    functions.raise();
+    functions.activateWindow();
 }
 
 void SeqEditCon::ScrollerLink::SetPosition(std::int64_t position)

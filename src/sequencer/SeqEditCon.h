@@ -3,17 +3,24 @@
 #include "model/SequencerPageControls.h"
 #include "model/StepUndoTarget.h"
 #include "platform/DrawnCanvas.h"
-#include "sequencer/SequencerStandIns.h"
+#include "sequencer/SqS_CapSlew_control.h"
+#include "sequencer/SqS_CapTie_control.h"
+#include "sequencer/SqS_CapVel_Control.h"
 #include "sequencer/SqS_Hor_Control.h"
+#include "sequencer/SqS_Mode_Control.h"
 #include "sequencer/SqS_Surface_Control.h"
+#include "sequencer/SqS_Velocity_Control.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <cstdint>
+#include <memory>
 
 class Group_Class;
 class HorScrollClass;
 class NoteVelCntr;
+class RecWarn;
+class RecordingNotice;
 class SqS_Ver_Control;
 class ZubBut;
 
@@ -27,8 +34,9 @@ class ZubBut;
 // scrolls them, relays a velocity change to the velocity row and the grid,
 // turns a velocity-row click into a rest toggle and the length scroller into
 // a length edit, and hands typed keys to the note player. The program's
-// refresh reaches its controls through the editor surface, and the
-// sequencer undo stack through the page as step undo target.
+// refresh reaches its controls through the editor surface, the sequencer
+// undo stack the page as step undo target, and the received-parameter drain
+// the page's recording notice.
 class SeqEditCon : public DrawnCanvas, public SequencerPageControls, public StepUndoTarget {
 public:
     static constexpr int kCreatedWidth = 1000;
@@ -45,10 +53,10 @@ public:
     SqS_Surface_Control* SqS_Surf() override { return surf_; }
     QScrollBar* SliderL() const { return sliderL_; }
     QScrollBar* SliderT() const { return sliderT_; }
-    SequencerVelocityLaneStandIn* SqS_Vel() override { return vel_; }
-    SequencerVelocityRowStandIn* SqS_CapV() override { return capV_; }
+    SqS_Velocity_Control* SqS_Vel() override { return vel_; }
+    SqS_CapVel_Control* SqS_CapV() override { return capV_; }
     NoteVelCntr* NVC() const { return nvc_; }
-    SequencerSlewRowStandIn* SqS_CapS() override { return capS_; }
+    SqS_CapSlew_control* SqS_CapS() override { return capS_; }
     QLabel* LabC_Slew() const { return labSlew_; }
     QLabel* LabC_Vel() const { return labVel_; }
     Group_Class* GroupSeq(std::int64_t index) const { return index == kLengthGroup ? groupSeq_ : nullptr; }
@@ -56,9 +64,9 @@ public:
     HorScrollClass* lengthScroller() const { return scrLen_; }
     SqS_Ver_Control* SVC() const { return svc_; }
     SqS_Hor_Control* SHC() override { return shc_; }
-    SequencerModeStandIn* SMC() const { return smc_; }
+    SqS_Mode_Control* SMC() const { return smc_; }
     QLabel* LabC_Tie() const { return labTie_; }
-    SequencerTieRowStandIn* SqS_CapT() override { return capT_; }
+    SqS_CapTie_control* SqS_CapT() override { return capT_; }
     ZubBut* SeqFunctions() const { return seqFunctions_; }
 
     // The program's refresh reaches the scroller and the length group
@@ -83,6 +91,11 @@ public:
     void SqS_Vel_ValueChanged(std::int64_t step, std::int64_t velocity);
     void SqS_CapV_ValueChanged(std::int64_t step);
     void ScrLen_Changed();
+    // Shows the one "Sequencer Functions" window, made when there is none.
+    void SeqFunctions_Changed();
+
+    // The recording notice, installed while the page exists.
+    RecWarn& recordingNotice() { return *recWarn_; }
 
     // Step undo target: the edit buffer's readers, the grid's and the
     // lane's and rows' setters with sending on.
@@ -117,10 +130,10 @@ private:
     SqS_Surface_Control* surf_;
     QScrollBar* sliderL_;
     QScrollBar* sliderT_;
-    SequencerVelocityLaneStandIn* vel_;
-    SequencerVelocityRowStandIn* capV_;
+    SqS_Velocity_Control* vel_;
+    SqS_CapVel_Control* capV_;
     NoteVelCntr* nvc_;
-    SequencerSlewRowStandIn* capS_;
+    SqS_CapSlew_control* capS_;
     QLabel* labSlew_;
     QLabel* labVel_;
     Group_Class* groupSeq_;
@@ -128,11 +141,13 @@ private:
     HorScrollClass* scrLen_;
     SqS_Ver_Control* svc_;
     SqS_Hor_Control* shc_;
-    SequencerModeStandIn* smc_;
+    SqS_Mode_Control* smc_;
     QLabel* labTie_;
-    SequencerTieRowStandIn* capT_;
+    SqS_CapTie_control* capT_;
     ZubBut* seqFunctions_;
     ScrollerLink scrollerLink_;
     GroupLink groupLink_;
     StepUndoTarget* previousUndoTarget_ = nullptr;
+    std::unique_ptr<RecWarn> recWarn_;
+    RecordingNotice* previousNotice_ = nullptr;
 };

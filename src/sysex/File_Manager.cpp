@@ -99,8 +99,10 @@ bool File_Save_As(
         return false;
     }
     FILEMAN_FileName = nativePath(*chosen);
-    const FileWriteResult written = Migration_Module::Save_File(
-        QString::fromStdString(FILEMAN_FileName), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // Collections run to megabytes: the writer reads the caller's bytes in
+    // place rather than a copy of them.
+    const FileWriteResult written = Migration_Module::Save_File(QString::fromStdString(FILEMAN_FileName),
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!written) {
         FileProblemReport::notSaved(FILEMAN_FileName, written.error.toStdString());
         return false;

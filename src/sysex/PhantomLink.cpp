@@ -2,6 +2,8 @@
 
 #include "platform/core/ErrorReport.h"
 
+#include <string>
+
 namespace {
 
 // Before start-up has built the collection, or when building it failed.
@@ -33,4 +35,10 @@ PhantomLink* PhantomLink::install(PhantomLink* collection)
     PhantomLink* previous = installed;
     installed = collection;
     return previous;
+}
+
+void PhantomLink::Update_Row(std::int64_t index, const TZ_program&)
+{
+    ErrorReport::failed(
+        "phantom program " + std::to_string(index) + " was not changed", "the phantom bank collection is not there");
 }

@@ -24,6 +24,10 @@ public:
     // Shows slot `row` of the working programs in the program list and
     // writes it into the bank shown.
     virtual void Update_Row(std::int64_t /*row*/) { }
+    // Puts the program back as program `index` of the selected phantom bank
+    // and redraws that row of the phantom window (a rename ends here). With
+    // no collection nothing is kept and one line goes to standard error.
+    virtual void Update_Row(std::int64_t index, const TZ_program& program);
 
     // The collection in use: the installed one, or one that holds nothing,
     // adds nothing and answers false.

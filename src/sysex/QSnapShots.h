@@ -3,6 +3,7 @@
 #include "model/TZ_program.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,24 @@ namespace QSnapShots {
 inline std::vector<std::shared_ptr<TZ_program>> SnapPrg;
 inline std::int64_t SnapPrgCount = 0;
 
+// Told of every snapshot added, with its index, once the snapshot is in
+// SnapPrg and before the count counts it. The snapshot window sets it when it
+// first opens, so that each snapshot gets its row exactly once.
+inline std::function<void(std::int64_t index)> rowAdded;
+
 // Appends a new program holding a copy of the program's image as the next
-// snapshot. No limit. A program without an image is not added.
+// snapshot, whatever the image's length. No limit. A program without an
+// image is not added.
 void AddSnapShot(const TZ_program& program);
+
+// The snapshot window redraws row `row` after the snapshot changed (a
+// rename). The window fills it while it exists; empty, nothing is shown.
+inline std::function<void(std::int64_t row)> SnapList;
+// Snapshot `index` when it is one (below the count) and holds a whole
+// program image; nullptr otherwise.
+TZ_program* validSnapshot(std::int64_t index);
+
+// Empties the list; the programs it held are released.
+void Clear();
 
 } // namespace QSnapShots

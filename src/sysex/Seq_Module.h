@@ -3,8 +3,10 @@
 #include "model/TZ_program.h"
 #include "sysex/formats/TemplateFileLayout.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The three template collections: sequencer, arpeggiator and filter
@@ -20,6 +22,16 @@ inline std::vector<std::shared_ptr<TZ_program>> ARP_COL;
 inline std::int64_t ARP_COL_count = 0;
 inline std::vector<std::shared_ptr<TZ_program>> FLT_COL;
 inline std::int64_t FLT_COL_count = 0;
+
+// The step range of the sequencer functions window, counted from 0 and kept
+// for the whole run (both 0 until a slider first moves); the block of 16
+// steps its computations address (always 0); and its undo list, absent while
+// no window is open, each entry the block number followed by the block's 16
+// values as they were before an action.
+inline std::int64_t SeqFunFrom = 0;
+inline std::int64_t SeqFunTo = 0;
+inline std::int64_t SeqFunSeq = 0;
+inline std::optional<std::vector<std::array<std::uint8_t, 17>>> SeqFunUndo;
 
 // The append operations of the template lists: each puts a new program
 // holding a copy of the image at the family's count and raises the count by

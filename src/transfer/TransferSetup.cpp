@@ -1,12 +1,20 @@
 #include "transfer/TransferSetup.h"
 
+#include "controls/PanelHooks.h"
 #include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
 #include "library/LibraryCallPoints.h"
+#include "model/Declaration_Module.h"
+#include "model/PageInFront.h"
+#include "sysex/EditBufferActionCallPoints.h"
+#include "transfer/ProgramMenus.h"
+#include "transfer/RenameDialog.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/TransmitWindowLink.h"
 #include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/WriteDialog.h"
 
 namespace TransferSetup {
 
@@ -35,6 +43,69 @@ void registerMenuCommands()
     });
 }
 
+bool bankPageShown()
+{
+    return DI1_FunctionsModule::Display_Type == DI1_FunctionsModule::kBanksPage;
+}
+
+// The Edit and File menus' single-program commands: on the bank page they act
+// on the current slot, elsewhere on the edit buffer.
+void registerProgramCommands()
+{
+    using Program_Module::Cur_SBn;
+    using Program_Module::Cur_SPr;
+    MenuHandlers& commands = MenuHandlers::registered();
+    commands.add(u"EditCopyProgram", [](std::int64_t) {
+        if (bankPageShown())
+            ModPop::ProgramListMenu(ModPop::kCopySlot, Cur_SBn, Cur_SPr);
+        else
+            ModPop::ProgramListMenu(ModPop::kCopyEditBuffer, 0, 0);
+        return true;
+    });
+    commands.add(u"EditPasteProgram", [](std::int64_t) {
+        if (bankPageShown())
+            ModPop::ProgramListMenu(ModPop::kPasteToBank, Cur_SBn, Cur_SPr);
+        else
+            ModPop::ProgramListMenu(ModPop::kPasteToEditBuffer, 0, 0);
+        return false;
+    });
+    commands.add(u"EditRenameProgram", [](std::int64_t) {
+        if (bankPageShown())
+            ModPop::ProgramListMenu(ModPop::kRenameSlot, Cur_SBn, Cur_SPr);
+        else
+            renwin().Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "ED");
+        return true;
+    });
+    commands.add(u"EditInitializeProgram", [](std::int64_t) {
+        ModPop::ProgramListMenu(ModPop::kInitializeEditBuffer, 0, 0);
+        return true;
+    });
+    commands.add(u"EditWriteProgram", [](std::int64_t) {
+        writesnd();
+        return true;
+    });
+    commands.add(u"ProgramLoadSingleProgram", [](std::int64_t) {
+        ModPop::ProgramListMenu(ModPop::kLoadSingleProgram, 0, 0);
+        return false;
+    });
+    commands.add(u"ProgramSaveSingleProgram", [](std::int64_t) {
+        ModPop::ProgramListMenu(ModPop::kSaveEditBuffer, 0, 0);
+        return false;
+    });
+}
+
+// Every other way to the write and rename dialogs and to a bank program's
+// menu.
+void connectProgramDialogs()
+{
+    ModPop::namedCommandActions.add(ModPop::kWriteCommand, [] { writesnd(); });
+    EditBufferActionCallPoints::showWriteDialog = [] { writesnd(); };
+    PanelHooks::setRename = [](TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind) {
+        renwin().Set_Rename(program, bank, number, kind);
+    };
+    LibraryCallPoints::programContextMenu = &ModPop::ProgBankMenu;
+}
+
 // The librarian's bank commands and queued writes reach the Send, Transmit
 // and Receive windows here.
 void connectLibrary()
@@ -60,6 +131,8 @@ void connect()
     TransmitWindowLink::showAndSend = M_TRN::ShowAndSend;
     registerMenuCommands();
     connectLibrary();
+    registerProgramCommands();
+    connectProgramDialogs();
 }
 
 } // namespace TransferSetup

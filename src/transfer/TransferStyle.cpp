@@ -89,6 +89,14 @@ QString text(const std::string& latin1)
     return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
 }
 
+std::string trimmed(const std::string& name)
+{
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 void centre(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -30,6 +30,9 @@ QProgressBar* progressBar(QWidget* parent, const QRect& place, int maximum);
 QSlider* periodSlider(QWidget* parent, const QRect& place);
 // The windows' texts (names from the instrument and from files) are Latin-1.
 QString text(const std::string& latin1);
+// A program name as lists and menus show it: without leading and trailing
+// blanks.
+std::string trimmed(const std::string& name);
 // Centres the window on the main screen.
 void centre(QWidget& window);
 

@@ -1,9 +1,12 @@
 #include "undo/UndoSetup.h"
 
+#include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/ParameterUndoTarget.h"
 #include "model/UndoClass.h"
 #include "sysex/ZZZZZ.h"
+#include "undo/SNAPWindow.h"
 
 namespace UndoSetup {
 
@@ -11,6 +14,14 @@ void connect()
 {
     UndoClass::writeProgram = &ZZZZZ::Send_Write_Program;
     MidiInputCallPoints::recordParameterUndo = &ParameterUndoTarget::set_UNDO;
+
+    ModPop::windowOpeners.add(ModPop::kSnapshotsWindow, &SNAPWindow::showSnapshots);
+    // The item answers not handled after opening the window, as the main
+    // window's other window commands do.
+    MenuHandlers::registered().add(u"SnapShotViewSnapShots", [](std::int64_t) {
+        ModPop::AccessPRO(ModPop::kSnapshotsWindow, 0, 0);
+        return false;
+    });
 }
 
 } // namespace UndoSetup

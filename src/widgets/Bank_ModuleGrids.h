@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDrag>
+#include <QImage>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
+class QWidget;
 class ZubGridCont;
 
 // The parts of the slot exchange and of the picker fills that handle program
@@ -17,6 +20,16 @@ inline QPointer<QDrag> DPR;
 
 // Lets go of the drag item held in DPR.
 void releaseDragItem();
+
+// Starts the "Obj_Bank" drag of a program list or grid: the row picture
+// follows the pointer, held by its top left corner; the drag is held in DPR
+// while `run` (the framework's modal drag when unset) carries it, and let go
+// afterwards, whatever became of it.
+void runSlotDrag(QWidget& source, const QImage& picture, const std::function<void(QDrag&)>& run);
+
+// Pops up the 26 category names at the mouse: the chosen category, or -1
+// when the menu was dismissed.
+std::int64_t chooseCategory();
 
 // Each fill empties the grid's BN and PR, appends one (bank, program) pair
 // per listed program, sets Rows to their number and resets the grid (no

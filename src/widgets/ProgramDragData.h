@@ -16,6 +16,37 @@ inline constexpr const char* kBankTag = "Obj_Bank";
 inline constexpr const char* kProgramTag = "Obj_Program";
 inline constexpr const char* kLibraryTag = "Obj_Library";
 
+// The lists that take program drops.
+enum class DropTarget {
+    ProgramGrid, // the pickers' grids, the bank page's lists and the category browser's list
+    LibrarianBankList,
+    LibraryList,
+    CategoryBox, // a librarian category box
+    TopOffspringList, // the genetics page's kept offspring
+    PhantomProgramList,
+};
+
+// What a drop does on its target.
+enum class DropAction {
+    Ignore,
+    // The programs of the library's drag list go in (each list says where).
+    TakeDragList,
+    // The library list's selected records move to the box's category.
+    MoveLibraryRecords,
+    // The recorded exchange slots swap (the drag moving over the grid records
+    // the target).
+    SwapSlots,
+    // A copy of the recorded exchange source slot becomes the only entry of
+    // the library's drag list, then the drop goes on as TakeDragList; no
+    // source recorded, nothing goes in.
+    TakeSourceSlot,
+};
+
+// Which target takes which tag. A drag whose tag is empty (see tagOf) is
+// ignored everywhere; so is a list's own drag, which each list knows itself.
+// "Obj_Bank" on the library list adds nothing: the drag fills no drag list.
+DropAction dropAction(DropTarget target, const QString& tag);
+
 // New drag data holding `tag`; the drag takes ownership.
 QMimeData* make(const QString& tag);
 

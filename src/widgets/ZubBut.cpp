@@ -145,6 +145,11 @@ void ZubBut::Event_MouseUp(int x, int y)
         Clicked();
 }
 
+bool ZubBut::Event_MouseWheel(int x, int y, int dx, int dy)
+{
+    return OwnerEvent::ask(MouseWheel, x, y, dx, dy);
+}
+
 void ZubBut::PopUp_Menu(int, int)
 {
     std::vector<PopUpMenuEntry> entries;

@@ -63,6 +63,9 @@ public:
     std::function<void(int)> PopMenu; // the chosen item's 0-based position, separators counted
     std::function<void()> MenuStatus;
     std::function<bool()> Pop_Right; // true: the owner has dealt with the contextual click
+    // The wheel over the button (x, y, dx, dy as the canvas counts them);
+    // true when the owner used it.
+    std::function<bool(int, int, int, int)> MouseWheel;
 
     void SetCaption(const QString& text);
     void PaintMe(QPainter& g);
@@ -79,6 +82,7 @@ protected:
     void Event_Paint(QPainter& g) override;
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
+    bool Event_MouseWheel(int x, int y, int dx, int dy) override;
 
 private:
     void paintFlat(QPainter& g, int w, int h, int captionX);

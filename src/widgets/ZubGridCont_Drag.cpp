@@ -5,47 +5,35 @@
 #include "widgets/Bank_ModuleGrids.h"
 #include "widgets/ProgramDragData.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QPixmap>
-#include <QPointer>
+
+namespace {
+
+bool swapsSlots(const QMimeData* data, bool startedInThisProcess)
+{
+    return ProgramDragData::dropAction(
+               ProgramDragData::DropTarget::ProgramGrid, ProgramDragData::tagOf(data, startedInThisProcess))
+        == ProgramDragData::DropAction::SwapSlots;
+}
+
+} // namespace
 
 void ZubGridCont::Bank_Drag_start(int, int, std::int64_t index, int row)
 {
     Bank_Module::Exchange_SetSource_A(index, row);
     Bank_Module::releaseDragItem();
 
-    // The row in its selected look follows the pointer, which holds the
-    // picture by its top left corner.
-    const QImage picture = f_drawRow(Row);
-    auto* drag = new QDrag(this);
-    drag->setMimeData(ProgramDragData::make(ProgramDragData::kBankTag));
-    if (!picture.isNull())
-        drag->setPixmap(QPixmap::fromImage(picture));
-    drag->setHotSpot(QPoint(0, 0));
-    Bank_Module::DPR = drag;
-
-    QPointer<QDrag> running(drag);
-    if (RunDrag)
-        RunDrag(*drag);
-    else
-        drag->exec(Qt::MoveAction);
-
-    // Whatever became of the drag, its item is let go now; deleting it waits
-    // for the event loop, as the framework may still hold it.
-    if (Bank_Module::DPR == running)
-        Bank_Module::releaseDragItem();
-    if (running)
-        running->deleteLater();
+    // The row in its selected look follows the pointer.
+    Bank_Module::runSlotDrag(*this, f_drawRow(Row), RunDrag);
 }
 
 bool ZubGridCont::DragOver(const QMimeData* data, bool startedInThisProcess, int x, int y)
 {
     if (Style != 0 || !hasRowHeight())
         return false;
-    if (ProgramDragData::tagOf(data, startedInThisProcess) != QLatin1String(ProgramDragData::kBankTag))
+    if (!swapsSlots(data, startedInThisProcess))
         return false;
     Bank_Module::Exchange_SetSource_B(Index, get_Row(x, y));
     return true;
@@ -55,7 +43,7 @@ void ZubGridCont::DropObject(const QMimeData* data, bool startedInThisProcess)
 {
     if (Style != 0 || !hasRowHeight())
         return;
-    if (ProgramDragData::tagOf(data, startedInThisProcess) != QLatin1String(ProgramDragData::kBankTag))
+    if (!swapsSlots(data, startedInThisProcess))
         return;
     Bank_Drag_End();
 }
@@ -94,8 +82,7 @@ void ZubGridCont::dragMoveEvent(QDragMoveEvent* event)
 
 void ZubGridCont::dropEvent(QDropEvent* event)
 {
-    const bool ours = ProgramDragData::tagOf(event->mimeData(), event->source() != nullptr)
-        == QLatin1String(ProgramDragData::kBankTag);
+    const bool ours = swapsSlots(event->mimeData(), event->source() != nullptr);
     HandlerGuard::run("program grid drop", [&] { DropObject(event->mimeData(), event->source() != nullptr); });
     if (ours && Style == 0)
         event->acceptProposedAction();

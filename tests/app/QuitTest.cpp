@@ -39,6 +39,9 @@ public:
     void takeWindowRectangle() override { calls.push_back("rectangle"); }
     Outcome writePreferences() override { return save("di1asrf.ini"); }
     Outcome writePhantomBanks() override { return save("dov5phantombanks.dat"); }
+    Outcome writeGeneticsSettings() override { return save("soundGen.prfn"); }
+    Outcome writeMorpherSettings() override { return save("soundMorph.prfn"); }
+    Outcome writePadFile() override { return save("soundPad.prfn"); }
 
 private:
     Outcome save(const std::string& name)
@@ -77,12 +80,13 @@ TEST_F(Quit, AnsweredYesTheSavesRunInOrderAndLaterRequestsPassWithoutAsking)
     EXPECT_FALSE(App::Event_CancelClose());
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_EQ(saves.calls,
-        std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat" }));
+        std::vector<std::string>(
+            { "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle",
+                "di1asrf.ini", "dov5phantombanks.dat", "soundGen.prfn", "soundMorph.prfn", "soundPad.prfn" }));
 
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_FALSE(App::Event_CancelClose());
-    EXPECT_EQ(saves.calls.size(), 8u);
+    EXPECT_EQ(saves.calls.size(), 11u);
 }
 
 TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
@@ -95,8 +99,9 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(saves.calls,
-        std::vector<std::string>({ "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat",
-            "kolvantr.ini", "rectangle", "di1asrf.ini", "dov5phantombanks.dat" }));
+        std::vector<std::string>(
+            { "zubdsipas.ini", "vovazeas1lib.ini", "qvm5_user.dat", "qvm5_factory.dat", "kolvantr.ini", "rectangle",
+                "di1asrf.ini", "dov5phantombanks.dat", "soundGen.prfn", "soundMorph.prfn", "soundPad.prfn" }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     const QString message = prompts.shown()[1].text;
     EXPECT_TRUE(message.contains("\"zubdsipas.ini\" could not be saved: No space left on device"))
@@ -106,7 +111,7 @@ TEST_F(Quit, FailedSavesDoNotStopTheLaterOnesAndAreNamedInOneMessage)
     EXPECT_NE(errors.find("stream broke"), std::string::npos);
 }
 
-TEST_F(Quit, ThePhantomBanksAreWrittenAfterTheStoresOfWindowsOpenedDuringTheRun)
+TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesThenThePhantomBanksGeneratorSettingsAndPadFile)
 {
     Migration_Module::addQuitSave("template store", [this] {
         saves.calls.push_back("template store");
@@ -115,10 +120,10 @@ TEST_F(Quit, ThePhantomBanksAreWrittenAfterTheStoresOfWindowsOpenedDuringTheRun)
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(Migration_Module::QuitApp());
 
-    ASSERT_EQ(saves.calls.size(), 9u);
-    EXPECT_EQ(saves.calls[6], "di1asrf.ini");
-    EXPECT_EQ(saves.calls[7], "template store");
-    EXPECT_EQ(saves.calls[8], "dov5phantombanks.dat");
+    ASSERT_EQ(saves.calls.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(saves.calls.end() - 6, saves.calls.end()),
+        std::vector<std::string>({ "di1asrf.ini", "template store", "dov5phantombanks.dat", "soundGen.prfn",
+            "soundMorph.prfn", "soundPad.prfn" }));
 }
 
 // The real saves behind a real start-up on the in-memory MIDI world.

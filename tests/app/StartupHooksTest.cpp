@@ -3,7 +3,10 @@
 #include "app/RealStartupSteps.h"
 #include "controls/PanelHooks.h"
 #include "editor/NotePlayerLink.h"
+#include "generators/engine/controls/ProgSelectCallPoint.h"
+#include "globals/QuickProgramSlot.h"
 #include "library/LibraryCallPoints.h"
+#include "library/ProgramPickTargets.h"
 #include "midi/DetectionCallPoints.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_IOWindow.h"
@@ -74,15 +77,14 @@ std::vector<Hook> editorHooks()
         { "PanelHooks::organizeEdit", setOf(PanelHooks::organizeEdit) },
         { "PanelHooks::repaintLeftSidePanel", setOf(PanelHooks::repaintLeftSidePanel) },
         { "PanelHooks::mainWindowSize", setOf(PanelHooks::mainWindowSize) },
-        { "PanelHooks::setRename", setOf(PanelHooks::setRename), "the rename dialog" },
+        { "PanelHooks::setRename", setOf(PanelHooks::setRename) },
         { "FileCallPoints::importSysexToLibrary", setOf(FileCallPoints::importSysexToLibrary),
             "the program library's import" },
         { "FileCallPoints::saveLibraryFileAs", setOf(FileCallPoints::saveLibraryFileAs) },
         { "FileCallPoints::loadLibraryFileAs", setOf(FileCallPoints::loadLibraryFileAs) },
         { "FileCallPoints::yieldToEventLoop", setOf(FileCallPoints::yieldToEventLoop),
             "the program library's long loads and saves" },
-        { "EditBufferActionCallPoints::showWriteDialog", setOf(EditBufferActionCallPoints::showWriteDialog),
-            "the write dialog" },
+        { "EditBufferActionCallPoints::showWriteDialog", setOf(EditBufferActionCallPoints::showWriteDialog) },
         { "SysexCallPoints::updateProgramBanks", setOf(SysexCallPoints::updateProgramBanks) },
         { "SysexCallPoints::mainDump", setOf(SysexCallPoints::mainDump) },
         { "SysexCallPoints::deviceInquiry", setOf(SysexCallPoints::deviceInquiry) },
@@ -93,9 +95,15 @@ std::vector<Hook> editorHooks()
         { "LibraryCallPoints::writeProgramsFromLib", setOf(LibraryCallPoints::writeProgramsFromLib) },
         { "LibraryCallPoints::transmitBank", setOf(LibraryCallPoints::transmitBank) },
         { "LibraryCallPoints::showReceiveWindow", setOf(LibraryCallPoints::showReceiveWindow) },
+        { "LibraryCallPoints::programContextMenu", setOf(LibraryCallPoints::programContextMenu) },
         { "MIDI_Module::showGlobalSettingsHelp", setOf(MIDI_Module::showGlobalSettingsHelp) },
         { "NotePlayerLink::playNoteOn", setOf(NotePlayerLink::playNoteOn) },
         { "Key_Play_Module::showStatus", setOf(Key_Play_Module::showStatus) },
+        // The program pickers.
+        { "QuickProgramSlots::make", setOf(QuickProgramSlots::make) },
+        { "ProgSelectCallPoint::ShowMe", setOf(ProgSelectCallPoint::ShowMe) },
+        { "ProgramPickTargets::quickProgram", setOf(ProgramPickTargets::quickProgram) },
+        { "ProgramPickTargets::patchMakerSource", setOf(ProgramPickTargets::patchMakerSource), "the patch maker" },
     };
 }
 

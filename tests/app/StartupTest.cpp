@@ -18,6 +18,7 @@
 #include "model/ParameterTable.h"
 #include "platform/Artwork.h"
 #include "sysex/RUD_Format.h"
+#include "widgets/Back_Module.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ public:
     void createPhantomBanks() override { record("phantom banks"); }
     void startMidi() override { record("MIDI"); }
     void loadBankCopies() override { record("bank copies"); }
+    void makeDeferredArtwork() override { record("deferred artwork"); }
 
 private:
     void record(const std::string& step)
@@ -94,6 +96,7 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
         "phantom banks: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "MIDI: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "bank copies: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
+        "deferred artwork: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
     };
     EXPECT_EQ(steps.calls, expected);
     EXPECT_TRUE(EditXWindow::exists());
@@ -204,17 +207,44 @@ TEST_F(Startup, LeftoversOfOurOwnInterruptedSavesAreRemovedAndNothingElse)
 TEST_F(Startup, TheKnobFilmStripComesFromTheArtworkWhenItIsDrawn)
 {
     realSteps.buildKnobFilmStrip();
+    realSteps.makeDeferredArtwork();
     EXPECT_TRUE(Additions_Module::KnobFilmImage.isNull());
 
     Artwork::registerPicture("basicrez.dat", QSize(3536, 56),
         [](QPainter& painter, const QSize&) { painter.fillRect(0, 0, 56, 56, Qt::yellow); });
     realSteps.buildKnobFilmStrip();
+    EXPECT_TRUE(Additions_Module::KnobFilmImage.isNull());
+    realSteps.makeDeferredArtwork();
     const QImage& film = Additions_Module::KnobFilmImage;
     EXPECT_EQ(film.size(), QSize(3536, 56));
     EXPECT_EQ(film.depth(), 32);
     EXPECT_TRUE(film.hasAlphaChannel());
     EXPECT_EQ(film.pixelColor(10, 10), QColor(Qt::yellow));
     EXPECT_EQ(film.pixelColor(57, 10).alpha(), 0); // the mask: outside the knob
+}
+
+TEST_F(Startup, TheArtworkWaitsUntilTheMainWindowIsAboutToBeMadeAndIsMadeOnce)
+{
+    Artwork::registerPicture("basicrez.dat", QSize(3536, 56),
+        [](QPainter& painter, const QSize&) { painter.fillRect(0, 0, 56, 56, Qt::yellow); });
+    Back_Module::di1_back = QImage();
+    Back_Module::ParGBack = QImage();
+
+    // Every step has run, MIDI start (and its message) included.
+    App::Event_Open(realSteps);
+    EXPECT_TRUE(Back_Module::di1_back.isNull());
+    EXPECT_TRUE(Back_Module::ParGBack.isNull());
+    EXPECT_TRUE(Additions_Module::KnobFilmImage.isNull());
+
+    realSteps.makeDeferredArtwork();
+    EXPECT_FALSE(Back_Module::di1_back.isNull());
+    EXPECT_FALSE(Back_Module::ParGBack.isNull());
+    EXPECT_EQ(Additions_Module::KnobFilmImage.size(), QSize(3536, 56));
+
+    // What was made is kept: a second call has nothing left to make.
+    const qint64 made = Back_Module::di1_back.cacheKey();
+    realSteps.makeDeferredArtwork();
+    EXPECT_EQ(Back_Module::di1_back.cacheKey(), made);
 }
 
 TEST_F(Startup, TheVoiceItemOfTheDefaultMenuBarShowsTheMainWindow)

@@ -94,6 +94,12 @@ InstrumentControl& EndToEndTest::instrument()
     return *local_;
 }
 
+void EndToEndTest::unplugInstrument()
+{
+    ASSERT_TRUE(local_) << "only the instrument in this process can be unplugged";
+    local_->unplug();
+}
+
 void EndToEndTest::startEditor(bool savedPorts)
 {
     if (savedPorts) {

@@ -83,6 +83,8 @@ protected:
     void instrumentTakesProgramSilently(int bank, int program);
 
     InstrumentControl& instrument();
+    // In-process only: the instrument's ports go away, as a cable pulled out.
+    void unplugInstrument();
 
     TempPreferencesFolder folder;
     std::unique_ptr<ScriptedPrompts> prompts;

@@ -5,10 +5,15 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuEdit.h"
 #include "model/Declaration_Module.h"
+#include "model/DefaultProgram.h"
+#include "transfer/RenameDialog.h"
+#include "transfer/WriteDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -77,6 +82,33 @@ TEST_F(MenuRoad, TransmitCurrentProgramChosenByMouseReplacesTheInstrumentsEditBu
     const std::vector<Bytes> sent = receivedBeforeMarker();
     ASSERT_EQ(sent.size(), 1u) << describe(sent);
     EXPECT_EQ(sent[0].size(), 1182u);
+}
+
+TEST_F(MenuRoad, SingleProgramCommandsOpenTheirDialogsAndInitialiseTheEditBuffer)
+{
+    for (const char* name : { "ProgramLoadSingleProgram", "ProgramSaveSingleProgram", "EditPasteProgram",
+             "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram" })
+        EXPECT_TRUE(item(name).isEnabled()) << name;
+
+    QTest::keySequence(&EditX(), item("EditWriteProgram").shortcut());
+    ASSERT_TRUE(writeDialogExists());
+    writesnd().scl().click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(writeDialogExists());
+
+    // Away from the bank page the rename is the edit buffer's.
+    QApplication::setActiveWindow(&EditX());
+    QTest::keySequence(&EditX(), item("EditRenameProgram").shortcut());
+    ASSERT_TRUE(renameDialogExists());
+    EXPECT_EQ(renwin().Typex, "ED");
+    renwin().PushButton1().click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QApplication::setActiveWindow(&EditX());
+    receivedBeforeMarker();
+    click("EditMenu", "EditInitializeProgram");
+    EXPECT_TRUE(waitFor([this] { return instrument().editBuffer() == DefaultProgram::image(); }));
+    EXPECT_EQ(editorEditBuffer(), DefaultProgram::image());
 }
 
 TEST_F(MenuRoad, AnItemWhoseCommandIsNotHereYetSendsNothing)

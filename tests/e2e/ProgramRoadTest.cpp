@@ -6,12 +6,29 @@
 #include "InstrumentMessages.h"
 #include "library/ProgramSelection.h"
 #include "model/Declaration_Module.h"
+#include "sysex/DialogCategory.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ZZZZZ.h"
+#include "transfer/WriteDialog.h"
+#include "widgets/ZubBut.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
-using ProgramRoad = EndToEndTest;
+class ProgramRoad : public EndToEndTest {
+protected:
+    // The write dialog, shown and active as the user meets it.
+    static WriteDialog& openWriteDialog()
+    {
+        WriteDialog& dialog = writesnd();
+        QApplication::setActiveWindow(&dialog);
+        return dialog;
+    }
+};
 
 TEST_F(ProgramRoad, ProgramWriteLandsInTheInstrumentsSlotAndTheEditorsCopy)
 {
@@ -35,13 +52,51 @@ TEST_F(ProgramRoad, ProgramWriteLandsInTheInstrumentsSlotAndTheEditorsCopy)
 
 TEST_F(ProgramRoad, WriteDialogStoresTheEditBufferIntoTheChosenSlot)
 {
-    GTEST_SKIP() << "waits for the write dialog: writing the edit buffer to U-2 program 15 through it";
+    startEditor();
+    instrumentTakesProgramSilently(4, 40);
+    WriteDialog& dialog = openWriteDialog();
+    // The dialog's request brings the instrument's edit buffer.
+    ASSERT_TRUE(waitFor([&] { return editorEditBuffer() == instrument().editBuffer(); }));
+    dialog.ZubB(1).Changed();
+    dialog.BankCombo().selectRow(14);
+    dialog.sper().setText(QStringLiteral("THROUGH THE DIALOG"));
+
+    dialog.oks().click();
+
+    // The instrument's program under the typed name, in the category the
+    // dialog showed.
+    TZ_program written;
+    written.SetData(instrument().program(4, 40));
+    written.SetNameA("THROUGH THE DIALOG");
+    written.SetCat(DialogCategories::writesnd.categX);
+    const Bytes expected = written.GetData();
+    EXPECT_TRUE(waitFor([&] { return instrument().program(1, 14) == expected; }));
+    EXPECT_EQ(editorSlot(1, 14), expected);
 }
 
 TEST_F(ProgramRoad, WriteWithoutAnOutputSaysCheckConnection)
 {
-    GTEST_SKIP() << "waits for the write dialog: with the instrument's ports gone a send from it must say "
-                    "\"Check connection.\" and mark nothing written";
+    if (overJack())
+        GTEST_SKIP() << "the instrument's ports are pulled in process only";
+    startEditor();
+    const Bytes previous = editorSlot(1, 14);
+    const Bytes theirs = instrument().program(1, 14);
+    WriteDialog& dialog = openWriteDialog();
+    ASSERT_TRUE(waitFor([&] { return editorEditBuffer() == instrument().editBuffer(); }));
+    dialog.ZubB(1).Changed();
+    dialog.BankCombo().selectRow(14);
+    instrument().clearReceived();
+    unplugInstrument();
+    prompts->expectMessage("Check connection.");
+
+    dialog.oks().click();
+
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_EQ(editorSlot(1, 14), previous);
+    EXPECT_EQ(instrument().program(1, 14), theirs);
+    EXPECT_TRUE(instrument().received().empty());
+    EXPECT_TRUE(writeDialogExists());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(ProgramRoad, RequestedSlotBecomesTheEditBufferAndTheEditorsCopy)

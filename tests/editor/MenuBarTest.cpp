@@ -1,18 +1,27 @@
 #include "MenuWindowTest.h"
+#include "app/shared/WindowState.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/MenuTable.h"
+#include "editor/ModPop.h"
+#include "editor/ModuleNewCommands.h"
+#include "librarian/LibrarianSetup.h"
+#include "librarian/P_BANK.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "model/SectionClipboards.h"
+#include "performance/MousePadWindow.h"
 #include "performance/PerformanceSetup.h"
 #include "performance/VPianoWindow.h"
 #include "sysex/QSnapShots.h"
+#include "undo/SNAPWindow.h"
+#include "undo/UndoSetup.h"
 
 #include "RecordingUrlOpener.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
+#include <QTableWidget>
 #include <QTest>
 #include <map>
 #include <set>
@@ -380,12 +389,16 @@ TEST_F(MenuBar, EachShortcutRunsItsItemExactlyOnceWhileTheWindowIsActive)
 
 TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
 {
-    const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "ProgramLoadSingleProgram",
-        "ProgramSaveSingleProgram", "FileVov208BankManagerLibrarian", "FilePhantomBanks", "EditPasteProgram",
-        "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram", "ReceiveBankAllBanks",
-        "TransmitBankAllBanks", "SnapShotViewSnapShots", "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
+    const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "FileVov208BankManagerLibrarian",
+        "FilePhantomBanks", "ReceiveBankAllBanks", "TransmitBankAllBanks", "SnapShotViewSnapShots",
+        "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
     std::vector<QAction*> disabled;
     for (const QString& name : notHere)
+        disabled.push_back(&item(name));
+    // The single-program commands wait for the transfer folder's
+    // registrations too.
+    for (const char* name : { "ProgramLoadSingleProgram", "ProgramSaveSingleProgram", "EditPasteProgram",
+             "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram" })
         disabled.push_back(&item(name));
     // The bank receive and transmit items wait for the transfer folder's
     // registrations, which this window is made without.
@@ -450,6 +463,82 @@ TEST_F(MenuBar, VirtualPianoOpensFromItsItemOnceStartUpRegisteredIt)
     EXPECT_EQ(&VPiano(), piano);
     EXPECT_TRUE(piano->isVisible());
     EXPECT_EQ(piano->pos(), QPoint(25, 35));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The librarian registered as start-up registers it enables its item; the
+// item and its shortcut open the one window and later bring it back.
+TEST_F(MenuBar, LibrarianOpensFromItsItemOnceStartUpRegisteredIt)
+{
+    LibrarianSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("FileVov208BankManagerLibrarian").isEnabled());
+
+    QTest::keySequence(window, item("FileVov208BankManagerLibrarian").shortcut());
+    ASSERT_TRUE(P_BANKExists());
+    P_BANKWindow* librarian = &P_BANK();
+    EXPECT_TRUE(librarian->isVisible());
+    EXPECT_EQ(window->menuHandlers().lastResult(u"FileVov208BankManagerLibrarian"), std::optional<bool>(true));
+
+    librarian->close();
+    EXPECT_FALSE(librarian->isVisible());
+    item("FileVov208BankManagerLibrarian").trigger();
+    EXPECT_EQ(&P_BANK(), librarian);
+    EXPECT_TRUE(librarian->isVisible());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// What start-up registers for the snapshots enables "View Snap Shots": the
+// item, its shortcut and window code 506 make and fill the window once and
+// later only show it; "Add Snapshot", "Snap" and code 800 each add one row.
+TEST_F(MenuBar, SnapshotsOpenFromTheirItemOnceStartUpRegisteredThem)
+{
+    UndoSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("SnapShotViewSnapShots").isEnabled());
+    QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT);
+
+    QTest::keySequence(window, item("SnapShotViewSnapShots").shortcut());
+    ASSERT_TRUE(SNAPWindow::exists());
+    SNAPWindow* snapshots = &SNAP();
+    EXPECT_TRUE(snapshots->isVisible());
+    EXPECT_EQ(snapshots->SnGrid().rowCount(), 1);
+    EXPECT_EQ(window->menuHandlers().lastResult(u"SnapShotViewSnapShots"), std::optional<bool>(false));
+
+    snapshots->close();
+    activate();
+    QTest::keySequence(window, item("SnapShotAddSnapshot").shortcut());
+    ModPop::EditorsListMenu("Snap");
+    ModPop::AccessPRO(ModPop::kAddSnapshot, 0, 0);
+    ModuleNew::SendCommandMessage(0, ModPop::kAddSnapshot, 0, 0);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+    ModPop::AccessPRO(ModPop::kSnapshotsWindow, 0, 0);
+    EXPECT_EQ(&SNAP(), snapshots);
+    EXPECT_TRUE(snapshots->isVisible());
+    EXPECT_EQ(snapshots->SnGrid().rowCount(), 5);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The X-Y pad the same way, and not while the splash shows.
+TEST_F(MenuBar, XYPadOpensFromItsShortcutOnlyOnceTheSplashHasClosed)
+{
+    PerformanceSetup::connect();
+    window->refreshMenuItems();
+    activate();
+    ASSERT_TRUE(item("OptionsXYPad").isEnabled());
+
+    window->ON_Intro = true;
+    QTest::keySequence(window, item("OptionsXYPad").shortcut());
+    EXPECT_FALSE(MousePadWindow::exists());
+    EXPECT_FALSE(Declaration_Module::MousePad_ON);
+
+    window->ON_Intro = false;
+    QTest::keySequence(window, item("OptionsXYPad").shortcut());
+    ASSERT_TRUE(MousePadWindow::exists());
+    EXPECT_TRUE(MousePad().isVisible());
+    EXPECT_EQ(window->menuHandlers().lastResult(u"OptionsXYPad"), std::optional<bool>(true));
     EXPECT_TRUE(prompts.shown().empty());
 }
 

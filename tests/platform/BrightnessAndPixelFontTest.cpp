@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(Brightness, AddsTheAmountToEachChannelClampedAndKeepsAlphaAndTheInput)
@@ -27,6 +28,30 @@ TEST(Brightness, AddsTheAmountToEachChannelClampedAndKeepsAlphaAndTheInput)
         EXPECT_EQ(result.format(), image.format());
         EXPECT_EQ(result.pixel(2, 1), c.out) << std::hex << c.in << " by " << std::dec << c.amount;
         EXPECT_EQ(image, before);
+    }
+}
+
+TEST(Brightness, EveryChannelValueIsRaisedAndClampedAlikeForEveryAmount)
+{
+    // Each row holds all 256 values in red, the reverse in green and a
+    // shifted run in blue, so every byte meets every amount in each channel.
+    QImage image(256, 3, QImage::Format_RGB32);
+    for (int v = 0; v < 256; ++v) {
+        image.setPixel(v, 0, qRgb(v, 255 - v, (v + 128) % 256));
+        image.setPixel(v, 1, qRgb(v, v, v));
+        image.setPixel(v, 2, qRgb(255 - v, v, 0));
+    }
+    const auto clamped = [](int v) { return std::min(v, 255); };
+    for (const int amount : { 0, 1, 20, 127, 128, 129, 200, 255, 300 }) {
+        const QImage result = adjustBrightness(image, amount);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb in = image.pixel(x, y);
+                const QRgb expected
+                    = qRgb(clamped(qRed(in) + amount), clamped(qGreen(in) + amount), clamped(qBlue(in) + amount));
+                ASSERT_EQ(result.pixel(x, y), expected) << "amount " << amount << " at " << x << "," << y;
+            }
+        }
     }
 }
 

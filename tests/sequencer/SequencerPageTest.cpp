@@ -1,6 +1,6 @@
 // The sequencer page on the real step members: layout, scrolling, the note
 // grid's drawing and mouse edits, the ruler and the note list.
-#include "StepEditFixture.h"
+#include "SequencerPageFixture.h"
 #include "TestPictures.h"
 
 #include "app/shared/Prefer_Module.h"
@@ -26,79 +26,14 @@ using Declaration_Module::EVL_EDIT;
 
 namespace {
 
-constexpr std::size_t kNote = 128;
-constexpr std::size_t kVelocity = 192;
+using SequencerPage = SequencerPageTest;
 
-class SequencerPage : public StepEditTest {
-protected:
-    SequencerPage()
-    {
-        Key_Piano_Module::MIDI_CH = 0;
-        page = std::make_unique<SeqEditCon>();
-        surface.attachSequencerPage(page.get(), page.get());
-        DrawnCanvas::openAll(page.get());
-        page->setBounds(0, 0, 1100, 700);
-        EditBufferRequestTimer::start = [this] { log.push_back("request timer"); };
-        emptySequence(63);
-    }
-    ~SequencerPage() override { EditBufferRequestTimer::start = nullptr; }
-
-    SqS_Surface_Control& grid() { return *page->SqS_Surf(); }
-
-    static void mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButtons held)
-    {
-        const QPointF at(x, y);
-        QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-            Qt::NoModifier);
-        QApplication::sendEvent(w, &event);
-    }
-    void press(int x, int y) { mouse(&grid(), QEvent::MouseButtonPress, x, y, Qt::LeftButton); }
-    void drag(int x, int y) { mouse(&grid(), QEvent::MouseMove, x, y, Qt::LeftButton); }
-    void release(int x, int y) { mouse(&grid(), QEvent::MouseButtonRelease, x, y, Qt::NoButton); }
-    void click(int x, int y)
-    {
-        press(x, y);
-        release(x, y);
-    }
-    // A note of one velocity on steps first..last, the first untied.
-    static void note(std::int64_t first, std::int64_t last, std::uint8_t pitch, std::uint8_t velocity)
-    {
-        at(kNote + static_cast<std::size_t>(first)) = pitch;
-        at(kVelocity + static_cast<std::size_t>(first)) = velocity;
-        tie(first + 1, last);
-    }
-    static std::vector<std::string> seqRecords()
-    {
-        std::vector<std::string> lines;
-        for (const UndoRecord& r : DI1_Module::UNDO_SEQ.Records)
-            lines.push_back(std::to_string(r.ActionType) + " " + std::to_string(r.Action) + " "
-                + std::to_string(r.Value) + " " + r.Description);
-        return lines;
-    }
-    std::vector<std::string> sentLines() const
-    {
-        std::vector<std::string> sent;
-        for (const std::string& l : log) {
-            if (l.rfind("sent", 0) == 0 || l == "request timer")
-                sent.push_back(l);
-        }
-        return sent;
-    }
-    static std::vector<std::string> nrpn(const char* msb, const char* lsb, const char* high, const char* low)
-    {
-        return { std::string("sent B0 63 ") + msb, std::string("sent B0 62 ") + lsb, std::string("sent B0 06 ") + high,
-            std::string("sent B0 26 ") + low };
-    }
-    QRgb pixel(int x, int y) { return grid().picture().pixel(x, y) & 0xFFFFFF; }
-    // Black at 63/255 over the colour, within the rounding of the blend.
-    static bool shaded(QRgb seen, QRgb under)
-    {
-        const auto near = [](int a, int b) { return std::abs(a - b * 192 / 255) <= 1; };
-        return near(qRed(seen), qRed(under)) && near(qGreen(seen), qGreen(under)) && near(qBlue(seen), qBlue(under));
-    }
-
-    std::unique_ptr<SeqEditCon> page;
-};
+// Black at 63/255 over the colour, within the rounding of the blend.
+bool shaded(QRgb seen, QRgb under)
+{
+    const auto near = [](int a, int b) { return std::abs(a - b * 192 / 255) <= 1; };
+    return near(qRed(seen), qRed(under)) && near(qGreen(seen), qGreen(under)) && near(qBlue(seen), qBlue(under));
+}
 
 TEST_F(SequencerPage, TheLayoutFollowsThePageSize)
 {

@@ -2,6 +2,7 @@
 #include "WidgetTestSupport.h"
 
 #include "model/Bank_Module.h"
+#include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/GeneratorArrays.h"
 #include "model/MissingObjectError.h"
@@ -377,4 +378,128 @@ TEST_F(RowDragTest, FillsListBanksCategoriesArpeggiatorsAndOffspring)
     EXPECT_EQ(nameAt(10, 98), "Kid 98");
     Declaration_Module::MW_Kid[98]->SetNameA("Changed");
     EXPECT_EQ(nameAt(10, 98), "Kid 98") << "the bank holds copies";
+}
+
+TEST_F(RowDragTest, CategoryFillsRepairBytesAboveTheNamesAndTheMenuOffersTheCurrentNames)
+{
+    ZubGridCont grid;
+    grid.setGeometry(0, 0, 212, 154);
+    grid.Style = 1;
+    grid.open();
+    // Category 24 held by three slots only, one of them past bank 4; a byte
+    // of 27 in a slot that also carried category 1 before.
+    for (auto& bank : Declaration_Module::QVM_PROG)
+        for (auto& slot : bank)
+            if (slot)
+                slot->SetCat(3);
+    Declaration_Module::QVM_PROG[6][2]->SetCat(24);
+    Declaration_Module::QVM_PROG[0][5]->SetCat(24);
+    Declaration_Module::QVM_PROG[2][90]->SetCat(24);
+    Declaration_Module::QVM_PROG[10][0] = program("Kid", 24);
+    Declaration_Module::QVM_PROG[4][11]->image()[106] = 27;
+
+    Bank_Module::Populate_Cat(24, grid);
+    EXPECT_EQ(grid.BN, std::vector<std::int64_t>({ 0, 2, 6 })) << "bank order, the scratch bank never";
+    EXPECT_EQ(grid.PR, std::vector<std::int64_t>({ 5, 90, 2 }));
+    EXPECT_EQ(Declaration_Module::QVM_PROG[4][11]->image()[106], 0) << "any category fill repairs the byte";
+    Bank_Module::Populate_Cat(0, grid);
+    EXPECT_EQ(grid.Rows, 1);
+    EXPECT_EQ(grid.BN[0], 4);
+    EXPECT_EQ(grid.PR[0], 11);
+
+    // The menu shows the names as the library has them now.
+    const std::string previous = CategoryNames::Labels[17];
+    CategoryNames::Labels[17] = "Choirs";
+    Declaration_Module::QVM_PROG[9][98]->SetCat(17);
+    RecordingPrompts prompts;
+    prompts.expectPopUpMenuTree(17);
+    Bank_Module::Populate_Cat_Menu(grid);
+    CategoryNames::Labels[17] = previous;
+    ASSERT_EQ(prompts.menus.size(), 1u);
+    EXPECT_EQ(prompts.menus[0][17].text, "Choirs");
+    EXPECT_EQ(grid.Rows, 1);
+    EXPECT_EQ(grid.BN[0], 9);
+}
+
+TEST_F(RowDragTest, OffspringReachTheScratchBankOnlyWhenListed)
+{
+    ZubGridCont grid;
+    grid.setGeometry(0, 0, 212, 154);
+    grid.Style = 1;
+    grid.open();
+    for (std::size_t j = 0; j < 99; ++j)
+        Declaration_Module::MW_Kid[j] = program(("First " + std::to_string(j)).c_str());
+    Bank_Module::Populate_FromKids(grid);
+    // A later generation: bank 10 keeps the first until the next press.
+    for (std::size_t j = 0; j < 99; ++j)
+        Declaration_Module::MW_Kid[j] = program(("Second " + std::to_string(j)).c_str());
+    EXPECT_EQ(nameAt(10, 0), "First 0");
+    grid.ListIndex(4);
+    Bank_Module::Populate_FromKids(grid);
+    EXPECT_EQ(nameAt(10, 0), "Second 0");
+    EXPECT_EQ(nameAt(10, 98), "Second 98");
+    EXPECT_EQ(grid.Row, -1);
+    EXPECT_EQ(grid.BN.back(), 10);
+    EXPECT_EQ(grid.PR.back(), 98);
+    // Never among the category or arpeggiator lists.
+    Bank_Module::Populate_Arp(grid);
+    EXPECT_EQ(grid.BN.back(), 9);
+}
+
+TEST(ProgramDragTags, EachTargetTakesItsTagsAndNoOther)
+{
+    using ProgramDragData::DropAction;
+    using ProgramDragData::DropTarget;
+    const struct {
+        DropTarget target;
+        DropAction program, library, bank;
+        const char* what;
+    } table[] = {
+        { DropTarget::ProgramGrid, DropAction::Ignore, DropAction::Ignore, DropAction::SwapSlots, "program grid" },
+        { DropTarget::LibrarianBankList, DropAction::TakeDragList, DropAction::TakeDragList, DropAction::Ignore,
+            "librarian bank list" },
+        { DropTarget::LibraryList, DropAction::TakeDragList, DropAction::TakeDragList, DropAction::Ignore,
+            "library list" },
+        { DropTarget::CategoryBox, DropAction::TakeDragList, DropAction::MoveLibraryRecords, DropAction::Ignore,
+            "category box" },
+        { DropTarget::TopOffspringList, DropAction::TakeDragList, DropAction::Ignore, DropAction::Ignore,
+            "top offspring" },
+        { DropTarget::PhantomProgramList, DropAction::TakeDragList, DropAction::TakeDragList,
+            DropAction::TakeSourceSlot, "phantom list" },
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(ProgramDragData::dropAction(row.target, "Obj_Program"), row.program) << row.what;
+        EXPECT_EQ(ProgramDragData::dropAction(row.target, "Obj_Library"), row.library) << row.what;
+        EXPECT_EQ(ProgramDragData::dropAction(row.target, "Obj_Bank"), row.bank) << row.what;
+        for (const char* other : { "", "obj_bank", "Obj_Bank ", "text/plain" })
+            EXPECT_EQ(ProgramDragData::dropAction(row.target, other), DropAction::Ignore) << row.what << other;
+    }
+
+    // A plain text reading "Obj_Bank" from another application has no tag.
+    QMimeData plainText;
+    plainText.setText("Obj_Bank");
+    EXPECT_EQ(ProgramDragData::dropAction(DropTarget::PhantomProgramList, ProgramDragData::tagOf(&plainText, false)),
+        DropAction::Ignore);
+}
+
+TEST_F(RowDragTest, AnObjBankDropTakenAsAProgramCopiesOnlyARecordedInstrumentSlot)
+{
+    const struct {
+        std::int64_t bank, program;
+        bool copied;
+        const char* what;
+    } cases[] = { { 4, 60, true, "a bank slot" }, { -1, 0, false, "no source" }, { 10, 3, false, "the scratch bank" },
+        { 4, 99, false, "a spare slot" }, { 12, 0, false, "past the store" } };
+    for (const auto& c : cases) {
+        Bank_Module::Exchange_SetSource_A(c.bank, c.program);
+        const auto copy = Bank_Module::Exchange_SourceProgram();
+        EXPECT_EQ(copy != nullptr, c.copied) << c.what;
+        if (copy) {
+            EXPECT_EQ(copy->trimName(), "B4P60");
+            EXPECT_NE(copy.get(), Declaration_Module::QVM_PROG[4][60].get()) << "a copy";
+        }
+    }
+    Declaration_Module::QVM_PROG[4][60].reset();
+    Bank_Module::Exchange_SetSource_A(4, 60);
+    EXPECT_EQ(Bank_Module::Exchange_SourceProgram(), nullptr) << "an empty slot";
 }

@@ -111,6 +111,12 @@ bool QuitApp()
     if (QuitSaves* saves = installedSaves) {
         runSave(
             "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
+        runSave(
+            "genetics settings", [saves] { return saves->writeGeneticsSettings(); }, failures);
+        runSave(
+            "morpher settings", [saves] { return saves->writeMorpherSettings(); }, failures);
+        runSave(
+            "X-Y pad", [saves] { return saves->writePadFile(); }, failures);
     }
     if (!failures.isEmpty())
         prompts().message(failures.join(QLatin1Char('\n')));

@@ -34,4 +34,13 @@ public:
     // Writes the phantom bank store, after the stores of the windows opened
     // during the run.
     virtual Outcome writePhantomBanks() = 0;
+
+    // The generator pages' settings files, after the stores added during
+    // the run; a page that loaded no settings this run writes nothing.
+    virtual Outcome writeGeneticsSettings() = 0;
+    virtual Outcome writeMorpherSettings() = 0;
+
+    // Writes the X-Y pad window's pad file when the window was opened this
+    // run; the last save of all.
+    virtual Outcome writePadFile() = 0;
 };

@@ -64,7 +64,7 @@ void PhantomTest::open()
     phantom->populate(banks, programs);
 }
 
-void PhantomTest::selectPrograms(std::initializer_list<std::int64_t> rows)
+void PhantomTest::selectPrograms(const std::vector<std::int64_t>& rows)
 {
     bool first = true;
     for (const std::int64_t row : rows) {

@@ -36,7 +36,7 @@ protected:
     // The phantom view, as the panel opens it.
     void open();
     // Selects the rows of the program list, the first alone first.
-    void selectPrograms(std::initializer_list<std::int64_t> rows);
+    void selectPrograms(const std::vector<std::int64_t>& rows);
     std::string storedName(std::int64_t bank, std::int64_t program) const;
 
     TempPreferencesFolder folder;

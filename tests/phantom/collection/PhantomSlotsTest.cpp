@@ -62,7 +62,7 @@ TEST_F(PhantomTest, UpdateRowWritesTheSlotIntoTheBankShownAndItsRow)
 TEST_F(PhantomTest, InitialisingReselectsARunFromTheFirstRowAsLongAsTheRowsInitialised)
 {
     struct Case {
-        std::initializer_list<std::int64_t> selected;
+        std::vector<std::int64_t> selected;
         std::vector<std::int64_t> initialised;
         std::vector<std::int64_t> reselected;
     };

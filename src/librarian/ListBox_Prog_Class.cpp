@@ -1,0 +1,102 @@
+#include "librarian/ListBox_Prog_Class.h"
+
+#include "librarian/LibrarianListStyle.h"
+#include "library/core/LibraryGlobals.h"
+#include "model/Declaration_Module.h"
+#include "model/InstrumentNumbers.h"
+#include "widgets/ProgramListRows.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Paints each row whole with the row painter of its height; the selected
+// look covers the platform's own highlight.
+class BankRowPainter : public QStyledItemDelegate {
+public:
+    explicit BankRowPainter(ListBox_Prog_Class& list)
+        : QStyledItemDelegate(&list)
+        , list_(list)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const std::int64_t bank = list_.bank();
+        const std::int64_t program = index.row();
+        const auto& slot
+            = Declaration_Module::QVM_PROG.at(static_cast<std::size_t>(bank)).at(static_cast<std::size_t>(program));
+        const QRect area = option.rect;
+        if (!slot || !slot->Data) {
+            painter->fillRect(area, Qt::black);
+            return;
+        }
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->translate(area.topLeft());
+        const QSize size = area.size();
+        if (size.height() == ProgramListRows::kNamesOnlyHeight)
+            ProgramListRows::ROW_DRAW_nn(*slot, selected, bank, program, *painter, size);
+        else if (size.height() == ProgramListRows::kNamesAndCategoryHeight)
+            ProgramListRows::ROW_DRAW_ncat(*slot, selected, bank, program, *painter, size);
+        else
+            ProgramListRows::ROW_DRAW_exp(
+                *slot, selected, bank, program, *painter, size, ProgramListRows::kBankListInset);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return { 0, list_.defaultRowHeight() };
+    }
+
+private:
+    ListBox_Prog_Class& list_;
+};
+
+} // namespace
+
+ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
+    : QListWidget(parent)
+{
+    setItemDelegate(new BankRowPainter(*this));
+    LibrarianListStyle::apply(*this);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::Box);
+    setDefaultRowHeight(static_cast<int>(NewLibrary_Module::RowsHeight));
+}
+
+std::int64_t ListBox_Prog_Class::bank() const
+{
+    const std::int64_t b = Program_Module::Cur_SBn;
+    return b >= 0 && b < InstrumentNumbers::kBankCount ? b : 0;
+}
+
+void ListBox_Prog_Class::setDefaultRowHeight(int height)
+{
+    rowHeight_ = height;
+    // The items keep their size hints until they are laid out again.
+    doItemsLayout();
+}
+
+void ListBox_Prog_Class::RefreshMe()
+{
+    if (count() != InstrumentNumbers::kProgramsPerBank) {
+        clear();
+        for (std::int64_t p = 0; p < InstrumentNumbers::kProgramsPerBank; ++p)
+            addItem(QString());
+    }
+    doItemsLayout();
+    viewport()->update();
+}
+
+void ListBox_Prog_Class::setListIndex(int row)
+{
+    if (row < 0 || row >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}

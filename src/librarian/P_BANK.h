@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+class ArrowButton;
+class CatBox_Class;
+class LedCheckClassLb;
+class ListBox_ProgLib_Class;
+class ListBox_Prog_Class;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ZubBut;
+
+// The librarian window "Program Bank Manager": the current bank's programs
+// on the left, the library's current category on the right, the arrow
+// buttons and the column of category boxes between them, the bank and
+// library buttons above. The window exists once; a close request hides it
+// until the application quits.
+//
+// It lays itself out in code: nothing is anchored to the window's edges,
+// only the lists' heights follow the window's height.
+class P_BANKWindow : public QWidget {
+public:
+    static constexpr QSize kContentSize { 1020, 760 };
+    static constexpr QSize kMinimumSize { 400, 200 };
+    static constexpr QRgb kBackground = 0x282828;
+    static constexpr int kBankButtons = 10;
+    static constexpr int kCategoryBoxes = 30;
+    static constexpr int kShownCategoryBoxes = 26;
+    static constexpr int kListBottomMargin = 20;
+
+    P_BANKWindow();
+    ~P_BANKWindow() override;
+
+    // Operations of the window.
+    void ShowMe();
+    // The bank list and every text that names the current bank.
+    void DISPLAY_BANK();
+    // The current-category label, the category boxes and the library list.
+    void DISPLAY_CATS();
+    // The save step of New Bank: false stops it (Cancel, or a save that did
+    // not write the file); true lets it reset the bank.
+    bool Bank_Warning();
+    void ResizeMe();
+
+    // Window events, callable directly.
+    void Event_Activate();
+    void Event_Deactivate();
+    bool Event_KeyDown(const QString& key);
+    bool Event_CancelClose(bool appQuitting);
+
+    // The category whose name is being edited.
+    std::int64_t CatToChange = -1;
+
+    // Controls.
+    ZubBut* but_Bank_LOAD() const { return butBankLoad_; }
+    ZubBut* but_Bank_SAVE() const { return butBankSave_; }
+    ZubBut* but_Bank_REC() const { return butBankRec_; }
+    ZubBut* but_Bank_TRAN() const { return butBankTran_; }
+    ZubBut* PushEdB() const { return pushEdB_; }
+    LedCheckClassLb* AutoBLD() const { return autoBLD_; }
+    ZubBut* ButB(int i) const { return butB_.at(static_cast<std::size_t>(i)); }
+    ListBox_Prog_Class* PrgGrid() const { return prgGrid_; }
+    ArrowButton* but_ARROW_toLib() const { return arrowToLib_; }
+    ArrowButton* but_ARROW_toBank() const { return arrowToBank_; }
+    ZubBut* but_Lib_AddCur() const { return butLibAddCur_; }
+    QLabel* NotifyT() const { return notifyT_; }
+    CatBox_Class* CatBox(int i) const { return catBox_.at(static_cast<std::size_t>(i)); }
+    QLineEdit* CatText() const { return catText_; }
+    ZubBut* but_Lib_NEW() const { return butLibNew_; }
+    ZubBut* but_Lib_LOAD() const { return butLibLoad_; }
+    ZubBut* but_Lib_SAVE() const { return butLibSave_; }
+    ZubBut* but_Lib_IMPORT() const { return butLibImport_; }
+    ZubBut* PushEdL() const { return pushEdL_; }
+    LedCheckClassLb* AutoLAA() const { return autoLAA_; }
+    QLabel* CurCLab() const { return curCLab_; }
+    ListBox_ProgLib_Class* LibGrid() const { return libGrid_; }
+    QPushButton* but_ARROW_LibtoCatx() const { return arrowLibToCatx_; }
+
+    // Menu item texts by item name. The texts the window sets hold whether
+    // or not the menu bar's item exists yet; an item bound later takes its
+    // text from here.
+    QString menuText(const std::string& itemName) const;
+    void setMenuText(const std::string& itemName, const QString& text);
+    void bindMenuItem(const std::string& itemName, QAction* item);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void OpenControls();
+    void Event_Open();
+    void ButB_Changed(int index);
+    void AutoLAA_Clicked();
+
+    ZubBut* butBankLoad_ = nullptr;
+    ZubBut* butBankSave_ = nullptr;
+    ZubBut* butBankRec_ = nullptr;
+    ZubBut* butBankTran_ = nullptr;
+    ZubBut* pushEdB_ = nullptr;
+    LedCheckClassLb* autoBLD_ = nullptr;
+    std::array<ZubBut*, kBankButtons> butB_ {};
+    ListBox_Prog_Class* prgGrid_ = nullptr;
+    ArrowButton* arrowToLib_ = nullptr;
+    ArrowButton* arrowToBank_ = nullptr;
+    ZubBut* butLibAddCur_ = nullptr;
+    QLabel* notifyT_ = nullptr;
+    std::array<CatBox_Class*, kCategoryBoxes> catBox_ {};
+    QLineEdit* catText_ = nullptr;
+    ZubBut* butLibNew_ = nullptr;
+    ZubBut* butLibLoad_ = nullptr;
+    ZubBut* butLibSave_ = nullptr;
+    ZubBut* butLibImport_ = nullptr;
+    ZubBut* pushEdL_ = nullptr;
+    LedCheckClassLb* autoLAA_ = nullptr;
+    QLabel* curCLab_ = nullptr;
+    ListBox_ProgLib_Class* libGrid_ = nullptr;
+    QPushButton* arrowLibToCatx_ = nullptr;
+
+    std::map<std::string, QString> menuTexts_;
+    std::map<std::string, QAction*> menuItems_;
+    bool opened_ = false;
+};
+
+// The one librarian window, created (and shown) on first use.
+P_BANKWindow& P_BANK();
+// Whether the window exists; asking P_BANK() would create it.
+bool P_BANKExists();

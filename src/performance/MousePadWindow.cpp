@@ -1,0 +1,120 @@
+#include "performance/MousePadWindow.h"
+
+#include "app/shared/App_PreferenceFiles.h"
+#include "app/shared/Declaration_Module_Helpers.h"
+#include "app/shared/Migration_Module.h"
+#include "app/shared/WindowState.h"
+#include "editor/NoteKeyRouting.h"
+#include "editor/NotePlayerLink.h"
+#include "performance/PadControl.h"
+#include "performance/PadPresetClass.h"
+#include "platform/HandlerGuard.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+QPointer<MousePadWindow> instance;
+
+} // namespace
+
+MousePadWindow::MousePadWindow()
+    : QWidget(nullptr,
+        Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("X-Y Pad"));
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+
+    padC_ = new PadControl(this);
+    padC_->setGeometry(kPadLeft, kPadTop, kPadWidth, kPadHeight);
+
+    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::AlwaysHandled);
+}
+
+bool MousePadWindow::exists()
+{
+    return !instance.isNull();
+}
+
+void MousePadWindow::showPad()
+{
+    if (!Declaration_Module::MousePad_ON || !exists()) {
+        Declaration_Module::CenterWithSize(MousePad());
+        return;
+    }
+    MousePadWindow& window = MousePad();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void MousePadWindow::Event_Open()
+{
+    Declaration_Module::MousePad_ON = true;
+    if (File_Load_Pad())
+        padC_->LoadPad(GF_PADSET);
+}
+
+bool MousePadWindow::File_Load_Pad()
+{
+    // An unreadable file counts as missing: the pad starts on its first
+    // preset and the quit writes a new file.
+    const std::optional<QByteArray> file = App::Preference_File_Load_Bin(QString::fromLatin1(kPadFileName));
+    if (!file || static_cast<std::size_t>(file->size()) < PadPresetClass::kRecordLength)
+        return false;
+    GF_PADSET.assign(file->begin(), file->end());
+    return true;
+}
+
+FileWriteResult MousePadWindow::File_Save_Pad()
+{
+    GF_PADSET = padC_->SavePad();
+    const QByteArray bytes(reinterpret_cast<const char*>(GF_PADSET.data()), static_cast<qsizetype>(GF_PADSET.size()));
+    return App::Preference_File_Save_Bin(QString::fromLatin1(kPadFileName), bytes);
+}
+
+void MousePadWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+}
+
+void MousePadWindow::closeEvent(QCloseEvent* event)
+{
+    // Hidden, not closed: preset, slots and cross stay for the next show.
+    // The quit writes the pad file itself.
+    if (Migration_Module::QUITED) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+void MousePadWindow::keyPressEvent(QKeyEvent* event)
+{
+    HandlerGuard::run("pad key", [&] { NotePlayerLink::play(event->text().toStdString()); });
+    event->accept();
+}
+
+void MousePadWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(kFill));
+}
+
+MousePadWindow& MousePad()
+{
+    if (!instance) {
+        instance = new MousePadWindow();
+        DrawnCanvas::openAll(instance);
+        HandlerGuard::run("pad open", [] { instance->Event_Open(); });
+    }
+    return *instance;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/DrawnCanvas.h"
+
+#include <QImage>
+#include <QRgb>
+#include <cstdint>
+#include <functional>
+
+class TZ_program;
+
+// The base of the strips under the note grid (velocity lane, velocity, tie
+// and slew rows): the edit buffer's 64 steps as 30-px columns that follow
+// the grid's first step.
+//
+// Each column is painted into a one-column picture and copied into an
+// off-screen strip of all 64 columns; a repaint of the screen only copies the
+// strip, so a single edit costs one column. The pictures are made once, when
+// the strip first has a height; until its first whole repaint the strip is
+// plain background.
+class SqS_StepStrip : public DrawnCanvas {
+public:
+    static constexpr int kColumnWidth = 30;
+    static constexpr std::int64_t kSteps = 64;
+    static constexpr std::int64_t kLastStep = kSteps - 1;
+    static constexpr int kStripWidth = static_cast<int>(kSteps) * kColumnWidth;
+    static constexpr QRgb kBackground = 0xFF0C0C0C;
+    static constexpr QRgb kNoteEndLine = 0xFF4E4E4E;
+    static constexpr QRgb kText = 0xFFD3D3D3;
+    static constexpr int kTextPixelSize = 11;
+    static constexpr int kTextBaseline = 13;
+
+    explicit SqS_StepStrip(QWidget* parent = nullptr);
+
+    // The step in the leftmost column, 0..Max_HOR.
+    std::int64_t pLeft = 0;
+    // The length the strip was last repainted for as a whole.
+    std::int64_t pLen = 0;
+
+    // Raised by SetPosition with the step asked for, then with Max_HOR.
+    std::function<void(std::int64_t left)> PositionChanged;
+    std::function<void(std::int64_t maxLeft)> SetMaxArea;
+
+    // The step under x (truncated toward zero, so -29..29 is pLeft).
+    std::int64_t getCol(int x) const;
+    // The largest left step for the strip's width.
+    std::int64_t Max_HOR() const;
+    void setLeft(std::int64_t left);
+    // Scrolls to the step, raises both events and repaints every column.
+    void SetPosition(std::int64_t left);
+
+    // Paints every column, then asks for one repaint of the screen.
+    virtual void PaintMe();
+
+    // The off-screen strip as the screen shows it.
+    const QImage& picture() const { return buff_; }
+
+protected:
+    // Paints one step into the column picture (already filled with the
+    // background), at the strip's height.
+    virtual void paintColumn(QPainter& g, std::int64_t step, int height) = 0;
+
+    // Paints one step's column into the strip; with redraw, asks for that
+    // column's repaint.
+    void paintStep(std::int64_t step, bool redraw);
+    // Repaints every column when the length changed since the last time.
+    void repaintForLength();
+
+    // Whether the step ends its note: the last step, or the next one is not
+    // tied to it.
+    static bool endsNote(const TZ_program& program, std::int64_t step);
+    // The end-of-note line at the column's right edge.
+    static void drawNoteEnd(QPainter& g, int height);
+    // A number or flag text centred in the column at the text baseline.
+    static void drawCentredText(QPainter& g, const QString& text);
+
+    void Event_Open() override;
+    void Event_Paint(QPainter& g) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Makes the pictures at the strip's height, once; false while the strip
+    // has no height yet.
+    bool makePictures();
+
+    QImage column_;
+    QImage buff_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QTableWidget>
+
+// The snapshot list control. In the light appearance its stripes run on
+// below the last row to the bottom of the list, so an empty or short list
+// still reads as the same striped panel.
+class SnapshotGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,35 @@
+#include "GeneratorPagesTestFixture.h"
+#include "TestPictures.h"
+
+#include "controls/LscrollClass.h"
+#include "generators/windows/MorpherCont.h"
+#include "widgets/ZubGridCont.h"
+
+#include <QDir>
+
+namespace {
+
+using GeneratorPagesScreenshot = GeneratorPagesTest;
+
+TEST_F(GeneratorPagesScreenshot, TheMorpherPageReadsAsOnePanelWithGraphSliderPickersAndExclusions)
+{
+    MorpherCont& page = openMorpher();
+    page.setBounds(0, 0, 1110, 634);
+    page.OpenMe();
+    page.SCR().SetPosition(63);
+    // The chosen rows in view.
+    page.PrGA().setTopIndex(46);
+    page.PrGB().setTopIndex(89);
+    page.show();
+    const QImage shot = page.grab().toImage();
+    TestPictures::save(shot, QStringLiteral("morpher-page"));
+    EXPECT_EQ(shot.size(), QSize(1110, 634));
+    EXPECT_TRUE(QFile::exists(QDir(TestPictures::folder()).filePath(QStringLiteral("morpher-page.png"))));
+    EXPECT_GT(TestPictures::colourCount(shot), 50);
+    // The graph holds marks, and both lists show their chosen rows.
+    EXPECT_GT(TestPictures::colourCount(shot.copy(MorpherCont::kScreen)), 8);
+    EXPECT_EQ(page.PrGA().Row, 50);
+    EXPECT_EQ(page.PrGB().Row, 93);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "performance/MousePadWindow.h"
+#include "FileModeOverride.h"
+#include "PadTestFixture.h"
+#include "TempPreferencesFolder.h"
+#include "TestPictures.h"
+#include "app/RealQuitSaves.h"
+#include "app/shared/Migration_Module.h"
+#include "app/shared/WindowState.h"
+#include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
+#include "performance/PadControl.h"
+#include "performance/PadPresetClass.h"
+#include "performance/PerformanceSetup.h"
+#include "widgets/LedCheckClass.h"
+#include "widgets/ZubBut.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QString kPadFile = "soundPad.prfn";
+
+// The quit with only the X-Y pad's save real: the other files are not this
+// window's business.
+class PadOnlySaves : public RealQuitSaves {
+public:
+    Outcome stopMidi() override { return none(); }
+    Outcome writeLibrary() override { return none(); }
+    Outcome writeUserBanks() override { return none(); }
+    Outcome writeFactoryBanks() override { return none(); }
+    Outcome writeMainSettings() override { return none(); }
+    void takeWindowRectangle() override { }
+    Outcome writePreferences() override { return none(); }
+    Outcome writePhantomBanks() override { return none(); }
+    Outcome writeGeneticsSettings() override { return none(); }
+    Outcome writeMorpherSettings() override { return none(); }
+
+private:
+    static Outcome none() { return { {}, FileWriteResult::success() }; }
+};
+
+// The window as start-up wires it, with its pad file in a fresh folder.
+class MousePadWindowTest : public PadTest {
+protected:
+    MousePadWindowTest()
+    {
+        PerformanceSetup::connect();
+        previous = Migration_Module::installQuitSaves(&saves);
+    }
+    ~MousePadWindowTest() override { Migration_Module::installQuitSaves(previous); }
+
+    static MousePadWindow& openPad()
+    {
+        EXPECT_EQ(MenuHandlers::registered().invoke(u"OptionsXYPad"), std::optional<bool>(true));
+        return MousePad();
+    }
+
+    void quit()
+    {
+        prompts->expectYesNo(true, "Are you sure you want to exit?");
+        EXPECT_FALSE(Migration_Module::QuitApp());
+    }
+
+    // A record as the pad of another run saved it.
+    static QByteArray savedRecord(std::int64_t preset, std::int64_t slotXB)
+    {
+        PadPresetClass presets;
+        presets.set_CurPad(preset);
+        presets.set_Pad_XB(slotXB);
+        const PadPresetClass::Record record = presets.Pad_Collect();
+        return QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
+    }
+
+    TempPreferencesFolder folder;
+    PadOnlySaves saves;
+    QuitSaves* previous = nullptr;
+};
+
+TEST_F(MousePadWindowTest, TheFirstUseOpensItCentredLaterUsesShowItAsItWas)
+{
+    EXPECT_FALSE(MousePadWindow::exists());
+    MousePadWindow& window = openPad();
+    EXPECT_TRUE(Declaration_Module::MousePad_ON);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "X-Y Pad");
+    EXPECT_EQ(window.size(), QSize(211, 374));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool)) << "floating";
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.PadC().geometry(), QRect(13, 14, 184, 360));
+    EXPECT_EQ(window.PadC().P_A_D().geometry(), QRect(7, 4, 170, 170));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_EQ(window.PadC().Presets().Caption, "Osc 1 Shaping") << "no pad file: preset 0";
+
+    PadControl& pad = window.PadC();
+    pad.Set_Preset(3);
+    pad.Set_PadY_B(40);
+    press(pad.P_A_D(), { 60, 110 });
+    drag(pad.P_A_D(), { 60, 110 });
+    window.move(25, 35);
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(MousePadWindow::exists());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(kPadFile))) << "nothing is written before quit";
+
+    // The main window's item and the librarian's named command alike.
+    openPad();
+    EXPECT_EQ(&MousePad(), &window);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), QPoint(25, 35));
+    EXPECT_EQ(pad.Presets().Caption, "LP Cutoff / Resonance");
+    EXPECT_EQ(pad.Pad_Y_assign_B().Caption, "FX 1 PARAM 1");
+    EXPECT_EQ(QPoint(pad.Pad_X, pad.Pad_Y), QPoint(60, 110));
+    window.hide();
+    ModPop::EditorsListMenu(ModPop::kPadCommand);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), QPoint(25, 35));
+}
+
+TEST_F(MousePadWindowTest, LettersTypedIntoTheWindowPlayAndAreTaken)
+{
+    MousePadWindow& window = openPad();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    world.clearRecord();
+    QTest::keyClick(&window, Qt::Key_V, Qt::NoModifier);
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().front().at(0), 0x90);
+    // With a slot button focused the letter still plays.
+    world.clearRecord();
+    window.PadC().Presets().setFocus();
+    QTest::keyClick(&window.PadC().Presets(), Qt::Key_B, Qt::NoModifier);
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().front().at(0), 0x90);
+}
+
+TEST_F(MousePadWindowTest, TheQuitWritesTheCurrentPresetAndTheNextRunOffersIt)
+{
+    MousePadWindow& first = openPad();
+    first.PadC().Set_PadX_B(77);
+    const std::vector<std::uint8_t> record = first.PadC().SavePad();
+    quit();
+    const QByteArray written = folder.contentOf(kPadFile);
+    EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(record.data()), 100));
+    EXPECT_EQ(first.GF_PADSET, record);
+
+    // The next run, as far as the window goes.
+    delete &first;
+    Migration_Module::QUITED = false;
+    MousePadWindow& next = MousePad();
+    PadControl& pad = next.PadC();
+    EXPECT_EQ(pad.PadPC().Size(), 10);
+    EXPECT_EQ(pad.Presets().Tag, 10);
+    EXPECT_EQ(pad.Presets().Caption, "Osc 1 Shaping");
+    EXPECT_EQ(pad.Pad_X_assign_B().Caption, "Time Signature");
+    EXPECT_EQ(pad.SavePad(), record);
+}
+
+TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCan)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        std::int64_t preset;
+        QString caption;
+    };
+    const QByteArray whole = savedRecord(7, 42);
+    const std::vector<Case> cases = {
+        { "missing", {}, 0, "Osc 1 Shaping" },
+        { "60 bytes", whole.left(60), 0, "Osc 1 Shaping" },
+        { "99 bytes", whole.left(99), 0, "Osc 1 Shaping" },
+        { "100 bytes", whole, 10, "FX Mix" },
+        { "150 bytes", whole + QByteArray(50, '\x7f'), 10, "FX Mix" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(folder.filePath(kPadFile));
+        if (!c.file.isNull())
+            folder.put(kPadFile, c.file);
+        MousePadWindow& window = MousePad();
+        EXPECT_EQ(window.PadC().Presets().Tag, c.preset);
+        EXPECT_EQ(window.PadC().Presets().Caption, c.caption);
+        EXPECT_EQ(window.GF_PADSET.size(), c.preset == 10 ? static_cast<std::size_t>(c.file.size()) : 0u);
+        ASSERT_TRUE(window.File_Save_Pad());
+        EXPECT_EQ(folder.contentOf(kPadFile).size(), 100);
+        delete &window;
+    }
+}
+
+TEST_F(MousePadWindowTest, ARunThatNeverOpenedTheWindowLeavesTheFileAlone)
+{
+    folder.put(kPadFile, QByteArray("old file"));
+    quit();
+    EXPECT_FALSE(MousePadWindow::exists());
+    EXPECT_EQ(folder.contentOf(kPadFile), QByteArray("old file"));
+}
+
+TEST_F(MousePadWindowTest, AFailedWriteKeepsTheOldFileAndJoinsTheQuitReport)
+{
+    const QByteArray old = savedRecord(5, 1);
+    folder.put(kPadFile, old);
+    openPad().PadC().Set_Preset(2);
+    ASSERT_TRUE(FileModeOverride::dropForThisProcess());
+    ASSERT_TRUE(QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(folder.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "file modes do not hold for this user";
+    }
+
+    prompts->expectYesNo(true, "Are you sure you want to exit?").expectMessage();
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    ASSERT_EQ(prompts->shown().size(), 2u);
+    EXPECT_TRUE(prompts->shown()[1].text.contains("\"soundPad.prfn\" could not be saved"))
+        << prompts->shown()[1].text.toStdString();
+    ASSERT_TRUE(QFile::setPermissions(
+        folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(folder.contentOf(kPadFile), old);
+}
+
+TEST_F(MousePadWindowTest, ScreenshotShowsTheAmberCrossOnTheGlass)
+{
+    MousePadWindow& window = openPad();
+    PadControl& pad = window.PadC();
+    pad.Set_Preset(3);
+    press(pad.P_A_D(), { 60, 110 });
+    drag(pad.P_A_D(), { 60, 110 });
+    pad.ResetB().SetValue(true); // lit, for the look
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TestPictures::save(shot, "x-y-pad", 2);
+
+    EXPECT_EQ(shot.size(), QSize(211, 374));
+    EXPECT_GT(TestPictures::colourCount(shot), 20);
+    const QPoint padAt = pad.geometry().topLeft() + pad.P_A_D().geometry().topLeft();
+    const QColor cross(PadControl::kCrossColour);
+    // Along both lines, away from where they meet.
+    for (const QPoint& on : { QPoint(60, 20), QPoint(60, 160), QPoint(10, 110), QPoint(150, 110) })
+        EXPECT_EQ(shot.pixelColor(padAt + on), cross) << on.x() << ", " << on.y();
+    EXPECT_NE(shot.pixelColor(padAt + QPoint(30, 30)), cross);
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(41, 41, 41));
+    // The frames around the pad.
+    EXPECT_EQ(shot.pixelColor(padAt + QPoint(-4, 50)), QColor(96, 96, 96));
+    EXPECT_EQ(shot.pixelColor(padAt + QPoint(-2, 50)), QColor(96, 96, 96));
+    EXPECT_EQ(shot.pixelColor(padAt + QPoint(-3, 50)), QColor(41, 41, 41));
+}
+
+} // namespace
