@@ -1,12 +1,16 @@
 // The program pop-up, paste, the bank commands, imports, collection files
 // and the bank file export.
 #include "PhantomFixture.h"
+#include "SynthOnMidiWorld.h"
 
 #include "app/shared/DOZ_FileTypes.h"
+#include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "model/DefaultProgram.h"
 #include "model/GeneratorArrays.h"
+#include "sysex/ZZZZZ.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,6 +315,47 @@ TEST_F(Commands, AnImportThatWouldPassTheLimitAddsNothingAndSaysSo)
     phantom->menu_LoadFromGeneticsTopOffSpring();
 
     EXPECT_EQ(phantom->uCount, 999);
+}
+
+TEST_F(Commands, EditSendsTheSelectedSlotAsTheEditBufferAndShowsTheEditor)
+{
+    MidiWorld& world = SynthOnMidiWorld::install();
+    SynthOnMidiWorld::openOutput(world);
+    Declarations::BuildHeader();
+    const auto sentMessages = [&world] { return world.packets().size(); };
+
+    banks->select(3);
+    selectPrograms({ 12 });
+    world.clearRecord();
+    phantom->Send_and_edit();
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Keys 13");
+    const std::string expected = ZZZZZ::Format_TRZ_program_Edit(phantom->working(12));
+    ASSERT_EQ(expected.size(), 1182u);
+    EXPECT_EQ(world.sentBytes(), std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    EXPECT_TRUE(EditX().isVisible());
+
+    // The factory view still sends while a phantom bank row is selected.
+    phantom->ACTIVE = false;
+    selectPrograms({ 2 });
+    world.clearRecord();
+    phantom->Send_and_edit();
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Keys 3");
+    EXPECT_GT(sentMessages(), 0u);
+
+    // A slot that is not a whole program, no selection or no bank at all
+    // send nothing.
+    phantom->ACTIVE = true;
+    phantom->working(2).SetData(TZ_program::Image(10, 0));
+    world.clearRecord();
+    phantom->Send_and_edit();
+    programs->select(-1);
+    phantom->Send_and_edit();
+    while (phantom->uCount >= 0)
+        phantom->menu_EditClearBank();
+    phantom->Send_and_edit();
+    EXPECT_EQ(sentMessages(), 0u);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Keys 3");
+    EditXWindow::discard();
 }
 
 } // namespace
