@@ -4,11 +4,16 @@
 #include "EndToEndTest.h"
 #include "ModalScript.h"
 #include "app/shared/FileH.h"
+#include "editor/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
 #include "model/PageInFront.h"
 #include "model/ProgramImageLayout.h"
+#include "phantom/PhanSnd.h"
+#include "phantom/PhantomBankListClass.h"
 #include "phantom/PhantomClass.h"
+#include "phantom/PhantomProgListClass.h"
+#include "phantom/Phantom_control.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransmitWindow.h"
@@ -195,6 +200,23 @@ TEST_F(PhantomRoad, EditLeavesTheSlotInTheInstrumentsEditBufferAndTheVoicePageIn
     EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "PHANTOM 41");
     EXPECT_EQ(DI1_FunctionsModule::Display_Type, DI1_FunctionsModule::kVoicePage);
     EXPECT_TRUE(prompts->shown().empty());
+}
+
+TEST_F(PhantomRoad, TheSendKeyOfAProgramRowLeavesThatSlotInTheInstrumentsEditBuffer)
+{
+    startEditor();
+    FileH::PhC->add_Bank(distinctBank(), "Road");
+    ModPop::AccessPRO(ModPop::kPhantomBanksWindow, 0, 0);
+    ASSERT_TRUE(PhanSndWindow::exists());
+    PhantomProgListClass& list = PhanSnd().PCON().Combo_Prog();
+    PhanSnd().PCON().Combo_Bank().listModel()->select(FileH::PhC->uCount);
+
+    list.CellClick(23, PhantomProgListClass::kSendColumn);
+
+    const Bytes image = FileH::PhC->working(23).GetData();
+    ASSERT_EQ(FileH::PhC->working(23).trimName(), "PHANTOM 23");
+    EXPECT_TRUE(waitFor([&] { return instrument().editBuffer() == image; }));
+    delete &PhanSnd();
 }
 
 } // namespace
