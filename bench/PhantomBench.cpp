@@ -1,7 +1,10 @@
 #include "phantom/PhantomClass.h"
+#include "phantom/PhantomProgListClass.h"
 #include "platform/PreferencesFolder.h"
 #include "sysex/RUD_Format.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -96,3 +99,28 @@ static void BM_ImportPhantomBankFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportPhantomBankFile)->Unit(benchmark::kMicrosecond);
+
+// Choosing another bank (99 working copies, 99 rows) and painting the
+// program list offscreen; budget 10 ms.
+static void BM_SelectPhantomBankAndPaintItsList(benchmark::State& state)
+{
+    BenchCollection bench;
+    auto banks = std::make_shared<PhantomListModel>(false);
+    auto programs = std::make_shared<PhantomListModel>(true);
+    bench.collection.ACTIVE = true;
+    bench.collection.populate(banks, programs);
+    PhantomProgListClass list;
+    list.resize(445, 508);
+    list.showList(programs);
+    QImage target(list.size(), QImage::Format_ARGB32_Premultiplied);
+    std::int64_t bank = 0;
+    for (auto _ : state) {
+        bank = (bank + 1) % kBanks;
+        banks->select(bank);
+        list.refresh();
+        QPainter painter(&target);
+        list.render(&painter);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_SelectPhantomBankAndPaintItsList)->Unit(benchmark::kMillisecond);
