@@ -1,6 +1,10 @@
 #include "phantom/PhantomClass.h"
+#include "phantom/PhantomProgListClass.h"
 #include "platform/PreferencesFolder.h"
+#include "sysex/RUD_Format.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,9 @@ public:
                 byte = static_cast<std::uint8_t>(random() & 0x7F);
             collection.add_Bank(bank, "Bank " + std::to_string(k));
         }
+        // The export takes the programs shown.
+        for (std::int64_t p = 0; p < PhantomClass::kPrograms; ++p)
+            collection.working(p).SetData(collection.get_prgData(1, p));
     }
     ~BenchCollection() { PreferencesFolder::redirectRoot(previous_); }
 
@@ -65,3 +72,55 @@ static void BM_LoadPhantomStoreOf101Banks(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadPhantomStoreOf101Banks)->Unit(benchmark::kMillisecond);
+
+// Formatting the bank shown as 99 program writes (99 packs and frames), as
+// the export does; budget 1 ms.
+static void BM_ExportPhantomBank(benchmark::State& state)
+{
+    BenchCollection bench;
+    for (auto _ : state) {
+        const bool formatted = bench.collection.Format_PhProgram_Bank(6, true);
+        benchmark::DoNotOptimize(formatted);
+    }
+}
+BENCHMARK(BM_ExportPhantomBank)->Unit(benchmark::kMicrosecond);
+
+// Taking a 117,216-byte bank file apart (99 unpacks); budget 1 ms.
+static void BM_ImportPhantomBankFile(benchmark::State& state)
+{
+    BenchCollection bench;
+    bench.collection.Format_PhProgram_Bank(6, true);
+    std::string file;
+    for (const std::string& message : *RUD_Format::Q_BANK_SYX)
+        file += message;
+    for (auto _ : state) {
+        const std::optional<PhantomStore::Bank> bank = PhantomClass::bankOfFile(file);
+        benchmark::DoNotOptimize(bank);
+    }
+}
+BENCHMARK(BM_ImportPhantomBankFile)->Unit(benchmark::kMicrosecond);
+
+// Choosing another bank (99 working copies, 99 rows) and painting the
+// program list offscreen; budget 10 ms.
+static void BM_SelectPhantomBankAndPaintItsList(benchmark::State& state)
+{
+    BenchCollection bench;
+    auto banks = std::make_shared<PhantomListModel>(false);
+    auto programs = std::make_shared<PhantomListModel>(true);
+    bench.collection.ACTIVE = true;
+    bench.collection.populate(banks, programs);
+    PhantomProgListClass list;
+    list.resize(445, 508);
+    list.showList(programs);
+    QImage target(list.size(), QImage::Format_ARGB32_Premultiplied);
+    std::int64_t bank = 0;
+    for (auto _ : state) {
+        bank = (bank + 1) % kBanks;
+        banks->select(bank);
+        list.refresh();
+        QPainter painter(&target);
+        list.render(&painter);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_SelectPhantomBankAndPaintItsList)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/BankCopyFileNames.h"
 #include "performance/PerformanceSetup.h"
+#include "phantom/PhantomWindowSetup.h"
 #include "platform/HandlerGuard.h"
 #include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
@@ -106,6 +107,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     ProgramPickersSetup::connect();
     // The librarian window behind window code 501.
     LibrarianSetup::connect();
+    // The phantom banks window behind window code 508.
+    PhantomWindowSetup::connect();
     // The developer windows, reached only by their commands and code 5030.
     DiagnosticsSetup::connect();
     GeneticsPageSetup::registerPage();

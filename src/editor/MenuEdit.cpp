@@ -37,9 +37,14 @@ MenuEdit::MenuEdit(const std::vector<MenuTable::Row>& rows, QWidget* parent)
     setObjectName(QStringLiteral("MenuEdit"));
     QMenu* menu = nullptr;
     QMenu* submenu = nullptr;
+    QMenu* nested = nullptr;
     for (const MenuTable::Row& row : rows) {
         const QString caption = QString::fromStdString(row.caption);
-        QMenu* owner = row.level == MenuTable::Level::Submenu ? submenu : menu;
+        QMenu* owner = menu;
+        if (row.level == MenuTable::Level::Submenu)
+            owner = submenu;
+        else if (row.level == MenuTable::Level::Nested)
+            owner = nested;
         switch (row.kind) {
         case MenuTable::Kind::Menu:
             menu = addMenu(caption);
@@ -50,11 +55,14 @@ MenuEdit::MenuEdit(const std::vector<MenuTable::Row>& rows, QWidget* parent)
             });
             addEntry(menu->menuAction(), row);
             break;
-        case MenuTable::Kind::Submenu:
-            submenu = menu->addMenu(caption);
-            submenu->setObjectName(QString::fromStdString(row.name));
-            addEntry(submenu->menuAction(), row);
+        case MenuTable::Kind::Submenu: {
+            // A submenu row at submenu level opens a submenu inside it.
+            QMenu* added = row.level == MenuTable::Level::Submenu ? submenu->addMenu(caption) : menu->addMenu(caption);
+            (row.level == MenuTable::Level::Submenu ? nested : submenu) = added;
+            added->setObjectName(QString::fromStdString(row.name));
+            addEntry(added->menuAction(), row);
             break;
+        }
         case MenuTable::Kind::Separator:
             addEntry(owner->addSeparator(), row);
             break;

@@ -15,9 +15,9 @@ namespace MenuTable {
 
 enum class Kind { Menu, Submenu, Separator, Item };
 
-// Where an entry sits: a menu of the bar, an entry of a menu, or an entry of
-// a submenu.
-enum class Level { Bar, Menu, Submenu };
+// Where an entry sits: a menu of the bar, an entry of a menu, an entry of a
+// submenu, or an entry of a submenu inside a submenu.
+enum class Level { Bar, Menu, Submenu, Nested };
 
 // The two application-menu items (About, Preferences) and the quit item are
 // placed by the platform where it has an application menu; elsewhere they

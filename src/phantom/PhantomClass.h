@@ -1,16 +1,20 @@
 #pragma once
 
+#include "model/MenuEntry.h"
 #include "model/TZ_program.h"
 #include "phantom/core/PhantomListModel.h"
 #include "phantom/core/PhantomStore.h"
 #include "platform/FileWriteResult.h"
 #include "sysex/PhantomLink.h"
 
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QMimeData;
@@ -121,6 +125,58 @@ public:
     void EXE_drag_ToPhantom(const QMimeData* data, bool startedInThisProcess);
     // Shows factory bank 0..4 in the program list; the banks are not touched.
     void Change_FactoryList(std::int64_t factoryBank);
+    // The factory bank last shown, -1 before any.
+    std::int64_t factoryBankShown() const { return factoryShown_; }
+
+    // --- Program pop-up and commands ---------------------------------------------
+    // The items of the program list's pop-up for the rows selected now; an
+    // empty menu without a selected bank and program.
+    MenuEntry PROG_Popmenu();
+    // Shows the pop-up at the screen point and runs the item chosen.
+    void construct_PROG_Popmenu(QPoint position);
+    // Runs a pop-up tag on the selection read again: 1 copy, 2 paste,
+    // 4 initialise, 5 add the instrument's current program.
+    void EXE_PROG_menu(std::int64_t code);
+    // The clipboard from the selected slot on, without a question; entries
+    // past slot 99 are dropped, damaged ones leave their slot.
+    void EXE_PasteToPhantom();
+    void menu_EditPaste() { EXE_PasteToPhantom(); }
+    void menu_EditCopyX() { EXE_CopyFromPhantom(); }
+    void menu_EditInitialize() { EXE_InitializePhantom(); }
+    void menu_EditAddCurrentProgram();
+    // The selected slot becomes the edit buffer and goes to the instrument;
+    // the editor shows its voice page in front.
+    void Send_and_edit();
+    // The bank list's name cell of the row as the bank's name.
+    void EXE_renamePhantomBank(std::int64_t row);
+    void menu_EditAddIntializedbank();
+    void menu_EditClearBank();
+    // Offers to save the collection first; resets only after that save was
+    // written or declined.
+    void menu_EditNewCollection();
+
+    // --- Imports, exports and dumps ------------------------------------------------
+    // Asks for a collection file and writes the collection; true when written.
+    bool File_Save_Set();
+    void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
+    void menu_FileLoadBankCollectionFile();
+    void menu_LoadBankFromFromFile();
+    void menu_LoadFromProgramBank(std::int64_t bank);
+    void menu_LoadFromGeneticsTopOffSpring();
+    // The programs shown as a bank file addressed to instrument bank 0..9.
+    void menu_ExportBank(std::int64_t bank);
+    // The programs shown as 99 program-write messages in the bank queue;
+    // false, and the queue empty, when any image is not whole.
+    bool Format_PhProgram_Bank(std::int64_t bank, bool reset);
+    // Opens the Transmit window for instrument bank 0..9 with the programs
+    // shown, waiting for its Start.
+    void menu_MIDIDumpBanktoBank(std::int64_t bank);
+    // The bank a bank file holds: a bare bank image, or 99 program-write
+    // messages of which only the packed part is read. None for any other
+    // size.
+    static std::optional<PhantomStore::Bank> bankOfFile(std::string_view content);
+    // The name the export suggests for instrument bank 0..9.
+    std::string exportName(std::int64_t bank) const;
 
 private:
     void attachBankList(std::shared_ptr<PhantomListModel> bankList);
@@ -132,6 +188,9 @@ private:
     // Keeps a refused store aside and tells the user, before anything can
     // replace it.
     void keepRefusedStore();
+    // Says so when the banks would not fit; an import adds all or nothing.
+    bool roomFor(std::size_t banks);
+    void resetToInitialBank();
 
     std::array<TZ_program, PhantomStore::kProgramsPerBank> working_;
     std::shared_ptr<PhantomListModel> LIST_BANK;
@@ -139,4 +198,5 @@ private:
     // Set when a refused store could not be kept aside: overwriting it would
     // lose the user's only chance to rescue it.
     bool storeHeldBack_ = false;
+    std::int64_t factoryShown_ = -1;
 };

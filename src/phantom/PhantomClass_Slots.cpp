@@ -307,6 +307,7 @@ void PhantomClass::Change_FactoryList(std::int64_t factoryBank)
 {
     if (Declarations::GONOT == 1 || factoryBank < 0 || factoryBank >= static_cast<std::int64_t>(FiveBankLayout::kBanks))
         return;
+    factoryShown_ = factoryBank;
     const std::vector<std::vector<std::uint8_t>>& images = DefaultBanks::images();
     for (std::int64_t k = 0; k < kPrograms; ++k) {
         const auto index = static_cast<std::size_t>(factoryBank * kPrograms + k);

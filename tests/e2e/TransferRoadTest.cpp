@@ -3,6 +3,7 @@
 // instrument's slots, and a bank received through the Receive window lands
 // in the editor's.
 #include "EndToEndTest.h"
+#include "ModalScript.h"
 #include "model/Declaration_Module.h"
 #include "sysex/LibraryClipboardLink.h"
 #include "transfer/ModalShow.h"
@@ -33,21 +34,6 @@ TZ_program programFrom(int seed, const std::string& name)
     program.SetNameA(name);
     return program;
 }
-
-class ModalScript {
-public:
-    explicit ModalScript(std::function<void(QDialog&)> script)
-        : previous_(ModalShow::install([script](QDialog& dialog) {
-            dialog.show();
-            script(dialog);
-        }))
-    {
-    }
-    ~ModalScript() { ModalShow::install(previous_); }
-
-private:
-    ModalShow::Runner previous_;
-};
 
 TEST_F(TransferRoad, PasteThroughTheSendWindowLandsInTheInstrumentsSlots)
 {

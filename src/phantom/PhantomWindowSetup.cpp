@@ -1,0 +1,19 @@
+#include "phantom/PhantomWindowSetup.h"
+
+#include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
+#include "phantom/PhanSnd.h"
+
+namespace PhantomWindowSetup {
+
+void connect()
+{
+    ModPop::windowOpeners.add(ModPop::kPhantomBanksWindow, &PhanSndWindow::showPhantomBanks);
+    // The item answers handled after opening the window.
+    MenuHandlers::registered().add(u"FilePhantomBanks", [](std::int64_t) {
+        ModPop::AccessPRO(ModPop::kPhantomBanksWindow, 0, 0);
+        return true;
+    });
+}
+
+} // namespace PhantomWindowSetup

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "transfer/ModalShow.h"
+
+#include <QDialog>
+#include <functional>
+#include <utility>
+
+// While it lives, a modal transfer window is shown without blocking and the
+// script runs on it (pressing its buttons, waiting for it to close).
+class ModalScript {
+public:
+    explicit ModalScript(std::function<void(QDialog&)> script)
+        : previous_(ModalShow::install([script = std::move(script)](QDialog& dialog) {
+            dialog.show();
+            script(dialog);
+        }))
+    {
+    }
+    ~ModalScript() { ModalShow::install(previous_); }
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+private:
+    ModalShow::Runner previous_;
+};

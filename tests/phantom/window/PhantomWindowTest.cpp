@@ -1,0 +1,410 @@
+// The "Phantom Banks" window: opening, layout, the two views, clicks on the
+// program list, renames, drags, the menu bar, closing and the look.
+#include "PhantomWindowFixture.h"
+#include "TestPictures.h"
+
+#include "app/shared/FileH.h"
+#include "editor/MenuEdit.h"
+#include "editor/ModPop.h"
+#include "editor/NotePlayerLink.h"
+#include "editor/OneShotTimer.h"
+#include "library/core/Library_Class.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "phantom/PhantomBankListClass.h"
+#include "phantom/PhantomMenus.h"
+#include "phantom/PhantomProgListClass.h"
+#include "phantom/Phantom_control.h"
+#include "sysex/ZZZZZ.h"
+#include "widgets/ProgramDragData.h"
+#include "widgets/ZubBut.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace PhantomTestData;
+using Bytes = std::vector<std::uint8_t>;
+
+QStringList visibleItems(const MenuEdit& bar)
+{
+    QStringList names;
+    for (const MenuEdit::Item& item : bar.items()) {
+        if (item.action->isVisible())
+            names << item.name;
+    }
+    return names;
+}
+
+QRgb at(const QImage& image, QPoint point)
+{
+    return image.pixel(point) & 0xFFFFFF;
+}
+
+class PhantomWindow : public PhantomWindowTest {
+protected:
+    Phantom_control& panel() { return PhanSnd().PCON(); }
+    PhantomProgListClass& programList() { return panel().Combo_Prog(); }
+};
+
+TEST_F(PhantomWindow, OpensOnceInThePhantomViewAndThePanelFillsTheWindow)
+{
+    PhanSndWindow& window = openWindow();
+    EXPECT_EQ(window.windowTitle(), "Phantom Banks");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.content().size(), QSize(465, 558));
+    EXPECT_EQ(window.PCON().size(), QSize(465, 558));
+    EXPECT_EQ(window.minimumWidth(), 465);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(collection().ACTIVE);
+    EXPECT_EQ(panel().Combo_Bank().listModel()->rowCount(), 3);
+    EXPECT_EQ(programList().listModel()->rowCount(), 99);
+
+    window.resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(window.PCON().size(), window.content().size());
+
+    // Later openings bring the same window forward as it was.
+    panel().Combo_Bank().listModel()->select(2);
+    panel().SwitchPhan(false);
+    EXPECT_EQ(&openWindow(), &window);
+    EXPECT_FALSE(collection().ACTIVE);
+    EXPECT_EQ(window.size(), QSize(500, 300));
+}
+
+TEST_F(PhantomWindow, ThePanelHeightDecidesTheProgramRowsAndNothingElse)
+{
+    openWindow();
+    struct Case {
+        int panelHeight;
+        int listHeight;
+    };
+    for (const Case c : { Case { 700, 508 }, Case { 300, 112 }, Case { 170, 2 }, Case { 100, 0 } }) {
+        SCOPED_TRACE(c.panelHeight);
+        panel().resize(465, c.panelHeight);
+        EXPECT_EQ(programList().geometry(), QRect(10, 180, 445, c.listHeight));
+        EXPECT_EQ(panel().Combo_Bank().geometry(), QRect(10, 70, 445, 90));
+        EXPECT_EQ(panel().LabelP().y(), 160);
+    }
+}
+
+TEST_F(PhantomWindow, TheFactoryViewShowsTheFiveFactoryBanksAndHidesTheCollectionItems)
+{
+    PhanSndWindow& window = openWindow();
+    MenuEdit& bar = PhantomMenus::bar();
+    const QStringList phantomView = visibleItems(bar);
+    panel().FacList().listModel()->select(3);
+
+    panel().But_Factory().Changed();
+
+    EXPECT_FALSE(collection().ACTIVE);
+    EXPECT_TRUE(panel().Combo_Bank().isHidden());
+    EXPECT_TRUE(panel().FacList().isVisible());
+    EXPECT_EQ(panel().FacList().geometry(), QRect(10, 70, 445, 90));
+    EXPECT_EQ(panel().FacList().listModel()->cell(0, 1), "Factory Bank FACT 1");
+    EXPECT_EQ(panel().FacList().listModel()->cell(4, 1), "Factory Bank FACT 5");
+    EXPECT_EQ(panel().FacList().listModel()->selectedIndex(), 0);
+    EXPECT_EQ(collection().factoryBankShown(), 0);
+    QStringList hidden = phantomView;
+    for (const QString& name : visibleItems(bar))
+        hidden.removeOne(name);
+    QStringList expected;
+    for (const char* name : PhantomMenus::kPhantomOnly)
+        expected << QString::fromLatin1(name);
+    hidden.sort();
+    expected.sort();
+    EXPECT_EQ(hidden, expected);
+
+    const std::string firstFactory = programList().listModel()->cell(0, 1);
+    panel().FacList().listModel()->select(2);
+    EXPECT_EQ(collection().factoryBankShown(), 2);
+
+    // Activation leaves the factory view alone.
+    window.Event_Activate();
+    EXPECT_EQ(collection().factoryBankShown(), 2);
+
+    panel().Combo_Bank().listModel()->select(1);
+    panel().ButPhantomBanks().Changed();
+    EXPECT_TRUE(collection().ACTIVE);
+    EXPECT_EQ(visibleItems(bar), phantomView);
+    EXPECT_EQ(programList().listModel()->cell(0, 1).substr(0, 6), "Lead 1");
+    EXPECT_NE(programList().listModel()->cell(0, 1), firstFactory);
+}
+
+TEST_F(PhantomWindow, TheSendCellSendsItsRowAloneAndTheStatusClearsAfterASecond)
+{
+    openWindow();
+    programList().listModel()->select(3);
+    world->clearRecord();
+
+    ASSERT_FALSE(programList().CellClick(7, PhantomProgListClass::kSendColumn));
+
+    EXPECT_EQ(programList().listModel()->selectedRows(), (std::vector<std::int64_t> { 7 }));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Bass 8");
+    const std::vector<Bytes> sent = sentPackets();
+    ASSERT_FALSE(sent.empty());
+    const std::string edit = ZZZZZ::Format_TRZ_program_Edit(collection().working(7));
+    Bytes stream;
+    for (const Bytes& packet : sent)
+        stream.insert(stream.end(), packet.begin(), packet.end());
+    ASSERT_GE(stream.size(), edit.size() + 16 * 3);
+    EXPECT_EQ(Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(edit.size())),
+        Bytes(edit.begin(), edit.end()));
+    for (int channel = 0; channel < 16; ++channel) {
+        const std::size_t k = edit.size() + static_cast<std::size_t>(channel) * 3;
+        EXPECT_EQ(
+            Bytes(stream.begin() + static_cast<std::ptrdiff_t>(k), stream.begin() + static_cast<std::ptrdiff_t>(k + 3)),
+            (Bytes { static_cast<std::uint8_t>(0xB0 + channel), 123, 0 }));
+    }
+    EXPECT_EQ(panel().Stat().text(), "Sent: " + QString::fromStdString(collection().working(7).Name()));
+
+    // A second message restarts the second; the line clears when it ends.
+    programList().CellClick(8, PhantomProgListClass::kSendColumn);
+    EXPECT_TRUE(panel().TimerStat().isActive());
+    panel().TimerStat().fire();
+    EXPECT_EQ(panel().Stat().text(), "");
+
+    // Received data being applied: nothing is sent.
+    world->clearRecord();
+    Declarations::GONOT = 1;
+    programList().CellClick(9, PhantomProgListClass::kSendColumn);
+    Declarations::GONOT = 0;
+    EXPECT_TRUE(sentPackets().empty());
+}
+
+TEST_F(PhantomWindow, TheCategoryCellOffersTheMenuOnlyInThePhantomViewAndEmptyRowsIgnoreClicks)
+{
+    openWindow();
+    prompts.expectPopUpMenuTree(-1);
+    programList().CellClick(12, PhantomProgListClass::kCategoryColumn);
+    EXPECT_EQ(programList().listModel()->selectedIndex(), 12);
+    EXPECT_TRUE(prompts.allShown());
+
+    panel().SwitchPhan(false);
+    programList().CellClick(20, PhantomProgListClass::kCategoryColumn);
+    EXPECT_EQ(programList().listModel()->selectedIndex(), 20);
+    EXPECT_EQ(prompts.shown().size(), 1u);
+
+    programList().listModel()->setCell(30, 1, "");
+    EXPECT_TRUE(programList().CellClick(30, PhantomProgListClass::kSendColumn));
+    EXPECT_EQ(programList().listModel()->selectedIndex(), 20);
+}
+
+TEST_F(PhantomWindow, RenamesInPlaceStoreEveryKeystroke)
+{
+    openWindow();
+    programList().listModel()->select(4);
+    programList().DoubleClick();
+    auto* editor = qobject_cast<QLineEdit*>(programList().nameEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, "Wob");
+    EXPECT_EQ(nameAt(0, 4), "Wob");
+    EXPECT_EQ(collection().working(4).trimName(), "Wob");
+
+    // A factory caption changes, the collection's banks do not.
+    panel().SwitchPhan(false);
+    panel().FacList().DoubleClick();
+    auto* caption = qobject_cast<QLineEdit*>(panel().FacList().nameEditor());
+    ASSERT_NE(caption, nullptr);
+    QTest::keyClick(caption, Qt::Key_End);
+    QTest::keyClicks(caption, "X");
+    EXPECT_EQ(panel().FacList().listModel()->cell(0, 1), "Factory Bank FACT 1X");
+    EXPECT_EQ(collection().BANK_NAME, (std::vector<std::string> { "Bass", "Lead", "Pad" }));
+
+    // A slot that is not a whole program is not renamed.
+    panel().SwitchPhan(true);
+    collection().working(5).SetData(TZ_program::Image(10, 0));
+    programList().listModel()->select(5);
+    programList().DoubleClick();
+    EXPECT_EQ(programList().nameEditor(), nullptr);
+}
+
+TEST_F(PhantomWindow, LettersPlayNotesWhileArrowsStillMoveTheSelection)
+{
+    openWindow();
+    std::vector<std::string> played;
+    NotePlayerLink::playNoteOn = [&played](const std::string& key) {
+        played.push_back(key);
+        return false;
+    };
+    programList().listModel()->select(3);
+    programList().setFocus();
+
+    QTest::keyClicks(&programList(), "zx");
+    EXPECT_EQ(played, (std::vector<std::string> { "z", "x" }));
+    EXPECT_EQ(programList().listModel()->selectedIndex(), 3);
+    QTest::keyClick(&programList(), Qt::Key_Down);
+    EXPECT_EQ(programList().listModel()->selectedIndex(), 4);
+
+    // Inside a rename cell letters are text.
+    programList().DoubleClick();
+    auto* editor = qobject_cast<QLineEdit*>(programList().nameEditor());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "q");
+    EXPECT_EQ(played.size(), 2u);
+    EXPECT_EQ(collection().working(4).trimName(), "q");
+    NotePlayerLink::playNoteOn = nullptr;
+}
+
+TEST_F(PhantomWindow, ContextClicksAndDragsActOnTheRowsSelectedAtThePress)
+{
+    PhanSndWindow& window = openWindow();
+    programList().listModel()->select(-1);
+    programList().ContextClick(QPoint(5, 5));
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(programList().DragRows(), nullptr);
+
+    selectRows({ 2, 5, 9 });
+    prompts.expectPopUpMenuTree(-1);
+    programList().ContextClick(QPoint(5, 6));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].position,
+        QPoint(window.geometry().left() + programList().x() + 5, window.geometry().top() + programList().y() + 6));
+
+    std::unique_ptr<QMimeData> data(programList().DragRows());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(ProgramDragData::tagOf(data.get(), true), "Obj_Program");
+    Library_Class& library = *NewLibrary_Module::PLIB;
+    ASSERT_EQ(library.DRAG_COUNT(), 3);
+    EXPECT_EQ(library.DRAG[0].trimName(), "Bass 3");
+    EXPECT_EQ(library.DRAG[2].trimName(), "Bass 10");
+
+    // Its own drop changes nothing; the next drop is taken.
+    const std::vector<PhantomStore::Bank> before = collection().DATA;
+    programList().listModel()->select(50);
+    programList().DropObject(data.get(), true);
+    prompts.expectYesNo(true);
+    EXPECT_EQ(collection().DATA, before);
+    EXPECT_FALSE(programList().dragging);
+    programList().DropObject(data.get(), true);
+    EXPECT_EQ(nameAt(0, 50), "Bass 3");
+    EXPECT_EQ(nameAt(0, 52), "Bass 10");
+    EXPECT_FALSE(panel().Combo_Bank().acceptDrops());
+}
+
+TEST_F(PhantomWindow, TheMenuBarReadsAsTheTableAndItsFamiliesNameTheirBank)
+{
+    openWindow();
+    MenuEdit& bar = PhantomMenus::bar();
+    QStringList rows;
+    for (const MenuEdit::Item& item : bar.items()) {
+        if (item.index != MenuTable::kNoIndex)
+            continue;
+        QString row = item.name + "|" + item.action->text();
+        if (!item.action->shortcut().isEmpty())
+            row += "|" + item.action->shortcut().toString(QKeySequence::PortableText);
+        rows << row;
+    }
+    EXPECT_EQ(rows,
+        QStringList({ "FileMenu|&File", "EditNewCollection|New Collection",
+            "FileLoadBankCollectionFile|Load Bank Collection File|Ctrl+L",
+            "FileSaveBankCollectionFile|Save Bank Collection File As|Ctrl+S", "sepMenu0|",
+            "FileLoadBankFrom|Load Banks From", "LoadBankFromFromFile|From File...", "UntitledSeparator0|",
+            "LoadFromProgramBank|User Bank", "LoadBanksFromFactoryBank|Factory Bank", "UntitledMenu1|",
+            "LoadFromGeneticsTopOffSpring|Genetics Top OffSpring|Ctrl+G",
+            "FileExportBankasSysExFile|Export Bank as SysEx File ", "ExportBankasSysExFileUserBank|User Bank",
+            "ExportBankasSysExFileFactoryBank|Factory Bank", "UntitledSeparator|", "FileClose|Close|Ctrl+W",
+            "EditMenu|&Edit", "EditCopyX|Copy Program|Ctrl+C", "EditPaste|Paste Program|Ctrl+V",
+            "EditAddCurrentProgram|Add Current Program|Ctrl+A", "EditInitialize|Initialize|Ctrl+I",
+            "UntitledSeparator1|", "EditWriteProgram|Write Program", "sepMenu1|", "EditClearBank|Remove Bank",
+            "EditAddIntializedbank|Add Initialized bank", "MIDIMenu|MIDI", "MIDIDumptoUser|Dump to User",
+            "MIDIDumptoFactory|Dump to Factory" }));
+    for (const char* family :
+        { PhantomMenus::kLoadBankFamily, PhantomMenus::kExportFamily, PhantomMenus::kDumpFamily }) {
+        EXPECT_EQ(bar.item(QString::fromLatin1(family), 0)->text(), "Bank U-1") << family;
+        EXPECT_EQ(bar.item(QString::fromLatin1(family), 9)->text(), "Bank F-5") << family;
+        EXPECT_EQ(
+            bar.item(QString::fromLatin1(family), 4)->parent(), bar.item(QString::fromLatin1(family), 0)->parent());
+    }
+
+    // Load Banks From > Factory Bank > "Bank F-4" takes editor bank 8.
+    for (std::size_t p = 0; p < 99; ++p) {
+        auto program = std::make_shared<TZ_program>();
+        program->SetData(programNamed("F4 " + std::to_string(p)));
+        Declaration_Module::QVM_PROG[8][p] = program;
+    }
+    bar.item(QString::fromLatin1(PhantomMenus::kLoadBankFamily), 8)->trigger();
+    ASSERT_EQ(collection().uCount, 3);
+    EXPECT_EQ(collection().BANK_NAME[3], "Vovaze AS-1 Bank FACTORY 4");
+    EXPECT_EQ(panel().Combo_Bank().listModel()->rowCount(), 4);
+
+    // Export > User Bank > "Bank U-5" suggests the name for bank 4.
+    prompts.expectSaveFile(std::nullopt);
+    bar.item(QString::fromLatin1(PhantomMenus::kExportFamily), 4)->trigger();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].file.suggestedName, "Vovaze AS-1 Bank FACTORY 4 (U-5)");
+
+    // "Close" hides; reopening keeps the view and the selection.
+    const std::int64_t bank = panel().Combo_Bank().listModel()->selectedIndex();
+    bar.item(u"FileClose")->trigger();
+    EXPECT_FALSE(PhanSnd().isVisible());
+    openWindow();
+    EXPECT_EQ(panel().Combo_Bank().listModel()->selectedIndex(), bank);
+    EXPECT_TRUE(collection().ACTIVE);
+}
+
+TEST_F(PhantomWindow, TheTitleBarCloseEndsTheWindowAndTheNextOneStartsInThePhantomView)
+{
+    PhanSndWindow& first = openWindow();
+    const std::shared_ptr<PhantomListModel> programs = programList().listModel();
+    panel().SwitchPhan(false);
+    first.close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(PhanSndWindow::exists());
+
+    openWindow();
+    EXPECT_TRUE(collection().ACTIVE);
+    EXPECT_EQ(programList().listModel(), programs);
+    EXPECT_EQ(PhanSnd().menuWidget(), &PhantomMenus::bar());
+    EXPECT_TRUE(PhantomMenus::bar().item(u"EditPaste")->isVisible());
+}
+
+TEST_F(PhantomWindow, BothViewsLookLikeTheInstrumentsDisplay)
+{
+    PhanSndWindow& window = openWindow();
+    panel().Combo_Bank().listModel()->select(1);
+    programList().listModel()->select(2);
+    const QImage phantom = grab(window.PCON());
+    TestPictures::save(phantom, "phantom-banks", 2);
+    ASSERT_EQ(phantom.size(), QSize(465, 558));
+    EXPECT_GT(TestPictures::colourCount(phantom), 20);
+
+    const QPoint bankList = panel().Combo_Bank().geometry().topLeft();
+    const QPoint programs = programList().geometry().topLeft();
+    constexpr int row = 22;
+    // Selected bank row 1, its number cell; row 3 past the last bank.
+    EXPECT_EQ(at(phantom, bankList + QPoint(30, row + 3)), 0x0080C0u);
+    EXPECT_EQ(at(phantom, bankList + QPoint(300, 3 * row + 10)), 0x000000u);
+    // Program rows: even, odd, the highlighted row's name cell and its
+    // category cell.
+    EXPECT_EQ(at(phantom, programs + QPoint(2, 2)), 0x353535u);
+    EXPECT_EQ(at(phantom, programs + QPoint(2, row + 2)), 0x242424u);
+    EXPECT_EQ(at(phantom, programs + QPoint(270, 2 * row + 2)), 0x0093D9u);
+    EXPECT_EQ(at(phantom, programs + QPoint(300, 2 * row + 2)), 0x353535u);
+    EXPECT_EQ(at(phantom, QPoint(460, 5)), 0x0B0B0Bu);
+
+    panel().SwitchPhan(false);
+    const QImage factory = grab(window.PCON());
+    TestPictures::save(factory, "phantom-banks-factory", 2);
+    EXPECT_EQ(at(factory, bankList + QPoint(30, 3)), 0x0080C0u);
+    EXPECT_EQ(at(factory, programs + QPoint(270, 2)), 0x0093D9u);
+
+    // A dark palette: the panel leaves its background to the window.
+    QPalette dark = window.PCON().palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    window.PCON().setPalette(dark);
+    const QImage darkLook = grab(window.PCON());
+    EXPECT_NE(at(darkLook, QPoint(460, 5)), 0x0B0B0Bu);
+}
+
+} // namespace
