@@ -18,6 +18,7 @@
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
+#include "generators/windows/PatchMakerSetup.h"
 #include "globals/GlobalsSetup.h"
 #include "librarian/LibrarianSetup.h"
 #include "library/ProgramPickersSetup.h"
@@ -112,6 +113,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     // The developer windows, reached only by their commands and code 5030.
     DiagnosticsSetup::connect();
     GeneticsPageSetup::registerPage();
+    // The patch maker window: its menu item and the picker's deliveries.
+    PatchMakerSetup::connect();
     KeyState::track();
     ApplicationQuitFilter::install();
     static RealQuitSaves quitSaves;

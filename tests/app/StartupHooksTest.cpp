@@ -103,7 +103,7 @@ std::vector<Hook> editorHooks()
         { "QuickProgramSlots::make", setOf(QuickProgramSlots::make) },
         { "ProgSelectCallPoint::ShowMe", setOf(ProgSelectCallPoint::ShowMe) },
         { "ProgramPickTargets::quickProgram", setOf(ProgramPickTargets::quickProgram) },
-        { "ProgramPickTargets::patchMakerSource", setOf(ProgramPickTargets::patchMakerSource), "the patch maker" },
+        { "ProgramPickTargets::patchMakerSource", setOf(ProgramPickTargets::patchMakerSource) },
     };
 }
 

@@ -391,7 +391,7 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
 {
     const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "FileVov208BankManagerLibrarian",
         "FilePhantomBanks", "ReceiveBankAllBanks", "TransmitBankAllBanks", "SnapShotViewSnapShots",
-        "SoundGeneratorsPatchMaker", "OptionsVPiano", "OptionsXYPad" };
+        "OptionsVPiano", "OptionsXYPad" };
     std::vector<QAction*> disabled;
     for (const QString& name : notHere)
         disabled.push_back(&item(name));
