@@ -15,6 +15,7 @@
 #include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
+#include "firmware/FirmwareSetup.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"
@@ -112,6 +113,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     PhantomWindowSetup::connect();
     // The developer windows, reached only by their commands and code 5030.
     DiagnosticsSetup::connect();
+    // The firmware updater behind the librarian's "OS Updater".
+    FirmwareSetup::connect();
     GeneticsPageSetup::registerPage();
     // The patch maker window: its menu item and the picker's deliveries.
     PatchMakerSetup::connect();

@@ -8,4 +8,8 @@ namespace ModuleNew {
 // and dispatches its redraw on it.
 inline std::int64_t CurParNo = 0;
 
+// True from the firmware update's start until its transfer window closes.
+// Nothing reads it.
+inline bool Updating = false;
+
 } // namespace ModuleNew
