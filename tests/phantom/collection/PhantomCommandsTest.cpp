@@ -10,6 +10,7 @@
 #include "model/Declarations.h"
 #include "model/DefaultProgram.h"
 #include "model/GeneratorArrays.h"
+#include "model/ParameterTable.h"
 #include "sysex/ZZZZZ.h"
 
 #include <QDir>
@@ -322,6 +323,9 @@ TEST_F(Commands, EditSendsTheSelectedSlotAsTheEditBufferAndShowsTheEditor)
     MidiWorld& world = SynthOnMidiWorld::install();
     SynthOnMidiWorld::openOutput(world);
     Declarations::BuildHeader();
+    // The main window opens on the edit buffer, as after start-up.
+    Vozavor_DI1_Module::Load_DOZ_Parameters();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
     const auto sentMessages = [&world] { return world.packets().size(); };
 
     banks->select(3);
