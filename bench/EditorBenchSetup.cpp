@@ -10,6 +10,7 @@
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
+#include "model/ProgramImageLayout.h"
 #include "platform/Artwork.h"
 #include "platform/midi/MidiWorld.h"
 #include "widgets/Back_Module.h"
@@ -59,6 +60,20 @@ std::vector<std::vector<std::uint8_t>> programs(unsigned seed, std::uint8_t mask
             byte = static_cast<std::uint8_t>(random() & mask);
     }
     return images;
+}
+
+void fillBankStore()
+{
+    for (std::size_t b = 0; b < 10; ++b) {
+        for (std::size_t p = 0; p < 99; ++p) {
+            auto program = std::make_shared<TZ_program>();
+            TZ_program::Image image(ProgramImageLayout::kImageSize, 0);
+            image[ProgramImageLayout::kCategoryByte] = static_cast<std::uint8_t>((b * 99 + p) % 27);
+            image[ProgramImageLayout::kArpeggiatorOnByte] = static_cast<std::uint8_t>(p % 3 == 0 ? 1 : 0);
+            program->SetData(image);
+            Declaration_Module::QVM_PROG[b][p] = program;
+        }
+    }
 }
 
 } // namespace EditorBenchSetup

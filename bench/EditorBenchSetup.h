@@ -21,4 +21,9 @@ MidiWorld& openMemoryOutput();
 // that every round of a benchmark changes the values shown.
 std::vector<std::vector<std::uint8_t>> programs(unsigned seed, std::uint8_t mask);
 
+// The 990 programs of banks 0..9 in the bank store, categories and
+// arpeggiators spread over them; a few category bytes out of range, as a
+// damaged copy leaves them.
+void fillBankStore();
+
 } // namespace EditorBenchSetup

@@ -22,6 +22,7 @@
 #include "generators/windows/PatchMakerSetup.h"
 #include "globals/GlobalsSetup.h"
 #include "librarian/LibrarianSetup.h"
+#include "library/BankPageSetup.h"
 #include "library/ProgramPickersSetup.h"
 #include "midi/DetectionSetup.h"
 #include "midi/MidiSettingsFile.h"
@@ -88,6 +89,8 @@ EditXWindow& startEditor(StartupSteps& steps)
     TemplateWindows::registerMenuCommands();
     // Pages built by other folders, hosted when the main window is made.
     SequencerPageSetup::registerPage();
+    // The banks page (page 1): bank lists and category browser.
+    BankPageSetup::registerPage();
 
     InstrumentLinkSetup::connect();
     FileFrontEndSetup::connect();

@@ -138,6 +138,20 @@ void P_BANKWindow::CreateControls()
         box->setObjectName(QStringLiteral("CatBox"));
         box->Index = i;
         box->resize(CatBox_Class::kWidth, CatBox_Class::kHeight);
+        // What each box shows comes from the library at every drawing.
+        box->GetCaption = [i] {
+            const Library_Class* library = NewLibrary_Module::PLIB.get();
+            return library ? latin1(library->Cat_Label.at(static_cast<std::size_t>(i))) : QString();
+        };
+        box->getNumOfItems = [i] {
+            const Library_Class* library = NewLibrary_Module::PLIB.get();
+            return library ? QString::number(library->getCatSize(i)) : QString();
+        };
+        box->getCurCat = [] {
+            const Library_Class* library = NewLibrary_Module::PLIB.get();
+            return library ? library->Current_Cat : std::int64_t { 0 };
+        };
+        box->getBackColor = [] { return kBackground; };
         box->hide();
         catBox_[static_cast<std::size_t>(i)] = box;
     }

@@ -53,18 +53,6 @@ constexpr int kNcatCategoryX = 100;
 constexpr int kNcatCategoryBaseline = 28;
 constexpr int kArtworkWidth = 240; // the part of the display strip the rows use
 
-// What a row shows, read before anything is drawn, so that a program
-// without its image ends the paint with the caller's painter untouched.
-struct RowTexts {
-    QString place;
-    QString name;
-    QString category;
-    bool arpeggiator = false;
-    QString tempo;
-    QString effect1;
-    QString effect2;
-};
-
 RowTexts textsOf(const TZ_program& program, std::int64_t bank, std::int64_t prog)
 {
     const std::vector<std::uint8_t>& image = program.image();
@@ -123,17 +111,15 @@ void names(QPainter& p, const RowTexts& t, bool selected, int baseline)
 
 } // namespace
 
-void ROW_DRAW_exp(const TZ_program& program, bool selected, std::int64_t bank, std::int64_t prog, QPainter& painter,
-    QSize size, int inset)
+void drawExpanded(const RowTexts& t, bool selected, QPainter& painter, QSize size, int inset, CategoryPlace place)
 {
-    const RowTexts t = textsOf(program, bank, prog);
     painter.save();
     const int w = size.width();
     background(painter, selected, size, PickerArtwork::kDisplayRow);
     names(painter, t, selected, kFirstBaseline);
 
     const int categorySize = selected ? kCategorySizeSelected : kCategorySize;
-    const int categoryX = w < kNarrowRow
+    const int categoryX = place == CategoryPlace::FitToWidth && w < kNarrowRow
         ? w - PixelFont::textWidth(PixelFont::system(categorySize), t.category) - kCategoryRightMargin
         : kCategoryX;
     text(painter, categoryX, kCategoryBaseline, categorySize, kCategory, t.category);
@@ -149,10 +135,8 @@ void ROW_DRAW_exp(const TZ_program& program, bool selected, std::int64_t bank, s
     painter.restore();
 }
 
-void ROW_DRAW_ncat(
-    const TZ_program& program, bool selected, std::int64_t bank, std::int64_t prog, QPainter& painter, QSize size)
+void drawNamesAndCategory(const RowTexts& t, bool selected, QPainter& painter, QSize size)
 {
-    const RowTexts t = textsOf(program, bank, prog);
     painter.save();
     background(painter, selected, size, PickerArtwork::kDisplayRow);
     names(painter, t, selected, kFirstBaseline);
@@ -162,15 +146,31 @@ void ROW_DRAW_ncat(
     painter.restore();
 }
 
-void ROW_DRAW_nn(
-    const TZ_program& program, bool selected, std::int64_t bank, std::int64_t prog, QPainter& painter, QSize size)
+void drawNamesOnly(const RowTexts& t, bool selected, QPainter& painter, QSize size)
 {
-    const RowTexts t = textsOf(program, bank, prog);
     painter.save();
     background(painter, selected, size, PickerArtwork::kDisplayRowSmall);
     names(painter, t, selected, kSmallBaseline);
     bottomLine(painter, size);
     painter.restore();
+}
+
+void ROW_DRAW_exp(const TZ_program& program, bool selected, std::int64_t bank, std::int64_t prog, QPainter& painter,
+    QSize size, int inset)
+{
+    drawExpanded(textsOf(program, bank, prog), selected, painter, size, inset, CategoryPlace::FitToWidth);
+}
+
+void ROW_DRAW_ncat(
+    const TZ_program& program, bool selected, std::int64_t bank, std::int64_t prog, QPainter& painter, QSize size)
+{
+    drawNamesAndCategory(textsOf(program, bank, prog), selected, painter, size);
+}
+
+void ROW_DRAW_nn(
+    const TZ_program& program, bool selected, std::int64_t bank, std::int64_t prog, QPainter& painter, QSize size)
+{
+    drawNamesOnly(textsOf(program, bank, prog), selected, painter, size);
 }
 
 QImage Drag_Program(const TZ_program& program, std::int64_t bank, std::int64_t prog, int width, int height)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 
 class QPainter;
@@ -26,6 +27,33 @@ inline constexpr int kNamesAndCategoryHeight = 32;
 inline constexpr int kExpandedHeight = 48;
 // The librarian's bank list moves the expanded row's tags left by this much.
 inline constexpr int kBankListInset = 24;
+
+// What a row shows, read before anything is drawn, so that a source that
+// fails ends the paint with the caller's painter untouched. The library's
+// rows fill it from their records; the bank rows from a program.
+struct RowTexts {
+    QString place;
+    QString name;
+    QString category; // empty: no category text
+    bool arpeggiator = false;
+    QString tempo;
+    QString effect1;
+    QString effect2;
+};
+
+// Where the expanded row puts its category.
+enum class CategoryPlace {
+    // At x 90, or right-aligned 6 px from the right edge in a row narrower
+    // than 350 px, clear of the tags.
+    FitToWidth,
+    // At x 90 whatever the width.
+    Fixed,
+};
+
+// The row painters over texts already read.
+void drawExpanded(const RowTexts& texts, bool selected, QPainter& painter, QSize size, int inset, CategoryPlace place);
+void drawNamesAndCategory(const RowTexts& texts, bool selected, QPainter& painter, QSize size);
+void drawNamesOnly(const RowTexts& texts, bool selected, QPainter& painter, QSize size);
 
 // Expanded: place and name on the first line, the category on the second
 // (from x 90, or right-aligned 6 px from the right edge in a row narrower

@@ -4,18 +4,26 @@
 #include "EndToEndTest.h"
 #include "InstrumentContents.h"
 #include "InstrumentMessages.h"
+#include "editor/DI1_FunctionsModule.h"
+#include "editor/EditXWindow.h"
+#include "library/BankLista_cont.h"
+#include "library/PRBK_cont.h"
 #include "library/ProgramSelection.h"
+#include "midi/EditorChannel.h"
 #include "model/Declaration_Module.h"
+#include "model/PageInFront.h"
 #include "sysex/DialogCategory.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/WriteDialog.h"
 #include "widgets/ZubBut.h"
+#include "widgets/Zub_ProgListCont.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -139,18 +147,24 @@ TEST_F(ProgramRoad, InstrumentsProgramChangeLoadsTheStoredCopyAndSendsNothing)
 
 TEST_F(ProgramRoad, ChoiceInTheBankListSelectsAndRequestsTheProgram)
 {
-    // No bank list exists yet: the choice goes where a list's would.
     startEditor();
+    Key_Piano_Module::MIDI_CH = 3;
+    DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kBanksPage);
+    auto* page = dynamic_cast<PRBK_cont*>(EditX().PRBK());
+    ASSERT_NE(page, nullptr);
+    Zub_ProgListCont& factory4 = *page->BankHolder()->PBGrid(8);
     instrument().clearReceived();
-    const Bytes theirs = instrument().program(7, 3);
+    const Bytes theirs = instrument().program(8, 30);
 
-    NewLibrary_Module::SelectBankProgram(7, 3, true);
+    // Row 30 of F-4, scrolled to the top of its list.
+    factory4.setTopIndex(30);
+    QTest::mouseClick(&factory4, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
 
-    EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == theirs && editorSlot(7, 3) == theirs; }));
-    EXPECT_EQ(instrument().editBuffer(), theirs);
+    EXPECT_EQ(factory4.Row, 30);
+    EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == theirs && editorSlot(8, 30) == theirs; }));
     const std::vector<Bytes> sent = receivedBeforeMarker();
     const std::vector<Bytes> expected
-        = { { 0xB0, 0x20, 0x07 }, { 0xC0, 0x03 }, InstrumentMessages::programRequest(7, 3) };
+        = { { 0xB3, 0x20, 0x08 }, { 0xC3, 0x1E }, InstrumentMessages::programRequest(8, 30) };
     EXPECT_EQ(sent, expected) << describe(sent);
 }
 
