@@ -1,11 +1,16 @@
 #include "librarian/ListBox_Prog_Class.h"
 
-#include "librarian/LibrarianListStyle.h"
+#include "library/ProgramSelection.h"
 #include "library/core/LibraryGlobals.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
+#include "platform/HandlerGuard.h"
+#include "sysex/ZZZZZ.h"
+#include "widgets/ProgramDragData.h"
 #include "widgets/ProgramListRows.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -58,26 +63,20 @@ private:
 } // namespace
 
 ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
-    : QListWidget(parent)
+    : LibrarianList(parent, ProgramDragData::kProgramTag)
 {
     setItemDelegate(new BankRowPainter(*this));
-    LibrarianListStyle::apply(*this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::Box);
     setDefaultRowHeight(static_cast<int>(NewLibrary_Module::RowsHeight));
+    connect(this, &QListWidget::itemSelectionChanged, this,
+        [this] { HandlerGuard::run("bank list selection", [this] { Event_Change(); }); });
 }
 
 std::int64_t ListBox_Prog_Class::bank() const
 {
     const std::int64_t b = Program_Module::Cur_SBn;
     return b >= 0 && b < InstrumentNumbers::kBankCount ? b : 0;
-}
-
-void ListBox_Prog_Class::setDefaultRowHeight(int height)
-{
-    rowHeight_ = height;
-    // The items keep their size hints until they are laid out again.
-    doItemsLayout();
 }
 
 void ListBox_Prog_Class::RefreshMe()
@@ -91,12 +90,56 @@ void ListBox_Prog_Class::RefreshMe()
     viewport()->update();
 }
 
-void ListBox_Prog_Class::setListIndex(int row)
+void ListBox_Prog_Class::Event_Change()
 {
-    if (row < 0 || row >= count()) {
-        setCurrentRow(-1);
-        clearSelection();
+    // Every change auditions the lowest selected row, so extending a
+    // selection auditions that row again.
+    const int row = ListIndex();
+    if (Declarations::GONOT == 1 || row < 0)
+        return;
+    Action(row);
+}
+
+void ListBox_Prog_Class::Action(int row)
+{
+    if (row < 0 || count() == 0 || Declarations::GONOT == 1)
+        return;
+    Program_Module::Cur_SPr = row;
+    if (!isAUTO || !isAUTO()) {
+        NewLibrary_Module::SelectBankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
         return;
     }
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    const auto& slot
+        = Declaration_Module::QVM_PROG.at(static_cast<std::size_t>(bank())).at(static_cast<std::size_t>(row));
+    if (!slot || !slot->OK())
+        return;
+    // The stored program sounds without becoming the editor's program.
+    Declarations::ReceivedDataGuard sending;
+    ZZZZZ::Send_Edit_Program(*slot, false);
+}
+
+void ListBox_Prog_Class::mousePressEvent(QMouseEvent* event)
+{
+    // The window disables the list while it is inactive: presses go nowhere.
+    if (!isEnabled()) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        bool shown = false;
+        const QPoint at = event->position().toPoint();
+        HandlerGuard::run("bank list menu", [&] { shown = PopUp(at.x(), at.y()); });
+        if (shown) {
+            event->accept();
+            return;
+        }
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox_Prog_Class::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        HandlerGuard::run("bank list rename", [this] { EXE_RenameProgram(); });
 }

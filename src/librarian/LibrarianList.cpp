@@ -1,0 +1,104 @@
+#include "librarian/LibrarianList.h"
+
+#include "librarian/LibrarianDrops.h"
+#include "librarian/LibrarianListStyle.h"
+#include "library/core/LibraryGlobals.h"
+#include "platform/HandlerGuard.h"
+#include "widgets/ProgramDragData.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <algorithm>
+
+LibrarianList::LibrarianList(QWidget* parent, const char* dragTag)
+    : QListWidget(parent)
+    , rowHeight_(static_cast<int>(NewLibrary_Module::RowsHeight))
+    , dragTag_(dragTag)
+{
+    LibrarianListStyle::apply(*this);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+    // The lists never reorder their own rows and draw no drop mark.
+    setDropIndicatorShown(false);
+}
+
+void LibrarianList::setDefaultRowHeight(int height)
+{
+    rowHeight_ = height;
+    // The items keep their size hints until they are laid out again.
+    doItemsLayout();
+}
+
+int LibrarianList::ListIndex() const
+{
+    const std::vector<std::int64_t> rows = get_Selected();
+    return rows.empty() ? -1 : static_cast<int>(rows.front());
+}
+
+void LibrarianList::setListIndex(int row)
+{
+    if (row < 0 || row >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<std::int64_t> LibrarianList::get_Selected() const
+{
+    std::vector<std::int64_t> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void LibrarianList::startDrag(Qt::DropActions)
+{
+    const int row = currentRow() >= 0 ? currentRow() : ListIndex();
+    bool allowed = false;
+    HandlerGuard::run("librarian list drag", [&] { allowed = startRowDrag(); });
+    if (!allowed)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(ProgramDragData::make(QLatin1String(dragTag_)));
+    drag->setPixmap(LibrarianListStyle::dragPicture(row, width(), rowHeight_));
+    drag->exec(Qt::CopyAction);
+    HandlerGuard::run("librarian list drag end", [this] { rowDragEnded(); });
+}
+
+void LibrarianList::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void LibrarianList::dragMoveEvent(QDragMoveEvent* event)
+{
+    const LibrarianDrops::Offer offer = LibrarianDrops::offerOf(*event);
+    if (acceptsDrop(offer.tag, offer.path))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void LibrarianList::dropEvent(QDropEvent* event)
+{
+    const LibrarianDrops::Offer offer = LibrarianDrops::offerOf(*event);
+    if (!acceptsDrop(offer.tag, offer.path)) {
+        event->ignore();
+        return;
+    }
+    HandlerGuard::run("librarian list drop", [&] { dropObject(offer.tag, offer.path); });
+    event->acceptProposedAction();
+}
+
+void LibrarianList::enterEvent(QEnterEvent* event)
+{
+    QListWidget::enterEvent(event);
+    if (MouseEnter)
+        HandlerGuard::run("librarian list enter", MouseEnter);
+}
