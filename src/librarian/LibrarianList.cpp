@@ -3,6 +3,7 @@
 #include "librarian/LibrarianDrops.h"
 #include "librarian/LibrarianListStyle.h"
 #include "library/core/LibraryGlobals.h"
+#include "library/core/Library_Class.h"
 #include "platform/HandlerGuard.h"
 #include "widgets/ProgramDragData.h"
 
@@ -10,10 +11,13 @@
 #include <QDropEvent>
 #include <algorithm>
 
-LibrarianList::LibrarianList(QWidget* parent, const char* dragTag)
+LibrarianList::LibrarianList(
+    QWidget* parent, const char* dragTag, ProgramDragData::DropTarget dropTarget, const char* fileExtension)
     : QListWidget(parent)
     , rowHeight_(static_cast<int>(NewLibrary_Module::RowsHeight))
     , dragTag_(dragTag)
+    , dropTarget_(dropTarget)
+    , fileExtension_(fileExtension)
 {
     LibrarianListStyle::apply(*this);
     setDragEnabled(true);
@@ -55,6 +59,42 @@ std::vector<std::int64_t> LibrarianList::get_Selected() const
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+bool LibrarianList::startRowDrag()
+{
+    Dragging = true;
+    Library_Class* library = NewLibrary_Module::PLIB.get();
+    if (library == nullptr)
+        return false;
+    library->drag_Clear();
+    for (std::int64_t row : get_Selected()) {
+        const TZ_program program = rowProgram(row);
+        if (program.Data)
+            library->drag_Add_Program(program, false);
+    }
+    return library->DRAG_COUNT() > 0;
+}
+
+bool LibrarianList::acceptsDrop(const QString& tag, const QString& path) const
+{
+    if (!path.isEmpty())
+        return LibrarianDrops::hasExtension(path, fileExtension_);
+    return ProgramDragData::dropAction(dropTarget_, tag) == ProgramDragData::DropAction::TakeDragList;
+}
+
+void LibrarianList::dropObject(const QString& tag, const QString& path)
+{
+    if (Dragging) {
+        Dragging = false;
+        return;
+    }
+    if (!acceptsDrop(tag, path))
+        return;
+    if (!path.isEmpty())
+        dropFile(path);
+    else
+        dropPrograms(tag);
 }
 
 void LibrarianList::startDrag(Qt::DropActions)

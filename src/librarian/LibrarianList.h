@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/TZ_program.h"
+#include "widgets/ProgramDragData.h"
+
 #include <QListWidget>
 #include <QString>
 #include <cstdint>
@@ -27,16 +30,17 @@ public:
 
     // A drag of the selected rows starts: their copies fill the library's
     // drag list. False refuses the drag (nothing selected).
-    virtual bool startRowDrag() = 0;
+    bool startRowDrag();
     // The list's own drag has ended, wherever it landed: the next drop is
     // taken normally.
     void rowDragEnded() { Dragging = false; }
     // Something lands on the list: a program drag's tag (empty for anything
     // that is not one) and a file's path (empty for none). While the list's
     // own drag is under way the drop is its rows coming back: ignored.
-    virtual void dropObject(const QString& tag, const QString& path) = 0;
-    // Whether a drag offering this tag or file may land here.
-    virtual bool acceptsDrop(const QString& tag, const QString& path) const = 0;
+    void dropObject(const QString& tag, const QString& path);
+    // Whether a drag offering this tag or file may land here: program drags
+    // the list takes, and files of its own extension.
+    bool acceptsDrop(const QString& tag, const QString& path) const;
 
     // Set from the start of the list's own drag until it ends or the next
     // drop on the list.
@@ -45,7 +49,14 @@ public:
     std::function<void()> MouseEnter;
 
 protected:
-    LibrarianList(QWidget* parent, const char* dragTag);
+    LibrarianList(
+        QWidget* parent, const char* dragTag, ProgramDragData::DropTarget dropTarget, const char* fileExtension);
+
+    // The program a row stands for; one without an image when there is none.
+    virtual TZ_program rowProgram(std::int64_t row) const = 0;
+    // An accepted file, or an accepted program drag, lands.
+    virtual void dropFile(const QString& path) = 0;
+    virtual void dropPrograms(const QString& tag) = 0;
 
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -57,4 +68,6 @@ protected:
 
 private:
     const char* dragTag_;
+    ProgramDragData::DropTarget dropTarget_;
+    const char* fileExtension_;
 };

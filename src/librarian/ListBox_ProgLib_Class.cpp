@@ -23,6 +23,8 @@ using LibrarianText::latin1;
 
 namespace {
 
+constexpr const char* kLibraryFileExtension = ".qvm5_lib";
+
 constexpr QRgb kRowFill = 0x1C1D20;
 constexpr QRgb kSelectedFill = 0x0078D7;
 constexpr QRgb kNumber = 0xECB613;
@@ -109,7 +111,8 @@ private:
 } // namespace
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
-    : LibrarianList(parent, ProgramDragData::kLibraryTag)
+    : LibrarianList(
+        parent, ProgramDragData::kLibraryTag, ProgramDragData::DropTarget::LibraryList, kLibraryFileExtension)
 {
     setItemDelegate(new RecordRowPainter(*this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

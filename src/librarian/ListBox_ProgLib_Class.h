@@ -73,11 +73,6 @@ public:
     void Load_LibraryPrg_Import_As();
     void Drop_File_toLib(const std::string& path, const std::string& kind, std::int64_t category);
 
-    // --- Drags ----------------------------------------------------------
-    bool startRowDrag() override;
-    void dropObject(const QString& tag, const QString& path) override;
-    bool acceptsDrop(const QString& tag, const QString& path) const override;
-
     // The category the move arrow moves the selected records to.
     std::int64_t Cur_MoveTo = 0;
 
@@ -89,6 +84,12 @@ public:
     std::function<void()> ChangeCategory;
 
 protected:
+    TZ_program rowProgram(std::int64_t row) const override;
+    // A library file goes to the import.
+    void dropFile(const QString& path) override;
+    // "Obj_Program" and "Obj_Library" drags only: "Obj_Bank" fills no drag
+    // list, so stale programs there never land.
+    void dropPrograms(const QString& tag) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

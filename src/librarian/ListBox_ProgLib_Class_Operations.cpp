@@ -6,13 +6,11 @@
 #include "librarian/ListBox_ProgLib_Class.h"
 
 #include "editor/MOKBox.h"
-#include "librarian/LibrarianDrops.h"
 #include "library/core/Library_Class.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/PopMenu.h"
-#include "widgets/ProgramDragData.h"
 
 #include <QScrollBar>
 #include <QStringList>
@@ -21,7 +19,6 @@ using LibrarianText::latin1;
 
 namespace {
 
-constexpr const char* kLibraryFileExtension = ".qvm5_lib";
 constexpr const char* kNewLibraryQuestion = "Would you like to save changes to the library?";
 
 enum MenuItem { kCopy, kPaste, kCut, kDelete, kRename, kSeparator, kSelectAll, kMenuItems };
@@ -226,42 +223,21 @@ void ListBox_ProgLib_Class::Select_CurCat(std::int64_t c)
     scrollToTop();
 }
 
-bool ListBox_ProgLib_Class::startRowDrag()
+TZ_program ListBox_ProgLib_Class::rowProgram(std::int64_t row) const
 {
-    Dragging = true;
-    Library_Class* lib = library();
-    if (lib == nullptr)
-        return false;
-    lib->drag_Clear();
-    for (std::int64_t row : get_Selected()) {
-        TZ_program program;
+    TZ_program program;
+    if (const Library_Class* lib = library())
         program.SetData(lib->getItem(row, lib->Current_Cat));
-        lib->drag_Add_Program(program, false);
-    }
-    return lib->DRAG_COUNT() > 0;
+    return program;
 }
 
-bool ListBox_ProgLib_Class::acceptsDrop(const QString& tag, const QString& path) const
+void ListBox_ProgLib_Class::dropFile(const QString& path)
 {
-    if (!path.isEmpty())
-        return LibrarianDrops::hasExtension(path, kLibraryFileExtension);
-    // "Obj_Bank" fills no drag list: stale programs there must not land.
-    return ProgramDragData::dropAction(ProgramDragData::DropTarget::LibraryList, tag)
-        == ProgramDragData::DropAction::TakeDragList;
+    Drop_File_toLib(path.toStdString(), "Library", 0);
 }
 
-void ListBox_ProgLib_Class::dropObject(const QString& tag, const QString& path)
+void ListBox_ProgLib_Class::dropPrograms(const QString&)
 {
-    if (Dragging) {
-        Dragging = false;
-        return;
-    }
-    if (!acceptsDrop(tag, path))
-        return;
-    if (!path.isEmpty()) {
-        Drop_File_toLib(path.toStdString(), "Library", 0);
-        return;
-    }
     if (const Library_Class* lib = library())
         fun_Add_FromDragToLib(lib->Current_Cat);
 }

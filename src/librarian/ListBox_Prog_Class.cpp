@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr const char* kBankFileExtension = ".qvm5_bank";
+
 // Paints each row whole with the row painter of its height; the selected
 // look covers the platform's own highlight.
 class BankRowPainter : public QStyledItemDelegate {
@@ -63,7 +65,8 @@ private:
 } // namespace
 
 ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
-    : LibrarianList(parent, ProgramDragData::kProgramTag)
+    : LibrarianList(
+        parent, ProgramDragData::kProgramTag, ProgramDragData::DropTarget::LibrarianBankList, kBankFileExtension)
 {
     setItemDelegate(new BankRowPainter(*this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

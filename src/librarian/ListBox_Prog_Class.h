@@ -44,15 +44,17 @@ public:
     void EXE_RenameProgram();
     void EXE_InitializeInBank();
 
-    bool startRowDrag() override;
-    void dropObject(const QString& tag, const QString& path) override;
-    bool acceptsDrop(const QString& tag, const QString& path) const override;
-
     // Asked whenever a row is chosen: whether the stored program goes to the
     // edit buffer instead of changing programs on the instrument.
     std::function<bool()> isAUTO;
 
 protected:
+    TZ_program rowProgram(std::int64_t row) const override;
+    // A bank file replaces the shown bank in the editor.
+    void dropFile(const QString& path) override;
+    // The dragged programs are written from the current program on, whatever
+    // row lies under the pointer, after a question.
+    void dropPrograms(const QString& tag) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

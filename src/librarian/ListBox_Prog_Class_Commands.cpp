@@ -3,7 +3,6 @@
 #include "librarian/LibrarianText.h"
 #include "librarian/ListBox_Prog_Class.h"
 
-#include "librarian/LibrarianDrops.h"
 #include "library/BankCommands.h"
 #include "library/core/BankNames.h"
 #include "library/core/Library_Class.h"
@@ -13,7 +12,6 @@
 #include "sysex/PopMenu.h"
 #include "transfer/ProgramRangeTexts.h"
 #include "transfer/RenameDialog.h"
-#include "widgets/ProgramDragData.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -21,8 +19,6 @@
 using LibrarianText::latin1;
 
 namespace {
-
-constexpr const char* kBankFileExtension = ".qvm5_bank";
 
 enum MenuItem { kCopy, kPaste, kRename, kInitialize, kMenuItems };
 
@@ -152,43 +148,19 @@ void ListBox_Prog_Class::EXE_RenameProgram()
         renwin().Set_Rename(*held, bank(), Program_Module::Cur_SPr, "BN");
 }
 
-bool ListBox_Prog_Class::startRowDrag()
+TZ_program ListBox_Prog_Class::rowProgram(std::int64_t row) const
 {
-    Dragging = true;
-    Library_Class* lib = library();
-    if (lib == nullptr)
-        return false;
-    lib->drag_Clear();
-    for (std::int64_t row : get_Selected()) {
-        if (const TZ_program* held = slotProgram(bank(), row))
-            lib->drag_Add_Program(*held, false);
-    }
-    return lib->DRAG_COUNT() > 0;
+    const TZ_program* held = slotProgram(bank(), row);
+    return held ? *held : TZ_program();
 }
 
-bool ListBox_Prog_Class::acceptsDrop(const QString& tag, const QString& path) const
+void ListBox_Prog_Class::dropFile(const QString& path)
 {
-    if (!path.isEmpty())
-        return LibrarianDrops::hasExtension(path, kBankFileExtension);
-    return ProgramDragData::dropAction(ProgramDragData::DropTarget::LibrarianBankList, tag)
-        == ProgramDragData::DropAction::TakeDragList;
+    File_Manager::Drop_File(path.toStdString(), File_Manager::kDropOnLibrarianBank, bank());
 }
 
-void ListBox_Prog_Class::dropObject(const QString& tag, const QString& path)
+void ListBox_Prog_Class::dropPrograms(const QString& tag)
 {
-    if (Dragging) {
-        // The list's own rows came back.
-        Dragging = false;
-        return;
-    }
-    if (!acceptsDrop(tag, path))
-        return;
-    if (!path.isEmpty()) {
-        File_Manager::Drop_File(path.toStdString(), File_Manager::kDropOnLibrarianBank, bank());
-        return;
-    }
-    // The drop writes from the current program on, whatever row lies under
-    // the pointer.
     if (Library_Class* lib = library())
         lib->drag_ToBankProgram(tag.toStdString(), bank(), Program_Module::Cur_SPr);
 }
