@@ -9,6 +9,7 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 LibrarianList::LibrarianList(
@@ -95,6 +96,43 @@ void LibrarianList::dropObject(const QString& tag, const QString& path)
         dropFile(path);
     else
         dropPrograms(tag);
+}
+
+bool LibrarianList::cellPress(int, int, int)
+{
+    return false;
+}
+
+void LibrarianList::mousePressEvent(QMouseEvent* event)
+{
+    if (!isEnabled()) {
+        event->accept();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    bool taken = false;
+    if (event->button() == Qt::RightButton) {
+        HandlerGuard::run("librarian list menu", [&] { taken = contextClick(at.x(), at.y()); });
+    } else if (event->button() == Qt::LeftButton) {
+        // Cell points count from the row's own corner.
+        const QModelIndex index = indexAt(at);
+        if (index.isValid()) {
+            const QRect cell = visualRect(index);
+            HandlerGuard::run(
+                "librarian list press", [&] { taken = cellPress(index.row(), at.x() - cell.x(), at.y() - cell.y()); });
+        }
+    }
+    if (taken)
+        event->accept();
+    else
+        QListWidget::mousePressEvent(event);
+}
+
+void LibrarianList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        HandlerGuard::run("librarian list double click", [this] { doubleClicked(); });
 }
 
 void LibrarianList::startDrag(Qt::DropActions)

@@ -57,6 +57,18 @@ protected:
     // An accepted file, or an accepted program drag, lands.
     virtual void dropFile(const QString& path) = 0;
     virtual void dropPrograms(const QString& tag) = 0;
+    // The contextual (right) click at (x, y) of the list; true when it
+    // showed a menu and so takes the press.
+    virtual bool contextClick(int x, int y) = 0;
+    // A primary press at cell point (x, y) of a row; true takes the press
+    // from the list's own selection and drag handling.
+    virtual bool cellPress(int row, int x, int y);
+    // A primary double click.
+    virtual void doubleClicked() = 0;
+
+    // An inactive window disables its lists: their presses go nowhere.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -13,7 +13,6 @@
 #include "undo/SendPictureArtwork.h"
 #include "widgets/ProgramDragData.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -231,39 +230,4 @@ void ListBox_ProgLib_Class::announce()
 {
     if (ChangeCategory)
         ChangeCategory();
-}
-
-void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* event)
-{
-    if (!isEnabled()) {
-        event->accept();
-        return;
-    }
-    const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::RightButton) {
-        HandlerGuard::run("library list menu", [&] { PopUp(at.x(), at.y()); });
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        const QModelIndex index = indexAt(at);
-        bool taken = false;
-        if (index.isValid()) {
-            const QRect cell = visualRect(index);
-            HandlerGuard::run("library list send",
-                [&] { taken = Event_CellClick(index.row(), at.x() - cell.x(), at.y() - cell.y()); });
-        }
-        if (taken) {
-            event->accept();
-            return;
-        }
-    }
-    QListWidget::mousePressEvent(event);
-}
-
-void ListBox_ProgLib_Class::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        HandlerGuard::run("library list rename", [this] { RenameItem(); });
 }

@@ -90,8 +90,14 @@ protected:
     // "Obj_Program" and "Obj_Library" drags only: "Obj_Bank" fills no drag
     // list, so stale programs there never land.
     void dropPrograms(const QString& tag) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The list takes every contextual click, menu or not.
+    bool contextClick(int x, int y) override
+    {
+        PopUp(x, y);
+        return true;
+    }
+    bool cellPress(int row, int x, int y) override { return Event_CellClick(row, x, y); }
+    void doubleClicked() override { RenameItem(); }
 
 private:
     bool autoAudition() const { return isAUTO && isAUTO(); }

@@ -10,7 +10,6 @@
 #include "widgets/ProgramDragData.h"
 #include "widgets/ProgramListRows.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -119,30 +118,4 @@ void ListBox_Prog_Class::Action(int row)
     // The stored program sounds without becoming the editor's program.
     Declarations::ReceivedDataGuard sending;
     ZZZZZ::Send_Edit_Program(*slot, false);
-}
-
-void ListBox_Prog_Class::mousePressEvent(QMouseEvent* event)
-{
-    // The window disables the list while it is inactive: presses go nowhere.
-    if (!isEnabled()) {
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::RightButton) {
-        bool shown = false;
-        const QPoint at = event->position().toPoint();
-        HandlerGuard::run("bank list menu", [&] { shown = PopUp(at.x(), at.y()); });
-        if (shown) {
-            event->accept();
-            return;
-        }
-    }
-    QListWidget::mousePressEvent(event);
-}
-
-void ListBox_Prog_Class::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        HandlerGuard::run("bank list rename", [this] { EXE_RenameProgram(); });
 }

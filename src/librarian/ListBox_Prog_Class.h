@@ -55,8 +55,8 @@ protected:
     // The dragged programs are written from the current program on, whatever
     // row lies under the pointer, after a question.
     void dropPrograms(const QString& tag) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool contextClick(int x, int y) override { return PopUp(x, y); }
+    void doubleClicked() override { EXE_RenameProgram(); }
 
 private:
     void Event_Change();
