@@ -1,12 +1,20 @@
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/LibrarianText.h"
 
-#include "librarian/LibrarianListStyle.h"
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
+#include "model/Declarations.h"
+#include "model/EditorFlags.h"
+#include "model/InstrumentNumbers.h"
+#include "platform/HandlerGuard.h"
 #include "platform/PixelFont.h"
+#include "sysex/ZZZZZ.h"
+#include "transfer/RenameDialog.h"
+#include "undo/SendPictureArtwork.h"
+#include "widgets/ProgramDragData.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -14,13 +22,40 @@ using LibrarianText::latin1;
 
 namespace {
 
+constexpr const char* kLibraryFileExtension = ".qvm5_lib";
+
 constexpr QRgb kRowFill = 0x1C1D20;
 constexpr QRgb kSelectedFill = 0x0078D7;
 constexpr QRgb kNumber = 0xECB613;
 constexpr QRgb kName = 0xF4F4F4;
 constexpr QRgb kBottomLine = 0x8F8F8F;
 
-// A record's number and name on a dark strip.
+constexpr int kExpandedHeight = 48;
+// The send button of the expanded row, and its hit area (strict bounds).
+constexpr QPoint kExpandedSendAt { 240, 8 };
+constexpr double kExpandedHitLeft = 240;
+constexpr double kExpandedHitRight = 283;
+constexpr double kExpandedHitTop = 7;
+constexpr double kExpandedHitBottom = 23;
+// In the smaller rows the button stands this far in from the list's right
+// edge, centred on the row.
+constexpr int kSendFromRight = 80;
+constexpr int kHitFromRight = 37;
+constexpr int kSendHeight = 15;
+
+Library_Class* library()
+{
+    return NewLibrary_Module::PLIB.get();
+}
+
+std::int64_t currentCat()
+{
+    const Library_Class* lib = library();
+    return lib ? lib->Current_Cat : 0;
+}
+
+// A record's number and name on a dark strip, and the send button unless
+// the list auditions by selection.
 class RecordRowPainter : public QStyledItemDelegate {
 public:
     explicit RecordRowPainter(ListBox_ProgLib_Class& list)
@@ -33,16 +68,20 @@ public:
     {
         const QRect area = option.rect;
         const bool selected = (option.state & QStyle::State_Selected) != 0;
+        Library_Class* lib = library();
+        if (lib == nullptr) {
+            painter->fillRect(area, Qt::black);
+            return;
+        }
         painter->save();
-        painter->fillRect(area, QColor::fromRgb(selected ? kSelectedFill : kRowFill));
-        painter->setFont(PixelFont::system(12));
-        const int baseline = area.top() + std::min(15, area.height() - 4);
-        painter->setPen(QColor::fromRgb(kNumber));
-        PixelFont::drawAtBaseline(*painter, area.left() + 6, baseline, QString::number(index.row() + 1));
-        painter->setPen(QColor::fromRgb(kName));
-        PixelFont::drawAtBaseline(*painter, area.left() + 50, baseline, index.data().toString());
-        painter->setPen(QColor::fromRgb(kBottomLine));
-        painter->drawLine(area.left(), area.bottom(), area.right(), area.bottom());
+        painter->translate(area.topLeft());
+        paintRow(*painter, *lib, selected, index.row(), area.size());
+        if (!list_.isAUTO || !list_.isAUTO()) {
+            const int h = area.height();
+            const QPoint at = h == kExpandedHeight ? kExpandedSendAt
+                                                   : QPoint(list_.width() - kSendFromRight, (h - kSendHeight) / 2);
+            painter->drawImage(at, SendPictureArtwork::picture());
+        }
         painter->restore();
     }
 
@@ -52,35 +91,50 @@ public:
     }
 
 private:
+    static void paintRow(QPainter& g, Library_Class& lib, bool selected, int row, QSize size)
+    {
+        g.fillRect(QRect(QPoint(0, 0), size), QColor::fromRgb(selected ? kSelectedFill : kRowFill));
+        g.setFont(PixelFont::system(12));
+        const int baseline = std::min(15, size.height() - 4);
+        g.setPen(QColor::fromRgb(kNumber));
+        PixelFont::drawAtBaseline(g, 6, baseline, QString::number(row + 1));
+        g.setPen(QColor::fromRgb(kName));
+        PixelFont::drawAtBaseline(g, 60, baseline, latin1(lib.get_Name(lib.Current_Cat, row)));
+        g.setPen(QColor::fromRgb(kBottomLine));
+        g.drawLine(0, size.height() - 1, size.width(), size.height() - 1);
+    }
+
     ListBox_ProgLib_Class& list_;
 };
 
 } // namespace
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
-    : QListWidget(parent)
+    : LibrarianList(
+        parent, ProgramDragData::kLibraryTag, ProgramDragData::DropTarget::LibraryList, kLibraryFileExtension)
 {
     setItemDelegate(new RecordRowPainter(*this));
-    LibrarianListStyle::apply(*this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rowHeight_ = static_cast<int>(NewLibrary_Module::RowsHeight);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        HandlerGuard::run("library list selection", [this] {
+            const int row = ListIndex();
+            if (Declarations::GONOT != 1 && row >= 0 && count() > 0)
+                Change_LibSelection(row);
+        });
+    });
 }
 
-void ListBox_ProgLib_Class::setDefaultRowHeight(int height)
+void ListBox_ProgLib_Class::fun_DisplayCat(std::int64_t c)
 {
-    rowHeight_ = height;
-    doItemsLayout();
-}
-
-void ListBox_ProgLib_Class::RefreshMe()
-{
+    Library_Class* lib = library();
+    if (lib == nullptr)
+        return;
+    lib->Current_Cat = c;
     clear();
-    Library_Class* library = NewLibrary_Module::PLIB.get();
-    if (library) {
-        const std::int64_t c = library->Current_Cat;
-        for (std::int64_t k = 0; k < library->getCatSize(c); ++k)
-            addItem(latin1(library->get_Name(c, k)).trimmed());
-    }
+    const std::int64_t rows = lib->getCatSize(c);
+    // The rows carry no text: every row is painted from its record.
+    addItems(QStringList(static_cast<qsizetype>(rows), QString()));
+    setVisible(rows > 0);
     setHeight();
 }
 
@@ -89,7 +143,91 @@ void ListBox_ProgLib_Class::setHeight()
     const int rows = count() * rowHeight_ + kFrameAllowance;
     const int parentHeight = getParentHeight ? getParentHeight() : 0;
     const int cap = parentHeight - y() - kBottomMargin;
-    const bool capped = parentHeight > 0 && rows > cap;
+    const bool capped = parentHeight > 0 && rows >= cap;
     setVerticalScrollBarPolicy(capped ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     resize(width(), std::max(capped ? cap : rows, 0));
+}
+
+QString ListBox_ProgLib_Class::fun_getCatSizeString(std::int64_t c)
+{
+    const Library_Class* lib = library();
+    const std::int64_t n = lib ? lib->getCatSize(c) : 0;
+    return n == 0 ? QStringLiteral("-") : QStringLiteral("(%1)").arg(n);
+}
+
+bool ListBox_ProgLib_Class::Assert() const
+{
+    return count() > 0 && ListIndex() >= 0;
+}
+
+bool ListBox_ProgLib_Class::notAsserted(int row) const
+{
+    return row < 0 || count() == 0 || row >= count();
+}
+
+void ListBox_ProgLib_Class::audition(int row)
+{
+    const Library_Class* lib = library();
+    if (lib == nullptr || notAsserted(row))
+        return;
+    TZ_program program;
+    program.SetData(lib->getItem(row, lib->Current_Cat));
+    if (!program.OK())
+        return;
+    Declarations::ReceivedDataGuard sending;
+    ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
+}
+
+void ListBox_ProgLib_Class::Change_LibSelection(int row)
+{
+    if (autoAudition())
+        audition(row);
+}
+
+void ListBox_ProgLib_Class::send_LibSelection(int row)
+{
+    if (!autoAudition())
+        audition(row);
+}
+
+void ListBox_ProgLib_Class::SEND(int row)
+{
+    Library_Class* lib = library();
+    if (lib == nullptr || notAsserted(row))
+        return;
+    lib->SEND_Item(row, lib->Current_Cat);
+}
+
+bool ListBox_ProgLib_Class::sendButtonHit(double x, double y) const
+{
+    if (rowHeight_ == kExpandedHeight)
+        return kExpandedHitLeft < x && x < kExpandedHitRight && kExpandedHitTop < y && y < kExpandedHitBottom;
+    const double left = width() - kSendFromRight;
+    const double right = width() - kHitFromRight;
+    const double top = (rowHeight_ - kSendHeight) / 2.0;
+    return left < x && x < right && top < y && y < top + kSendHeight;
+}
+
+bool ListBox_ProgLib_Class::Event_CellClick(int row, int x, int y)
+{
+    if (notAsserted(row) || !sendButtonHit(x, y))
+        return false;
+    // Selecting auditions the row when "Auto Audition" is on; the send below
+    // then does nothing.
+    if (ListIndex() != row)
+        setListIndex(row);
+    send_LibSelection(ListIndex());
+    return true;
+}
+
+void ListBox_ProgLib_Class::RenameItem()
+{
+    if (Assert())
+        renwin().Set_RenameLib(currentCat(), ListIndex(), "LL");
+}
+
+void ListBox_ProgLib_Class::announce()
+{
+    if (ChangeCategory)
+        ChangeCategory();
 }

@@ -1,15 +1,21 @@
 #include "librarian/ListBox_Prog_Class.h"
 
-#include "librarian/LibrarianListStyle.h"
+#include "library/ProgramSelection.h"
 #include "library/core/LibraryGlobals.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
+#include "platform/HandlerGuard.h"
+#include "sysex/ZZZZZ.h"
+#include "widgets/ProgramDragData.h"
 #include "widgets/ProgramListRows.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
+
+constexpr const char* kBankFileExtension = ".qvm5_bank";
 
 // Paints each row whole with the row painter of its height; the selected
 // look covers the platform's own highlight.
@@ -58,26 +64,21 @@ private:
 } // namespace
 
 ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
-    : QListWidget(parent)
+    : LibrarianList(
+        parent, ProgramDragData::kProgramTag, ProgramDragData::DropTarget::LibrarianBankList, kBankFileExtension)
 {
     setItemDelegate(new BankRowPainter(*this));
-    LibrarianListStyle::apply(*this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::Box);
     setDefaultRowHeight(static_cast<int>(NewLibrary_Module::RowsHeight));
+    connect(this, &QListWidget::itemSelectionChanged, this,
+        [this] { HandlerGuard::run("bank list selection", [this] { Event_Change(); }); });
 }
 
 std::int64_t ListBox_Prog_Class::bank() const
 {
     const std::int64_t b = Program_Module::Cur_SBn;
     return b >= 0 && b < InstrumentNumbers::kBankCount ? b : 0;
-}
-
-void ListBox_Prog_Class::setDefaultRowHeight(int height)
-{
-    rowHeight_ = height;
-    // The items keep their size hints until they are laid out again.
-    doItemsLayout();
 }
 
 void ListBox_Prog_Class::RefreshMe()
@@ -91,12 +92,30 @@ void ListBox_Prog_Class::RefreshMe()
     viewport()->update();
 }
 
-void ListBox_Prog_Class::setListIndex(int row)
+void ListBox_Prog_Class::Event_Change()
 {
-    if (row < 0 || row >= count()) {
-        setCurrentRow(-1);
-        clearSelection();
+    // Every change auditions the lowest selected row, so extending a
+    // selection auditions that row again.
+    const int row = ListIndex();
+    if (Declarations::GONOT == 1 || row < 0)
+        return;
+    Action(row);
+}
+
+void ListBox_Prog_Class::Action(int row)
+{
+    if (row < 0 || count() == 0 || Declarations::GONOT == 1)
+        return;
+    Program_Module::Cur_SPr = row;
+    if (!isAUTO || !isAUTO()) {
+        NewLibrary_Module::SelectBankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
         return;
     }
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    const auto& slot
+        = Declaration_Module::QVM_PROG.at(static_cast<std::size_t>(bank())).at(static_cast<std::size_t>(row));
+    if (!slot || !slot->OK())
+        return;
+    // The stored program sounds without becoming the editor's program.
+    Declarations::ReceivedDataGuard sending;
+    ZZZZZ::Send_Edit_Program(*slot, false);
 }

@@ -49,6 +49,8 @@ public:
     // not write the file); true lets it reset the bank.
     bool Bank_Warning();
     void ResizeMe();
+    // A category name being typed is applied and its field hidden.
+    void CatText_Hide();
 
     // Window events, callable directly.
     void Event_Activate();
@@ -104,6 +106,12 @@ private:
     void Event_Open();
     void ButB_Changed(int index);
     void AutoLAA_Clicked();
+    // The Edit buttons: the bank's current program, or the library's selected
+    // record, to the edit buffer and the voice page.
+    void PushEdB_Changed();
+    void PushEdL_Changed();
+    void showVoicePage();
+    void but_Lib_AddCur_Changed();
 
     ZubBut* butBankLoad_ = nullptr;
     ZubBut* butBankSave_ = nullptr;

@@ -3,6 +3,8 @@
 #include "librarian/LibrarianText.h"
 #include "librarian/P_BANK.h"
 
+#include "editor/DI1_FunctionsModule.h"
+#include "editor/EditXWindow.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
@@ -13,8 +15,10 @@
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
 #include "model/SynthName.h"
+#include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
 #include "sysex/File_Manager.h"
+#include "transfer/ProgramMenus.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/ZubBut.h"
@@ -120,6 +124,7 @@ void P_BANKWindow::CreateControls()
     prgGrid_->setObjectName(QStringLiteral("PrgGrid"));
     prgGrid_->setGeometry(6, 87, 376, 434);
     prgGrid_->isAUTO = [this] { return autoBLD_->Value; };
+    prgGrid_->MouseEnter = [this] { CatText_Hide(); };
 
     arrowToLib_ = new ArrowButton(this);
     arrowToLib_->setObjectName(QStringLiteral("but_ARROW_toLib"));
@@ -181,6 +186,8 @@ void P_BANKWindow::CreateControls()
     libGrid_->setGeometry(686, 70, 324, 291);
     libGrid_->getParentHeight = [this] { return height(); };
     libGrid_->isAUTO = [this] { return autoLAA_->Value; };
+    libGrid_->ChangeCategory = [this] { DISPLAY_CATS(); };
+    libGrid_->MouseEnter = [this] { CatText_Hide(); };
 
     // Never moved into the content area: the user never sees it.
     arrowLibToCatx_ = new QPushButton(QStringLiteral(" "), this);
@@ -191,6 +198,19 @@ void P_BANKWindow::CreateControls()
     onClick(butBankSave_, "bank save", [] { NewLibrary_Module::ProgLib_Save_Bank(Program_Module::Cur_SBn); });
     onClick(butBankRec_, "bank receive", [] { NewLibrary_Module::ProgLib_Receive_Bank(Program_Module::Cur_SBn); });
     onClick(butBankTran_, "bank transmit", [] { NewLibrary_Module::ProgLib_Transmit_Bank(Program_Module::Cur_SBn); });
+    onClick(pushEdB_, "bank edit", [this] { PushEdB_Changed(); });
+    onClick(pushEdL_, "library edit", [this] { PushEdL_Changed(); });
+    onClick(butLibAddCur_, "add current program", [this] { but_Lib_AddCur_Changed(); });
+    onClick(butLibNew_, "new library", [this] { libGrid_->fun_New_Library(); });
+    onClick(butLibLoad_, "library load", [this] { libGrid_->Load_LibraryPrg_As(); });
+    onClick(butLibSave_, "library save", [] {
+        if (Library_Class* library = NewLibrary_Module::PLIB.get())
+            library->file_Save_Library_As(std::string());
+    });
+    onClick(butLibImport_, "library import", [this] { libGrid_->Load_LibraryPrg_Import_As(); });
+    QObject::connect(arrowLibToCatx_, &QPushButton::clicked, this, [this] {
+        HandlerGuard::run("move to category", [this] { libGrid_->fun_MoveFromCurCatToOtherCat(libGrid_->Cur_MoveTo); });
+    });
 }
 
 void P_BANKWindow::OpenControls()
@@ -235,7 +255,49 @@ void P_BANKWindow::DISPLAY_CATS()
     }
     for (CatBox_Class* box : catBox_)
         box->reDraw(false);
-    libGrid_->RefreshMe();
+    if (library)
+        libGrid_->fun_DisplayCat(library->Current_Cat);
+}
+
+void P_BANKWindow::CatText_Hide()
+{
+    // Naming a category in place arrives with the category boxes' rename.
+    if (catText_->isVisible())
+        catText_->hide();
+}
+
+void P_BANKWindow::showVoicePage()
+{
+    hide();
+    DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
+    // Emptied also when the voice page was in front already.
+    DI1_Module::UNDO_PAR.ResetTotal();
+    EditXWindow& main = EditX();
+    main.show();
+    main.raise();
+    main.activateWindow();
+}
+
+void P_BANKWindow::PushEdB_Changed()
+{
+    ModPop::ProgramListMenu(ModPop::kAuditionCurrent, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    showVoicePage();
+}
+
+void P_BANKWindow::PushEdL_Changed()
+{
+    const int row = libGrid_->ListIndex();
+    if (libGrid_->notAsserted(row))
+        return;
+    libGrid_->SEND(row);
+    showVoicePage();
+}
+
+void P_BANKWindow::but_Lib_AddCur_Changed()
+{
+    Library_Class* library = NewLibrary_Module::PLIB.get();
+    if (library && Declaration_Module::EVL_EDIT.Data)
+        libGrid_->fun_Add_Program(*Declaration_Module::EVL_EDIT.Data, library->Current_Cat);
 }
 
 bool P_BANKWindow::Bank_Warning()
