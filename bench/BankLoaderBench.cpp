@@ -53,7 +53,7 @@ static void BM_BankLoaderTenBanksAndOneSent(benchmark::State& state)
         loader.button_Source(4);
         loader.button_Destination(4);
         loader.PushSend_Action();
-        benchmark::DoNotOptimize(loader.LDbank());
+        benchmark::DoNotOptimize(loader.destin_Bank);
         delete &loader;
     }
     ModalShow::install(previous);
