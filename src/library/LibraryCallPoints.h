@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/TZ_program.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +37,10 @@ inline std::function<void(std::int64_t number)> showReceiveWindow;
 // save, load, initialise), for a context click on a program row: the slot's
 // name as stored, its bank and its program number.
 inline std::function<void(const std::string& name, std::int64_t bank, std::int64_t program)> programContextMenu;
+
+// Program `slot` of bank `bank` as the Bank Loader lists it, for copies to
+// the library clipboard; none without the window or for a slot without a
+// valid program.
+inline std::function<std::optional<TZ_program>(std::int64_t bank, std::int64_t slot)> loaderProgram;
 
 } // namespace LibraryCallPoints

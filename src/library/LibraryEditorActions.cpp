@@ -1,6 +1,7 @@
 #include "library/LibraryEditorActions.h"
 
 #include "library/BankCommands.h"
+#include "library/LibraryCallPoints.h"
 #include "library/ProgramSelection.h"
 
 #include "model/Declaration_Module.h"
@@ -138,7 +139,10 @@ std::optional<TZ_program> LibraryEditorActions::snapshot(std::int64_t row)
 
 std::optional<TZ_program> LibraryEditorActions::loaderProgram(std::int64_t bank, std::int64_t row)
 {
-    ErrorReport::failed("bank " + std::to_string(bank) + ", row " + std::to_string(row) + " was not copied",
-        "the Bank Loader's transfer banks are not there yet");
-    return std::nullopt;
+    if (!LibraryCallPoints::loaderProgram) {
+        ErrorReport::failed("bank " + std::to_string(bank) + ", row " + std::to_string(row) + " was not copied",
+            "the Bank Loader is not available");
+        return std::nullopt;
+    }
+    return LibraryCallPoints::loaderProgram(bank, row);
 }

@@ -1,8 +1,28 @@
 #include "sysex/BankLoaderLink.h"
 
-#include "sysex/BankLoaderStandIn.h"
+#include "platform/core/ErrorReport.h"
+
+#include <string>
 
 namespace {
+
+constexpr const char* kNoBankLoader = "the Bank Loader is not available";
+
+// Without the window nothing can show the banks, so nothing is loaded: the
+// editor's banks are never the place a bank-level file goes.
+class NoBankLoader : public BankLoaderLink {
+public:
+    void Load_BanksToBanks(std::string_view data, const std::string& title, std::int64_t) override
+    {
+        ErrorReport::failed(
+            std::to_string(data.size()) + " bytes of banks from \"" + title + "\" were not loaded", kNoBankLoader);
+    }
+
+    void Load_SysexToBanks(const std::string& title, std::int64_t) override
+    {
+        ErrorReport::failed("the programs of \"" + title + "\" were not loaded", kNoBankLoader);
+    }
+};
 
 BankLoaderLink* installed = nullptr;
 
@@ -13,7 +33,8 @@ BankLoaderLink& BankLoaderLink::current()
     if (installed != nullptr) {
         return *installed;
     }
-    return BankLoaderStandIn::instance();
+    static NoBankLoader none;
+    return none;
 }
 
 BankLoaderLink* BankLoaderLink::install(BankLoaderLink* loader)

@@ -6,9 +6,9 @@
 
 // The Bank Loader as the file readers see it: a window of ten transfer banks
 // that bank-level files are loaded into, from which the user moves programs
-// on. Loading into it never changes the editor's banks. The window installs
-// itself while it exists; until then a stand-in records what would have been
-// loaded (BankLoaderStandIn).
+// on. Loading into it never changes the editor's banks. The transfer windows
+// install the real one at start-up; until then a load writes one line to
+// standard error and loads nothing.
 class BankLoaderLink {
 public:
     virtual ~BankLoaderLink() = default;
@@ -23,9 +23,9 @@ public:
     // (RUD_FileL_Module::SysexCol), 1178- and 1184-byte ones alike.
     virtual void Load_SysexToBanks(const std::string& title, std::int64_t bank) = 0;
 
-    // The Bank Loader in use: the installed window, or the stand-in.
+    // The Bank Loader in use: the installed one, or one that loads nothing.
     static BankLoaderLink& current();
-    // Installs a Bank Loader (nullptr: the stand-in again) and returns the
-    // one it replaces.
+    // Installs a Bank Loader (nullptr: none again) and returns the one it
+    // replaces.
     static BankLoaderLink* install(BankLoaderLink* loader);
 };

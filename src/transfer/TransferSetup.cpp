@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "sysex/EditBufferActionCallPoints.h"
+#include "transfer/BankLoaderSetup.h"
 #include "transfer/ProgramMenus.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/TransmitWindow.h"
@@ -133,6 +134,7 @@ void connect()
     connectLibrary();
     registerProgramCommands();
     connectProgramDialogs();
+    BankLoaderSetup::connect();
 }
 
 } // namespace TransferSetup

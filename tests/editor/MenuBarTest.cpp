@@ -400,8 +400,9 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
     for (const char* name : { "ProgramLoadSingleProgram", "ProgramSaveSingleProgram", "EditPasteProgram",
              "EditCopyProgram", "EditWriteProgram", "EditRenameProgram", "EditInitializeProgram" })
         disabled.push_back(&item(name));
-    // The bank receive and transmit items wait for the transfer folder's
-    // registrations, which this window is made without.
+    // The bank load, receive and transmit items, like the two loads above,
+    // wait for the transfer folder's registrations (the Bank Loader's among
+    // them), which this window is made without.
     for (const char* family : { "Load_ProgramBank", "Receive_ProgramBank", "Transmit_ProgramBank" }) {
         for (std::int64_t index = 0; index < 10; ++index)
             disabled.push_back(&item(family, index));

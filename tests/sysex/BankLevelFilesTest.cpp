@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
+#include "RecordingBankLoader.h"
 #include "SysexTestFixture.h"
 #include "model/Declaration_Module.h"
-#include "sysex/BankLoaderStandIn.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/formats/AllBanksSysexLayout.h"
@@ -10,19 +10,17 @@
 
 using namespace FileTestSupport;
 using Declaration_Module::QVM_PROG;
-using Call = BankLoaderStandIn::Call;
+using Call = RecordingBankLoader::Call;
 
 namespace {
 
 class BankLevelFiles : public SysexTest {
 protected:
-    BankLevelFiles()
-    {
-        BankLoaderStandIn::instance().clear();
-        RUD_FileL_Module::FILEMANFileName = "/home/user/All Banks.qvm5_synth";
-    }
+    BankLevelFiles() { RUD_FileL_Module::FILEMANFileName = "/home/user/All Banks.qvm5_synth"; }
 
-    static const std::vector<Call>& loads() { return BankLoaderStandIn::instance().calls(); }
+    const std::vector<Call>& loads() const { return bankLoader.calls(); }
+
+    RecordingBankLoader bankLoader;
 };
 
 std::string hex(std::initializer_list<int> values)
@@ -141,7 +139,7 @@ TEST_F(BankLevelFiles, AProgramMessageAfterOthersOpensTheBankLoaderOnTheSplit)
     // an F0 as a file holds it.
     const std::string cut = "\xF0" + write.substr(7);
     for (const std::string& program : { write, cut }) {
-        BankLoaderStandIn::instance().clear();
+        bankLoader.clear();
         const std::string file = hex({ 0xF0, 0x7E, 0xF7 }) + "junk" + SysexMessages::editBufferRequest() + program;
         EXPECT_TRUE(RUD_FileL_Module::LoadSysexFileToBanks(file)) << program.size();
         ASSERT_EQ(loads().size(), 1u);

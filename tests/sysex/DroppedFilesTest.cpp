@@ -1,6 +1,6 @@
 #include "FileFrontEndFixture.h"
+#include "RecordingBankLoader.h"
 #include "model/Declaration_Module.h"
-#include "sysex/BankLoaderStandIn.h"
 #include "sysex/File_Manager.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/formats/SysexMessages.h"
@@ -13,7 +13,7 @@
 using namespace FileTestSupport;
 using Declaration_Module::EVL_EDIT;
 using Declaration_Module::QVM_PROG;
-using Call = BankLoaderStandIn::Call;
+using Call = RecordingBankLoader::Call;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(DroppedFiles, FilesOfAnotherKindOrTargetAreIgnoredSilently)
     EXPECT_EQ(*EVL_EDIT.Data, before);
     EXPECT_TRUE(sentMessages().empty());
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
     EXPECT_TRUE(prompts->shown().empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(DroppedFiles, ARefusedFileIsNamedOnceWithItsReasonAndNotTaken)
     EXPECT_EQ(bankImages(2), banks);
     EXPECT_TRUE(sentMessages().empty());
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
 }
 
 TEST_F(DroppedFiles, ABankFileReplacesTheLibrariansBankSlotBySlotWithoutAsking)
@@ -198,7 +198,7 @@ TEST_F(DroppedFiles, AnAllBanksFileOnTheBankListsOpensTheBankLoaderUnderItsPath)
 
     EXPECT_TRUE(File_Manager::Drop_File(pathText("All.qvm5_synth"), "AllData", 0));
     EXPECT_EQ(RUD_FileL_Module::FILEMANFileName, pathText("All.qvm5_synth"));
-    const std::vector<Call>& loads = BankLoaderStandIn::instance().calls();
+    const std::vector<Call>& loads = bankLoader.calls();
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].title, pathText("All.qvm5_synth"));
     EXPECT_EQ(loads[0].data, file.substr(13, 506880));

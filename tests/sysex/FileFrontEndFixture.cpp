@@ -1,7 +1,7 @@
 #include "FileFrontEndFixture.h"
 
+#include "RecordingBankLoader.h"
 #include "app/shared/DOZ_FileTypes.h"
-#include "sysex/BankLoaderStandIn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,6 @@
 FileFrontEndTest::FileFrontEndTest()
 {
     DOZ_FileTypes::_Initialize();
-    BankLoaderStandIn::instance().clear();
     EXPECT_TRUE(dir.isValid());
 }
 

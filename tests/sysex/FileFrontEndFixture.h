@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileTestSupport.h"
+#include "RecordingBankLoader.h"
 #include "SysexTestFixture.h"
 
 #include <QString>
@@ -9,8 +10,8 @@
 #include <string>
 
 // The SysEx fixture with the document file types created, an empty folder
-// for the files a test chooses, writes or drops, and the Bank Loader and
-// phantom stand-ins emptied.
+// for the files a test chooses, writes or drops, the phantom stand-in
+// emptied and a Bank Loader that records its loads.
 class FileFrontEndTest : public SysexTest {
 protected:
     FileFrontEndTest();
@@ -24,4 +25,5 @@ protected:
     bool exists(const QString& name) const;
 
     QTemporaryDir dir;
+    RecordingBankLoader bankLoader;
 };

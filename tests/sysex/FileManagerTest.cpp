@@ -1,6 +1,6 @@
 #include "FileFrontEndFixture.h"
+#include "RecordingBankLoader.h"
 #include "model/Declaration_Module.h"
-#include "sysex/BankLoaderStandIn.h"
 #include "sysex/File_Manager.h"
 #include "sysex/ZZZZZ.h"
 #include "sysex/formats/RUD_Zip.h"
@@ -15,7 +15,7 @@
 using namespace FileTestSupport;
 using Declaration_Module::EVL_EDIT;
 using Declaration_Module::QVM_PROG;
-using Call = BankLoaderStandIn::Call;
+using Call = RecordingBankLoader::Call;
 
 namespace {
 
@@ -228,7 +228,7 @@ TEST_F(FileManager, ABankFileOfNinetyNineProgramsOpensTheBankLoader)
 
     EXPECT_TRUE(File_Manager::Load_Single_Bank_As(8));
 
-    const std::vector<Call>& loads = BankLoaderStandIn::instance().calls();
+    const std::vector<Call>& loads = bankLoader.calls();
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].kind, Call::Kind::BanksToBanks);
     EXPECT_EQ(loads[0].data, joined(images));
@@ -272,7 +272,7 @@ TEST_F(FileManager, ABankFileThatIsNotNinetyNineProgramsLoadsNothing)
         prompts->expectOpenFile(path("b.qvm5_bank"));
         EXPECT_FALSE(File_Manager::Load_Single_Bank_As(0)) << content.size();
     }
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
     EXPECT_TRUE(prompts->allShown());
 }
 
@@ -308,7 +308,7 @@ TEST_F(FileManager, AChosenFileLargerThanItsKindOrNoRegularFileIsNamedAndNotRead
         testing::internal::GetCapturedStderr();
     }
     EXPECT_TRUE(prompts->allShown());
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
     EXPECT_EQ(*EVL_EDIT.Data, before);
     EXPECT_TRUE(sentMessages().empty());
     std::vector<Image> after;
@@ -330,5 +330,5 @@ TEST_F(FileManager, AChosenFileThatCannotBeReadIsNamedToTheUser)
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
     ASSERT_EQ(prompts->shown().size(), 2u);
     EXPECT_TRUE(prompts->shown()[1].text.startsWith("\"" + path("folder.qvm5_bank") + "\" could not be read: "));
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
 }

@@ -1,5 +1,5 @@
 #include "FileFrontEndFixture.h"
-#include "sysex/BankLoaderStandIn.h"
+#include "RecordingBankLoader.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/Files_Module.h"
 #include "sysex/RUD_FileL_Module.h"
@@ -10,7 +10,7 @@
 #include <QFile>
 
 using namespace FileTestSupport;
-using Call = BankLoaderStandIn::Call;
+using Call = RecordingBankLoader::Call;
 
 namespace {
 
@@ -73,11 +73,11 @@ TEST_F(TypeCodeFiles, RawSysexGoesWhereTheDestinationSaysAndStaysForTheCaller)
     for (const Case& c : cases) {
         prompts->expectOpenFile(path("raw.syx"));
         Files_Module::F_LOAD(15, "", c.destination);
-        EXPECT_EQ(BankLoaderStandIn::instance().calls().size(), c.bankLoads) << c.destination;
+        EXPECT_EQ(bankLoader.calls().size(), c.bankLoads) << c.destination;
         EXPECT_EQ(imported.size(), c.libraryImports) << c.destination;
         EXPECT_EQ(Files_Module::FILEMANData, file) << c.destination;
     }
-    const Call& load = BankLoaderStandIn::instance().calls().front();
+    const Call& load = bankLoader.calls().front();
     EXPECT_EQ(load.kind, Call::Kind::SysexToBanks);
     EXPECT_EQ(load.title, pathText("raw.syx"));
     ASSERT_EQ(load.messages.size(), 2u);
@@ -103,7 +103,7 @@ TEST_F(TypeCodeFiles, ACancelledDialogOrAnUnknownCodeLoadsNothing)
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
     EXPECT_NE(errors.find("code 7"), std::string::npos) << errors;
 
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
     EXPECT_EQ(prompts->shown().size(), 1u);
 }
 
@@ -117,7 +117,7 @@ TEST_F(TypeCodeFiles, AFileThatCannotBeReadIsNamedToTheUser)
 
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Files_Module::FILEMANData, std::nullopt);
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
     ASSERT_EQ(prompts->shown().size(), 2u);
     const QString message = prompts->shown()[1].text;
     EXPECT_TRUE(message.startsWith("\"" + path("folder.qvm5_synth") + "\" could not be read: "))
@@ -159,7 +159,7 @@ TEST_F(TypeCodeFiles, AFileLargerThanItsTypeAllowsIsNamedWithItsSizeAndNotRead)
             "\"" + path(c.name) + "\" was not loaded: it is " + QString::number(c.size) + " bytes, more than the "))
             << message.toStdString();
     }
-    EXPECT_TRUE(BankLoaderStandIn::instance().calls().empty());
+    EXPECT_TRUE(bankLoader.calls().empty());
     EXPECT_EQ(Seq_Module::SEQ_COL_count, 0);
 
     // The largest valid all-banks file is read.
@@ -169,7 +169,7 @@ TEST_F(TypeCodeFiles, AFileLargerThanItsTypeAllowsIsNamedWithItsSizeAndNotRead)
     put("all.qvm5_synth", all);
     prompts->expectOpenFile(path("all.qvm5_synth"));
     Files_Module::F_LOAD(6);
-    EXPECT_EQ(BankLoaderStandIn::instance().calls().size(), 1u);
+    EXPECT_EQ(bankLoader.calls().size(), 1u);
     EXPECT_TRUE(prompts->allShown());
 }
 

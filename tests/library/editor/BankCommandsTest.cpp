@@ -1,6 +1,7 @@
 // The librarian's bank commands and queue builders: what they hand to the
 // file manager, the Bank Loader and the transfer windows.
 #include "library/BankCommands.h"
+#include "RecordingBankLoader.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
 #include "app/shared/DOZ_FileTypes.h"
@@ -9,7 +10,6 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "sysex/BankLoaderStandIn.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/formats/DefaultBanks.h"
@@ -62,7 +62,6 @@ protected:
         Declarations::BuildHeader();
         RUD_Format::Q_BANK_SYX.emplace();
         DOZ_FileTypes::_Initialize();
-        BankLoaderStandIn::instance().clear();
         LibraryCallPoints::initializeProgramsInBank
             = [this](std::int64_t bank, const std::string& line1, const std::string& line2,
                   const std::vector<std::int64_t>& slotList) {
@@ -104,6 +103,7 @@ protected:
 
     ScriptedPrompts prompts;
     std::vector<std::string> calls;
+    RecordingBankLoader bankLoader;
 };
 
 TEST_F(BankCommands, FileCommandsGoThroughTheFileManagersDialogs)
@@ -137,7 +137,7 @@ TEST_F(BankCommands, FileCommandsGoThroughTheFileManagersDialogs)
 TEST_F(BankCommands, FactoryPresetsOpenTheBankLoaderOnTheFiveDefaultBanks)
 {
     NewLibrary_Module::ProgLib_Load_Factory_Presets();
-    const auto& loads = BankLoaderStandIn::instance().calls();
+    const auto& loads = bankLoader.calls();
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].title, "Factory Presets");
     EXPECT_EQ(loads[0].bank, 5);
