@@ -192,8 +192,11 @@ void PhantomListView::editName(int row)
                     nameEdited(row);
             });
         });
-        // The cell is an ordinary one again when its editor goes.
-        connect(editor, &QObject::destroyed, this, [this] { adapter_->editRow = -1; });
+        // The cell is an ordinary one again when its editor goes. The editor
+        // can go while the view itself is being destroyed, so the adapter,
+        // not the view, receives this.
+        PhantomTableAdapter* adapter = adapter_;
+        connect(editor, &QObject::destroyed, adapter, [adapter] { adapter->editRow = -1; });
     }
 }
 

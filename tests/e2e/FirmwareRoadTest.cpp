@@ -6,6 +6,7 @@
 #include "transfer/ModalShow.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -51,7 +52,9 @@ TEST_F(FirmwareRoad, AnUpdateReachesTheInstrumentByteForByteAndNothingElse)
             return;
         }
         static_cast<OsUpdateTransfer&>(dialog).StartCom().click();
-        closed = waitFor([&] { return !dialog.isVisible(); }, kUpdateWaitMs);
+        // The window is deleted once it has closed, maybe while this waits.
+        const QPointer<QDialog> window(&dialog);
+        closed = waitFor([&] { return !window || !window->isVisible(); }, kUpdateWaitMs);
     });
     EXPECT_EQ(MenuHandlers::registered().invoke(u"Help_OSUpdate"), std::optional<bool>(false));
     ModalShow::install(previous);

@@ -1,6 +1,6 @@
 // The main window's menu against the instrument: the current program both
-// ways, by shortcut and by a click on the menu, and an item whose command is
-// not part of the editor yet, which stays quiet.
+// ways, by shortcut and by a click on the menu, and a file load whose choice
+// is cancelled, which stays quiet.
 #include "EndToEndTest.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuEdit.h"
@@ -111,10 +111,11 @@ TEST_F(MenuRoad, SingleProgramCommandsOpenTheirDialogsAndInitialiseTheEditBuffer
     EXPECT_EQ(editorEditBuffer(), DefaultProgram::image());
 }
 
-TEST_F(MenuRoad, AnItemWhoseCommandIsNotHereYetSendsNothing)
+TEST_F(MenuRoad, ALoadWhoseFileChoiceIsCancelledSendsNothing)
 {
     QAction& loadSysex = item("FileLoadSysexFile");
-    EXPECT_FALSE(loadSysex.isEnabled());
+    EXPECT_TRUE(loadSysex.isEnabled());
+    prompts->expectOpenFile(std::nullopt);
     loadSysex.trigger();
     EXPECT_TRUE(receivedBeforeMarker().empty());
 }
