@@ -5,13 +5,13 @@
 // one 1024-byte image, the split never holds more bytes than it was given,
 // and what a reader took in writes back out as it came.
 
+#include "RecordingBankLoader.h"
 #include "common/ClosingPrompts.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
 #include "model/ProgramImageCheck.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
-#include "sysex/BankLoaderStandIn.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
@@ -28,6 +28,14 @@
 #include <string_view>
 
 namespace {
+
+// Stands in for the Bank Loader window for the whole run: the readers only
+// hand it what they found.
+RecordingBankLoader& bankLoader()
+{
+    static RecordingBankLoader loader;
+    return loader;
+}
 
 constexpr std::size_t kImageSize = 1024;
 
@@ -117,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
-    BankLoaderStandIn::instance().clear();
+    bankLoader().clear();
     QSnapShots::SnapPrg.clear();
     QSnapShots::SnapPrgCount = 0;
     Seq_Module::SEQ_COL.clear();
@@ -152,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case kAllBanks: {
         const bool opened = RUD_FileL_Module::Load_Synth_All(content);
-        const auto& calls = BankLoaderStandIn::instance().calls();
+        const auto& calls = bankLoader().calls();
         require(calls.size() == (opened ? 1u : 0u));
         require(!opened || calls[0].data.size() == 506880);
         checkBanks();
@@ -168,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(static_cast<std::size_t>(found) == RUD_FileL_Module::SysexCol->size());
         require(bytes <= content.size());
         const bool opened = RUD_FileL_Module::LoadSysexFileToBanks(content);
-        require(BankLoaderStandIn::instance().calls().size() == (opened ? 1u : 0u));
+        require(bankLoader().calls().size() == (opened ? 1u : 0u));
         break;
     }
     case kSingleProgram: {

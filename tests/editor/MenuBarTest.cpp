@@ -389,9 +389,9 @@ TEST_F(MenuBar, EachShortcutRunsItsItemExactlyOnceWhileTheWindowIsActive)
 
 TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
 {
-    const QStringList notHere = { "FileLoadAllVov2Data", "FileLoadSysexFile", "FileVov208BankManagerLibrarian",
-        "FilePhantomBanks", "ReceiveBankAllBanks", "TransmitBankAllBanks", "SnapShotViewSnapShots",
-        "OptionsVPiano", "OptionsXYPad" };
+    const QStringList notHere
+        = { "FileLoadAllVov2Data", "FileLoadSysexFile", "FileVov208BankManagerLibrarian", "FilePhantomBanks",
+              "ReceiveBankAllBanks", "TransmitBankAllBanks", "SnapShotViewSnapShots", "OptionsVPiano", "OptionsXYPad" };
     std::vector<QAction*> disabled;
     for (const QString& name : notHere)
         disabled.push_back(&item(name));
@@ -415,6 +415,9 @@ TEST_F(MenuBar, ItemsWithoutACommandHereArePresentDisabledAndRunNothing)
         disabled.push_back(&item(templates));
 
     activate();
+    // Start-up registers the patch maker's item, which is enabled with the rest.
+    registerCommand("SoundGeneratorsPatchMaker", [] {});
+    emit qobject_cast<QMenu*>(item("SoundGeneratorsPatchMaker").parent())->aboutToShow();
     const std::int64_t page = Display_Type;
     for (QAction* action : disabled) {
         SCOPED_TRACE(action->objectName().toStdString() + " " + action->text().toStdString());

@@ -13,6 +13,7 @@
 #include "widgets/ZubGridCont.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -137,6 +138,25 @@ TZ_program* GeneratorPicker::chosenProgram() const
         return nullptr;
     return Declaration_Module::QVM_PROG[static_cast<std::size_t>(slot->bank)][static_cast<std::size_t>(slot->program)]
         .get();
+}
+
+void GeneratorPicker::showChoice(int row)
+{
+    grid_->Row = row;
+    scrollChoiceIntoView();
+}
+
+void GeneratorPicker::scrollChoiceIntoView()
+{
+    const int last = grid_->scrollVisible ? grid_->Max : 0;
+    int top = std::min(grid_->Value, last);
+    const int row = grid_->Row;
+    const int visible = grid_->visibleRows();
+    // A chosen row out of view comes to the top, as far as the list allows.
+    if (choice() && visible >= 1 && (row < top || row >= top + visible))
+        top = std::min(row, last);
+    if (top != grid_->Value)
+        grid_->SetPosition(top);
 }
 
 QString GeneratorPicker::GetCaption(int row, int column) const

@@ -65,6 +65,11 @@ public:
     std::optional<Slot> choice() const;
     // The program in the chosen slot, or null.
     TZ_program* chosenProgram() const;
+    // Makes the row the choice without the grid's change event, and shows it.
+    void showChoice(int row);
+    // Scrolls the grid, after a choice or a change of its height, so that
+    // the chosen row shows and no position past the last one is left.
+    void scrollChoiceIntoView();
 
     // Raised for a row choice within the list (the morpher's pages rebuild).
     std::function<void()> Chosen;

@@ -2,46 +2,61 @@
 
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFilters_cont.h"
+#include "performance/PadControl.h"
 #include "sysex/FileProblemReport.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace GeneratorSettingsFile {
 
 namespace {
 
-std::optional<GeneratorEngineLink::WriteResult> write(GenFilters_cont* panel, std::int64_t code)
+GeneratParClass* engineOf(const PageParts& page)
 {
-    GeneratParClass* engine = panel ? panel->GEN_OBJ.get() : nullptr;
+    return page.panel ? page.panel->GEN_OBJ.get() : nullptr;
+}
+
+std::optional<GeneratorEngineLink::WriteResult> write(const PageParts& page, std::int64_t code)
+{
+    GeneratParClass* engine = engineOf(page);
     if (!engine || !engine->Pref_Loaded)
         return std::nullopt;
-    // The pad's record joins GF_PADSET here once the page has a pad.
+    if (page.pad) {
+        const std::vector<std::uint8_t> record = page.pad->SavePad();
+        engine->GF_PADSET.fill(0);
+        std::copy_n(record.begin(), std::min(record.size(), engine->GF_PADSET.size()), engine->GF_PADSET.begin());
+    }
     return engine->File_Save_Instance(code);
 }
 
 } // namespace
 
-void loadOnce(GenFilters_cont& panel, std::int64_t code)
+void loadOnce(PageParts page, std::int64_t code)
 {
-    GeneratParClass* engine = panel.GEN_OBJ.get();
+    GeneratParClass* engine = engineOf(page);
     if (!engine || engine->Pref_Loaded)
         return;
     // Loaded or not, the run tries once.
-    if (engine->File_Load_Instance(code))
-        panel.LoadPref();
+    if (engine->File_Load_Instance(code)) {
+        page.panel->LoadPref();
+        if (page.pad)
+            page.pad->LoadPad(std::vector<std::uint8_t>(engine->GF_PADSET.begin(), engine->GF_PADSET.end()));
+    }
     engine->Pref_Loaded = true;
 }
 
-void saveOnLeaving(GenFilters_cont* panel, std::int64_t code)
+void saveOnLeaving(PageParts page, std::int64_t code)
 {
-    const std::optional<GeneratorEngineLink::WriteResult> written = write(panel, code);
+    const std::optional<GeneratorEngineLink::WriteResult> written = write(page, code);
     if (written && !written->ok)
         FileProblemReport::notSaved(GeneratParClass::settingsFileName(code), written->error);
 }
 
-QuitSaves::Outcome saveAtQuit(GenFilters_cont* panel, std::int64_t code)
+QuitSaves::Outcome saveAtQuit(PageParts page, std::int64_t code)
 {
-    const std::optional<GeneratorEngineLink::WriteResult> written = write(panel, code);
+    const std::optional<GeneratorEngineLink::WriteResult> written = write(page, code);
     if (!written)
         return { {}, FileWriteResult::success() };
     return { QString::fromStdString(GeneratParClass::settingsFileName(code)),

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class GenFilters_cont;
+class PadControl;
 
 // The settings file of a generator page (its exclusion flags, lamps and pad
 // record), kept by the page's exclusion panel's engine: read once a run when
@@ -12,13 +13,20 @@ class GenFilters_cont;
 // it was read.
 namespace GeneratorSettingsFile {
 
+// The page's parts the file is kept from: its exclusion panel and its pad.
+struct PageParts {
+    GenFilters_cont* panel = nullptr;
+    PadControl* pad = nullptr;
+};
+
 // Reads the file of the page code the first time of the run and shows what
-// it held on the panel; later calls do nothing.
-void loadOnce(GenFilters_cont& panel, std::int64_t code);
-// Writes the file when it was read this run; a failure is shown.
-void saveOnLeaving(GenFilters_cont* panel, std::int64_t code);
+// it held on the panel and the pad; later calls do nothing.
+void loadOnce(PageParts page, std::int64_t code);
+// Writes the file, with the pad's current record, when it was read this
+// run; a failure is shown.
+void saveOnLeaving(PageParts page, std::int64_t code);
 // The quit sequence's save: nothing to write (and success) until the file
 // was read this run.
-QuitSaves::Outcome saveAtQuit(GenFilters_cont* panel, std::int64_t code);
+QuitSaves::Outcome saveAtQuit(PageParts page, std::int64_t code);
 
 } // namespace GeneratorSettingsFile

@@ -15,10 +15,12 @@ namespace {
 
 constexpr std::int64_t kCode = GeneratParClass::kGeneticsCode;
 
-GenFilters_cont* panel()
+GeneratorSettingsFile::PageParts parts()
 {
     SndMutCont* genetics = page();
-    return genetics ? &genetics->GFT() : nullptr;
+    if (!genetics)
+        return {};
+    return { &genetics->GFT(), &genetics->PadC() };
 }
 
 } // namespace
@@ -50,13 +52,13 @@ void showGenerator()
         genetics->OpenMe();
     genetics->setBounds(DI1_FunctionsModule::Edit_Left(), DI1_FunctionsModule::Edit_Top(),
         DI1_FunctionsModule::Edit_Width(), DI1_FunctionsModule::Edit_Height());
-    GeneratorSettingsFile::loadOnce(genetics->GFT(), kCode);
+    GeneratorSettingsFile::loadOnce(parts(), kCode);
     genetics->setVisible(true);
 }
 
 void hideGenerator()
 {
-    GeneratorSettingsFile::saveOnLeaving(panel(), kCode);
+    GeneratorSettingsFile::saveOnLeaving(parts(), kCode);
 }
 
 void quitWithFocus()
@@ -69,7 +71,7 @@ void quitWithFocus()
 
 QuitSaves::Outcome saveSettings()
 {
-    return GeneratorSettingsFile::saveAtQuit(panel(), kCode);
+    return GeneratorSettingsFile::saveAtQuit(parts(), kCode);
 }
 
 } // namespace GeneticsPageSetup

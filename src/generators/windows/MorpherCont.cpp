@@ -13,6 +13,7 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramPlaceTexts.h"
+#include "performance/PadControl.h"
 #include "platform/PixelFont.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/Back_Module.h"
@@ -35,6 +36,7 @@ constexpr QRect kWrite { 514, 176, 92, 16 };
 constexpr QRect kResetA { 148, 245, 78, 16 };
 constexpr QRect kResetB { 552, 245, 72, 16 };
 constexpr QRect kPanel { 659, 5, 383, 620 };
+constexpr QRect kPad { 226, 271, 184, 361 };
 constexpr int kSliderHorizontal = 1;
 constexpr int kSliderLargeChange = 10;
 
@@ -85,6 +87,7 @@ MorpherCont::MorpherCont(QWidget* parent)
     , resetM_(new LedCheckClass(this))
     , resetD_(new LedCheckClass(this))
     , gft_(new GenFilters_cont(this))
+    , pad_(new PadControl(this))
 {
     resize(kDesignWidth, kDesignHeight);
     setFocusPolicy(Qt::ClickFocus);
@@ -120,6 +123,7 @@ MorpherCont::MorpherCont(QWidget* parent)
     resetD_->setGeometry(kResetB);
     gft_->setGeometry(kPanel);
     gft_->Changed = [this] { GFT_Changed(); };
+    pad_->setGeometry(kPad);
 
     pickerA_.Chosen = [this] { PrGA_ValueChanged(); };
     pickerB_.Chosen = [this] { PrGB_ValueChanged(); };
@@ -180,14 +184,13 @@ void MorpherCont::OpenMe()
     SetMorphPreset(kStartBank, kStartRowA, kStartBank, kStartRowB, kStartPercent, kStartPadPreset);
 }
 
-void MorpherCont::SetMorphPreset(
-    std::int64_t bankA, int rowA, std::int64_t bankB, int rowB, int percent, int /*padPreset*/)
+void MorpherCont::SetMorphPreset(std::int64_t bankA, int rowA, std::int64_t bankB, int rowB, int percent, int padPreset)
 {
     Bank_Module::Populate_Bank(bankA, PrGA());
     Bank_Module::Populate_Bank(bankB, PrGB());
     // Chosen without the lists' own change events.
-    PrGA().Row = rowA;
-    PrGB().Row = rowB;
+    pickerA_.showChoice(rowA);
+    pickerB_.showChoice(rowB);
     SetPrograms(0);
     if (scr_->Value != percent) {
         scr_->SetPosition(percent);
@@ -195,7 +198,7 @@ void MorpherCont::SetMorphPreset(
         qSv_Change();
         showGraph();
     }
-    // The pad's preset is selected here once the page has a pad.
+    pad_->Set_Preset(padPreset);
 }
 
 void MorpherCont::setBounds(int left, int top, int width, int height)
@@ -222,10 +225,12 @@ void MorpherCont::setSize()
     const int listHeight = pageHeight - PrGA().y() - kListBottomMargin;
     if (listHeight < kSmallestList)
         return;
-    for (ZubGridCont* grid : { &PrGA(), &PrGB() }) {
-        if (grid->height() != listHeight) {
-            grid->resize(grid->width(), listHeight);
-            grid->SetMax();
+    for (GeneratorPicker* picker : { &pickerA_, &pickerB_ }) {
+        ZubGridCont& grid = picker->grid();
+        if (grid.height() != listHeight) {
+            grid.resize(grid.width(), listHeight);
+            grid.SetMax();
+            picker->scrollChoiceIntoView();
         }
     }
     gft_->ResizeMe(pageHeight);

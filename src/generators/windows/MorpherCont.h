@@ -12,6 +12,7 @@ class LedCheckClass;
 class LscrollClass;
 class MorphGraph;
 class MorphScreenClass;
+class PadControl;
 class QLabel;
 class ZubBut;
 class ZubGridCont;
@@ -70,8 +71,7 @@ public:
     GenFilters_cont& GFT() const { return *gft_; }
     // The engine of the exclusion panel, null before the panel opened.
     GeneratParClass* engine() const;
-    // The X-Y pad's place; empty until the pad is built.
-    static constexpr QRect kPadPlace { 226, 271, 184, 361 };
+    PadControl& PadC() const { return *pad_; }
 
     // The background as last composed, for the size it was composed at.
     const QImage& BUFF() const { return buff_; }
@@ -108,6 +108,7 @@ private:
     LedCheckClass* resetM_;
     LedCheckClass* resetD_;
     GenFilters_cont* gft_;
+    PadControl* pad_;
     std::unique_ptr<MorphGraph> graph_;
 
     QImage buff_;

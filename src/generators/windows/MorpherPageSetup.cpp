@@ -13,10 +13,12 @@ namespace {
 
 constexpr std::int64_t kCode = GeneratParClass::kMorpherCode;
 
-GenFilters_cont* panel()
+GeneratorSettingsFile::PageParts parts()
 {
     MorpherCont* morpher = page();
-    return morpher ? &morpher->GFT() : nullptr;
+    if (!morpher)
+        return {};
+    return { &morpher->GFT(), &morpher->PadC() };
 }
 
 } // namespace
@@ -47,18 +49,18 @@ void showMorpher()
         morpher->OpenMe();
     morpher->setBounds(DI1_FunctionsModule::Edit_Left(), DI1_FunctionsModule::Edit_Top(),
         DI1_FunctionsModule::Edit_Width(), DI1_FunctionsModule::Edit_Height());
-    GeneratorSettingsFile::loadOnce(morpher->GFT(), kCode);
+    GeneratorSettingsFile::loadOnce(parts(), kCode);
     morpher->setVisible(true);
 }
 
 void hideMorpher()
 {
-    GeneratorSettingsFile::saveOnLeaving(panel(), kCode);
+    GeneratorSettingsFile::saveOnLeaving(parts(), kCode);
 }
 
 QuitSaves::Outcome saveSettings()
 {
-    return GeneratorSettingsFile::saveAtQuit(panel(), kCode);
+    return GeneratorSettingsFile::saveAtQuit(parts(), kCode);
 }
 
 } // namespace MorpherPageSetup

@@ -166,3 +166,14 @@ void ProgramRowsList::wheelEvent(QWheelEvent* event)
     HandlerGuard::run("program list wheel", [this] { OwnerEvent::raise(MouseWheel); });
     QTableWidget::wheelEvent(event);
 }
+
+void ProgramRowsList::paintEvent(QPaintEvent* event)
+{
+    {
+        // The list below its last row has the ground of its cells, so a
+        // short list reads as one dark panel instead of a light box.
+        QPainter g(viewport());
+        Additions_Module::Lib_CellBack(g, viewport()->rect());
+    }
+    QTableWidget::paintEvent(event);
+}

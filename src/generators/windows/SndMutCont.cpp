@@ -18,6 +18,7 @@
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/GeneratorArrays.h"
+#include "performance/PadControl.h"
 #include "platform/PixelFont.h"
 #include "platform/Prompts.h"
 #include "platform/core/RandomSource.h"
@@ -43,6 +44,7 @@ constexpr QRect kAutoA { 533, 4, 15, 15 };
 constexpr QRect kAdd { 720, 4, 92, 16 };
 constexpr QRect kWrite { 815, 4, 92, 16 };
 constexpr QRect kPanel { 533, 31, 382, 556 };
+constexpr QRect kPad { 917, 70, 184, 358 };
 constexpr QRect kKids { 7, 297, 210, 272 };
 constexpr QRect kKidsScroller { 219, 297, 16, 131 };
 constexpr QRect kTopList { 289, 297, 210, 272 };
@@ -76,6 +78,7 @@ SndMutCont::SndMutCont(QWidget* parent)
     , add_(new ZubBut(this))
     , write_(new ZubBut(this))
     , gft_(new GenFilters_cont(this))
+    , pad_(new PadControl(this))
     , kids_(new ProgramRowsList(&Additions_Module::Kid_CellText, this))
     , kidsLS_(new LscrollClass(this))
     , arrow_(new ArrowButton(this))
@@ -113,6 +116,7 @@ SndMutCont::SndMutCont(QWidget* parent)
     write_->Changed = [this] { BUT_WRITE_Changed(); };
 
     gft_->setGeometry(kPanel);
+    pad_->setGeometry(kPad);
 
     kids_->setGeometry(kKids);
     kids_->setAcceptDrops(false);

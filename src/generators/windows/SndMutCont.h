@@ -10,6 +10,7 @@ class ArrowButton;
 class GenFilters_cont;
 class GeneratParClass;
 class LscrollClass;
+class PadControl;
 class ProgramRowsList;
 class QCheckBox;
 class TZ_program;
@@ -66,8 +67,7 @@ public:
     LscrollClass& TopListLS() const { return *topListLS_; }
     ArrowButton& AButton() const { return *arrow_; }
     ZubBut& BUT_CT() const { return *clear_; }
-    // The X-Y pad's place; empty until the pad is built.
-    static constexpr QRect kPadPlace { 917, 70, 184, 358 };
+    PadControl& PadC() const { return *pad_; }
 
     // Keeps a copy of the program as the next top offspring and lists it;
     // an invalid program, or one past the list's room, is not kept. Answers
@@ -104,6 +104,7 @@ private:
     ZubBut* add_;
     ZubBut* write_;
     GenFilters_cont* gft_;
+    PadControl* pad_;
     ProgramRowsList* kids_;
     LscrollClass* kidsLS_;
     ArrowButton* arrow_;

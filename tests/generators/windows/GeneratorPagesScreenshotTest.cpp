@@ -3,6 +3,7 @@
 
 #include "controls/LscrollClass.h"
 #include "generators/windows/MorpherCont.h"
+#include "performance/PadControl.h"
 #include "widgets/ZubGridCont.h"
 
 #include <QDir>
@@ -17,9 +18,6 @@ TEST_F(GeneratorPagesScreenshot, TheMorpherPageReadsAsOnePanelWithGraphSliderPic
     page.setBounds(0, 0, 1110, 634);
     page.OpenMe();
     page.SCR().SetPosition(63);
-    // The chosen rows in view.
-    page.PrGA().setTopIndex(46);
-    page.PrGB().setTopIndex(89);
     page.show();
     const QImage shot = page.grab().toImage();
     TestPictures::save(shot, QStringLiteral("morpher-page"));
@@ -30,6 +28,8 @@ TEST_F(GeneratorPagesScreenshot, TheMorpherPageReadsAsOnePanelWithGraphSliderPic
     EXPECT_GT(TestPictures::colourCount(shot.copy(MorpherCont::kScreen)), 8);
     EXPECT_EQ(page.PrGA().Row, 50);
     EXPECT_EQ(page.PrGB().Row, 93);
+    // The pad below the graph, between the pickers.
+    EXPECT_GT(TestPictures::colourCount(shot.copy(page.PadC().geometry())), 10);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "generators/windows/ProgramRowsList.h"
 #include "generators/windows/SndMutCont.h"
 #include "library/core/Library_Class.h"
+#include "performance/PadControl.h"
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
 
@@ -35,6 +36,11 @@ TEST_F(GeneticsScreenshot, TheGeneticsPageAfterARunReadsAsOnePanel)
     // Label white and the cells' colours inside the two lists.
     EXPECT_GT(TestPictures::colourCount(shot.copy(page.Kids().geometry())), 3);
     EXPECT_GT(TestPictures::colourCount(shot.copy(page.TopList().geometry())), 3);
+    // Below its five rows the top list keeps the dark ground of its cells.
+    const QRect top = page.TopList().geometry();
+    EXPECT_LT(qGray(shot.pixel(top.x() + 60, top.y() + 5 * ProgramRowsList::kRowHeight + 40)), 40);
+    // The pad stands right of the exclusion panel.
+    EXPECT_GT(TestPictures::colourCount(shot.copy(page.PadC().geometry())), 10);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "performance/PadControl.h"
+#include "performance/PadPresetClass.h"
 #include "widgets/Bank_ModuleGrids.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/MorphScreenClass.h"
@@ -78,6 +80,27 @@ TEST_F(MorpherPage, TheFirstShowingListsBankFiveChoosesRowsFiftyAndNinetyThreeAn
     EXPECT_NE(page.engine()->MOM_P12.get(), Declaration_Module::QVM_PROG[4][50].get());
     EXPECT_EQ(page.Morph_Screen().geometry(), QRect(16, 10, 607, 130));
     EXPECT_FALSE(page.Morph_Screen().PPP.isNull());
+}
+
+TEST_F(MorpherPage, TheStartingRowsShowInTheirListsAtEveryPageHeightAndThePadOnPresetOne)
+{
+    MorpherCont& page = started();
+    EXPECT_EQ(page.PadC().geometry(), QRect(226, 271, 184, 361));
+    EXPECT_EQ(page.PadC().PadPC().Cur_Pad, 1);
+    EXPECT_EQ(page.PadC().Presets().Caption, QString::fromStdString(page.PadC().PadPC().PST_Name[1]));
+
+    // From the design height up to one where every row fits.
+    for (const int height : { 632, 700, 1000, 2600, 632 }) {
+        SCOPED_TRACE(height);
+        page.setBounds(0, 0, 1024, height);
+        for (const ZubGridCont* grid : { &page.PrGA(), &page.PrGB() }) {
+            EXPECT_GE(grid->Row, grid->TopIndex);
+            EXPECT_LT(grid->Row, grid->TopIndex + grid->visibleRows());
+            // Never scrolled past the position that shows the last row.
+            EXPECT_LE(grid->TopIndex, grid->scrollVisible ? grid->Max : 0);
+            EXPECT_EQ(grid->Value, grid->TopIndex);
+        }
+    }
 }
 
 TEST_F(MorpherPage, EachNewSliderPositionSendsItsStepOnceAndTheStepAlreadySentNothing)
