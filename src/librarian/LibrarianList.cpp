@@ -2,6 +2,7 @@
 
 #include "librarian/LibrarianDrops.h"
 #include "librarian/LibrarianListStyle.h"
+#include "library/LibraryRows.h"
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
 #include "platform/HandlerGuard.h"
@@ -77,6 +78,14 @@ bool LibrarianList::startRowDrag()
     return library->DRAG_COUNT() > 0;
 }
 
+QPixmap LibrarianList::dragPicture(int row) const
+{
+    const Library_Class* library = NewLibrary_Module::PLIB.get();
+    if (library == nullptr)
+        return {};
+    return QPixmap::fromImage(LibraryRows::get_DragPicture(*library, row, width(), rowHeight_));
+}
+
 bool LibrarianList::acceptsDrop(const QString& tag, const QString& path) const
 {
     if (!path.isEmpty())
@@ -144,7 +153,7 @@ void LibrarianList::startDrag(Qt::DropActions)
         return;
     auto* drag = new QDrag(this);
     drag->setMimeData(ProgramDragData::make(QLatin1String(dragTag_)));
-    drag->setPixmap(LibrarianListStyle::dragPicture(row, width(), rowHeight_));
+    drag->setPixmap(dragPicture(row));
     drag->exec(Qt::CopyAction);
     HandlerGuard::run("librarian list drag end", [this] { rowDragEnded(); });
 }

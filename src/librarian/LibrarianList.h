@@ -4,6 +4,7 @@
 #include "widgets/ProgramDragData.h"
 
 #include <QListWidget>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,10 @@ public:
     // A drag of the selected rows starts: their copies fill the library's
     // drag list. False refuses the drag (nothing selected).
     bool startRowDrag();
+    // What a drag begun on `row` shows under the pointer, once startRowDrag
+    // has filled the drag list: the library's drag picture at the list's
+    // width and row height.
+    QPixmap dragPicture(int row) const;
     // The list's own drag has ended, wherever it landed: the next drop is
     // taken normally.
     void rowDragEnded() { Dragging = false; }

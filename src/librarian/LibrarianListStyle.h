@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QListWidget>
-#include <QPixmap>
 #include <QString>
 
 // The look the librarian's two list boxes share around their painted rows:
@@ -34,8 +33,5 @@ inline void apply(QListWidget& list)
     list.setFont(f);
     list.setStyleSheet(sheet());
 }
-
-// The picture under the pointer while the library's drag list travels.
-QPixmap dragPicture(int row, int width, int height);
 
 } // namespace LibrarianListStyle

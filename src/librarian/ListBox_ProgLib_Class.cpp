@@ -1,13 +1,12 @@
 #include "librarian/ListBox_ProgLib_Class.h"
-#include "librarian/LibrarianText.h"
 
+#include "library/LibraryRows.h"
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/RenameDialog.h"
 #include "undo/SendPictureArtwork.h"
@@ -18,17 +17,9 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-using LibrarianText::latin1;
-
 namespace {
 
 constexpr const char* kLibraryFileExtension = ".qvm5_lib";
-
-constexpr QRgb kRowFill = 0x1C1D20;
-constexpr QRgb kSelectedFill = 0x0078D7;
-constexpr QRgb kNumber = 0xECB613;
-constexpr QRgb kName = 0xF4F4F4;
-constexpr QRgb kBottomLine = 0x8F8F8F;
 
 constexpr int kExpandedHeight = 48;
 // The send button of the expanded row, and its hit area (strict bounds).
@@ -54,8 +45,8 @@ std::int64_t currentCat()
     return lib ? lib->Current_Cat : 0;
 }
 
-// A record's number and name on a dark strip, and the send button unless
-// the list auditions by selection.
+// A record's row in the style of the list's row height, and the send button
+// unless the list auditions by selection.
 class RecordRowPainter : public QStyledItemDelegate {
 public:
     explicit RecordRowPainter(ListBox_ProgLib_Class& list)
@@ -75,7 +66,8 @@ public:
         }
         painter->save();
         painter->translate(area.topLeft());
-        paintRow(*painter, *lib, selected, index.row(), area.size());
+        LibraryRows::ROW_BOX(
+            *lib, list_.defaultRowHeight(), selected, lib->Current_Cat, index.row(), *painter, area.size());
         if (!list_.isAUTO || !list_.isAUTO()) {
             const int h = area.height();
             const QPoint at = h == kExpandedHeight ? kExpandedSendAt
@@ -91,19 +83,6 @@ public:
     }
 
 private:
-    static void paintRow(QPainter& g, Library_Class& lib, bool selected, int row, QSize size)
-    {
-        g.fillRect(QRect(QPoint(0, 0), size), QColor::fromRgb(selected ? kSelectedFill : kRowFill));
-        g.setFont(PixelFont::system(12));
-        const int baseline = std::min(15, size.height() - 4);
-        g.setPen(QColor::fromRgb(kNumber));
-        PixelFont::drawAtBaseline(g, 6, baseline, QString::number(row + 1));
-        g.setPen(QColor::fromRgb(kName));
-        PixelFont::drawAtBaseline(g, 60, baseline, latin1(lib.get_Name(lib.Current_Cat, row)));
-        g.setPen(QColor::fromRgb(kBottomLine));
-        g.drawLine(0, size.height() - 1, size.width(), size.height() - 1);
-    }
-
     ListBox_ProgLib_Class& list_;
 };
 

@@ -1,6 +1,7 @@
 #include "phantom/PhantomProgListClass.h"
 
 #include "app/shared/FileH.h"
+#include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
 #include "model/Declarations.h"
@@ -171,6 +172,14 @@ QMimeData* PhantomProgListClass::DragRows()
     return ProgramDragData::make(QString::fromLatin1(ProgramDragData::kProgramTag));
 }
 
+QPixmap PhantomProgListClass::DragPicture(int row) const
+{
+    const Library_Class* library = NewLibrary_Module::PLIB.get();
+    if (library == nullptr)
+        return {};
+    return QPixmap::fromImage(LibraryRows::get_DragPicture(*library, row, width(), kRowHeight));
+}
+
 void PhantomProgListClass::DropObject(const QMimeData* data, bool startedInThisProcess)
 {
     if (dragging) {
@@ -209,6 +218,7 @@ void PhantomProgListClass::mouseMoveEvent(QMouseEvent* event)
     if (pressedRow_ < 0 || (event->buttons() & Qt::LeftButton) == 0
         || (event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return;
+    const int startRow = pressedRow_;
     pressedRow_ = -1;
     QMimeData* data = nullptr;
     HandlerGuard::run("phantom drag", [&] { data = DragRows(); });
@@ -216,6 +226,7 @@ void PhantomProgListClass::mouseMoveEvent(QMouseEvent* event)
         return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
+    drag->setPixmap(DragPicture(startRow));
     drag->exec(Qt::CopyAction);
     // The drag is over wherever it ended.
     dragging = false;

@@ -2,6 +2,7 @@
 
 #include "phantom/PhantomListView.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRgb>
 #include <QString>
@@ -56,6 +57,10 @@ public:
     // order, and answers the drag's data; none (and no drag) when no row is
     // selected.
     QMimeData* DragRows();
+    // What a drag begun on `row` shows under the pointer, once DragRows has
+    // filled the drag list: the library's drag picture at the list's width
+    // and row height.
+    QPixmap DragPicture(int row) const;
     // A drop on the list; one while this list's own drag runs changes
     // nothing.
     void DropObject(const QMimeData* data, bool startedInThisProcess);

@@ -9,6 +9,7 @@
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
+#include "library/LibraryRows.h"
 #include "library/ProgramSelection.h"
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
@@ -18,11 +19,13 @@
 #include "transfer/RenameDialog.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/ProgramDragData.h"
+#include "widgets/ProgramListRows.h"
 #include "widgets/ZubBut.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -429,6 +432,80 @@ TEST_F(LibrarianListsTest, LibraryDragsAndDropsTakeOnlyProgramDrags)
     EXPECT_EQ(lib().get_Cat(5, 3), 5);
     EXPECT_EQ(lib().DRAG_COUNT(), 0);
     EXPECT_EQ(slot(0, 4).Cat(), 1) << "the slot keeps its own category";
+}
+
+namespace {
+
+// The three list styles: view mode and the row height it gives.
+constexpr struct {
+    int mode;
+    int rowHeight;
+} kRowStyles[] = { { 0, 48 }, { 1, 20 }, { 2, 32 } };
+
+QImage opaque(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(LibrarianListsTest, LibraryRowsArePaintedByTheSharedRowPainterInEachStyle)
+{
+    P_BANKWindow& w = open();
+    ListBox_ProgLib_Class& list = *w.LibGrid();
+    fillCategory(3, 3, "Row ");
+    // Auditioning by selection leaves the rows without send buttons, so each
+    // row is the painter's picture alone.
+    w.AutoLAA()->SetValue(true);
+    for (const auto& style : kRowStyles) {
+        SCOPED_TRACE(style.rowHeight);
+        NewLibrary_Module::Change_List_View_Mode(style.mode);
+        list.Select_CurCat(3);
+        ASSERT_EQ(list.defaultRowHeight(), style.rowHeight);
+        list.setListIndex(1);
+        const QImage shown = list.viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell = list.visualItemRect(list.item(row));
+            QImage expected(cell.size(), QImage::Format_RGB32);
+            expected.fill(Qt::black);
+            QPainter g(&expected);
+            LibraryRows::ROW_BOX(lib(), style.rowHeight, row == 1, 3, row, g, cell.size());
+            g.end();
+            EXPECT_EQ(opaque(shown.copy(cell)), expected) << "row " << row;
+        }
+    }
+}
+
+TEST_F(LibrarianListsTest, DragsFromBothListsCarryTheLibrarysDragPicture)
+{
+    P_BANKWindow& w = open();
+    fillCategory(3, 3, "Row ");
+    LibrarianList* lists[] = { w.PrgGrid(), w.LibGrid() };
+    for (const auto& style : kRowStyles) {
+        NewLibrary_Module::Change_List_View_Mode(style.mode);
+        w.LibGrid()->Select_CurCat(3);
+        for (LibrarianList* list : lists) {
+            SCOPED_TRACE(
+                testing::Message() << (list == w.PrgGrid() ? "bank list " : "library list ") << style.rowHeight);
+            ASSERT_EQ(list->defaultRowHeight(), style.rowHeight);
+            // One program: its own unselected row at the list's width and
+            // row height, shown without a slot.
+            list->setListIndex(2);
+            ASSERT_TRUE(list->startRowDrag());
+            const QImage one = list->dragPicture(2).toImage();
+            EXPECT_EQ(one.size(), QSize(list->width(), style.rowHeight));
+            EXPECT_EQ(opaque(one),
+                opaque(ProgramListRows::Drag_Program(lib().DRAG.front(), -1, -1, list->width(), style.rowHeight)));
+            list->rowDragEnded();
+            // Several: a strip 48 high naming the first and the last.
+            list->clearSelection();
+            list->item(0)->setSelected(true);
+            list->item(2)->setSelected(true);
+            ASSERT_TRUE(list->startRowDrag());
+            EXPECT_EQ(list->dragPicture(0).size(), QSize(list->width(), 48));
+            list->rowDragEnded();
+        }
+    }
 }
 
 TEST_F(LibrarianListsTest, InactiveLibraryListSwallowsPresses)

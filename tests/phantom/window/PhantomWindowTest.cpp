@@ -17,6 +17,7 @@
 #include "phantom/Phantom_control.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/ProgramDragData.h"
+#include "widgets/ProgramListRows.h"
 #include "widgets/ZubBut.h"
 
 #include <QAction>
@@ -288,6 +289,31 @@ TEST_F(PhantomWindow, ContextClicksAndDragsActOnTheRowsSelectedAtThePress)
     EXPECT_EQ(nameAt(0, 50), "Bass 3");
     EXPECT_EQ(nameAt(0, 52), "Bass 10");
     EXPECT_FALSE(panel().Combo_Bank().acceptDrops());
+}
+
+TEST_F(PhantomWindow, ProgramDragsCarryTheLibrarysDragPicture)
+{
+    openWindow();
+    PhantomProgListClass& list = programList();
+    Library_Class& library = *NewLibrary_Module::PLIB;
+    const int width = list.width();
+    ASSERT_GT(width, 0);
+
+    // One program: its own row at the list's width and row height.
+    selectRows({ 4 });
+    std::unique_ptr<QMimeData> one(list.DragRows());
+    ASSERT_NE(one, nullptr);
+    const QImage picture = list.DragPicture(4).toImage();
+    EXPECT_EQ(picture.size(), QSize(width, PhantomListView::kRowHeight));
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+        ProgramListRows::Drag_Program(library.DRAG.front(), -1, -1, width, PhantomListView::kRowHeight)
+            .convertToFormat(QImage::Format_RGB32));
+
+    // Several: a strip 48 high, whatever the row height.
+    selectRows({ 2, 5, 9 });
+    std::unique_ptr<QMimeData> several(list.DragRows());
+    ASSERT_NE(several, nullptr);
+    EXPECT_EQ(list.DragPicture(2).size(), QSize(width, 48));
 }
 
 TEST_F(PhantomWindow, TheMenuBarReadsAsTheTableAndItsFamiliesNameTheirBank)
