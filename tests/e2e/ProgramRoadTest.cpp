@@ -4,6 +4,8 @@
 #include "EndToEndTest.h"
 #include "InstrumentContents.h"
 #include "InstrumentMessages.h"
+#include "controls/OLEDClass.h"
+#include "controls/TopFrame.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "library/BankLista_cont.h"
@@ -162,6 +164,7 @@ TEST_F(ProgramRoad, ChoiceInTheBankListSelectsAndRequestsTheProgram)
 
     EXPECT_EQ(factory4.Row, 30);
     EXPECT_TRUE(waitFor([&] { return editorEditBuffer() == theirs && editorSlot(8, 30) == theirs; }));
+    EXPECT_EQ(EditX().DSPL().OLED()->CurSndN, QStringLiteral("F-4 P 31"));
     const std::vector<Bytes> sent = receivedBeforeMarker();
     const std::vector<Bytes> expected
         = { { 0xB3, 0x20, 0x08 }, { 0xC3, 0x1E }, InstrumentMessages::programRequest(8, 30) };
