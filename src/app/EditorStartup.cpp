@@ -36,7 +36,9 @@
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "templates/TemplateWindows.h"
+#include "transfer/RenameDialog.h"
 #include "transfer/TransferSetup.h"
+#include "undo/SnapshotCallPoints.h"
 #include "undo/UndoSetup.h"
 
 #include <QCoreApplication>
@@ -101,6 +103,10 @@ EditXWindow& startEditor(StartupSteps& steps)
     DetectionSetup::connect();
     UndoSetup::connect();
     TransferSetup::connect();
+    // The snapshots window renames through the program rename dialog, which
+    // lies above it.
+    SnapshotCallPoints::renameSnapshot
+        = [](TZ_program& snapshot, std::int64_t index) { renwin().Set_Rename(snapshot, 0, index, "SN"); };
     // The generator pages' settings files and assignment menu.
     GeneratorEngineSetup::connect();
     // The note player, the Virtual Piano window and their commands.

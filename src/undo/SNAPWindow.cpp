@@ -17,9 +17,9 @@
 #include "sysex/QSnapShots.h"
 #include "sysex/SnapShotFiles.h"
 #include "sysex/ZZZZZ.h"
+#include "undo/SnapshotCallPoints.h"
 #include "undo/SnapshotGrid.h"
 #include "undo/SnapshotListDelegate.h"
-#include "undo/SnapshotRenameDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -231,11 +231,6 @@ void SNAPWindow::appendRow(std::int64_t index)
     SnapList(index);
 }
 
-SnapshotRenameDialog* SNAPWindow::renameDialog() const
-{
-    return findChild<SnapshotRenameDialog*>();
-}
-
 void SNAPWindow::SnapList(std::int64_t i)
 {
     if (i < 0 || i >= snGrid_->rowCount() || static_cast<std::size_t>(i) >= QSnapShots::SnapPrg.size())
@@ -322,9 +317,10 @@ void SNAPWindow::mnuPaste()
 
 void SNAPWindow::mnuRename()
 {
-    if (QSnapShots::validSnapshot(CurSnap) == nullptr || renameDialog() != nullptr)
+    TZ_program* snapshot = QSnapShots::validSnapshot(CurSnap);
+    if (snapshot == nullptr || !SnapshotCallPoints::renameSnapshot)
         return;
-    new SnapshotRenameDialog(CurSnap, this);
+    SnapshotCallPoints::renameSnapshot(*snapshot, CurSnap);
 }
 
 bool SNAPWindow::SnGrid_CellClick(int row, int column, bool contextual)

@@ -12,7 +12,6 @@ class OneShotTimer;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class SnapshotRenameDialog;
 
 // The "Snapshots" window: one row per snapshot of the store (number, name,
 // category and a send picture). From here a snapshot is sent to the
@@ -66,8 +65,6 @@ public:
     QPushButton& PushEdit() const { return *pushEdit_; }
     QPushButton& PushSend() const { return *pushSend_; }
     OneShotTimer& TimerStat() const { return *timerStat_; }
-    // The rename dialog while it is open; nullptr otherwise.
-    SnapshotRenameDialog* renameDialog() const;
 
     // Fills row i from snapshot i; nothing when the list has no row i.
     void SnapList(std::int64_t i);
@@ -79,6 +76,7 @@ public:
     void ResizeMe();
     void mnuCopy();
     void mnuPaste();
+    // Opens the program rename dialog on the current snapshot.
     void mnuRename();
 
     // A press on a cell (row -1: no row); true when the list is to do

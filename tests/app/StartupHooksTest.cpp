@@ -21,6 +21,7 @@
 #include "sysex/FileCallPoints.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/ValueMenus.h"
+#include "undo/SnapshotCallPoints.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -104,6 +105,8 @@ std::vector<Hook> editorHooks()
         { "ProgSelectCallPoint::ShowMe", setOf(ProgSelectCallPoint::ShowMe) },
         { "ProgramPickTargets::quickProgram", setOf(ProgramPickTargets::quickProgram) },
         { "ProgramPickTargets::patchMakerSource", setOf(ProgramPickTargets::patchMakerSource) },
+        // The snapshots window's rename.
+        { "SnapshotCallPoints::renameSnapshot", setOf(SnapshotCallPoints::renameSnapshot) },
     };
 }
 

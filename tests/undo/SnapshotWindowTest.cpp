@@ -10,7 +10,7 @@
 #include "model/Declarations.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
-#include "undo/SnapshotRenameDialog.h"
+#include "undo/SnapshotCallPoints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +46,17 @@ QString name20(const std::string& name)
 {
     return QString::fromStdString(name).leftJustified(20, QLatin1Char(' '), true);
 }
+
+// Where the window's rename went: the program handed over and its index.
+struct RenameCalls {
+    RenameCalls()
+    {
+        SnapshotCallPoints::renameSnapshot
+            = [this](TZ_program& program, std::int64_t index) { calls.emplace_back(&program, index); };
+    }
+    ~RenameCalls() { SnapshotCallPoints::renameSnapshot = nullptr; }
+    std::vector<std::pair<TZ_program*, std::int64_t>> calls;
+};
 
 } // namespace
 
@@ -245,47 +256,34 @@ TEST_F(SnapshotWindow, TypingInTheProgramCellRenamesAtEachKeystroke)
     EXPECT_EQ(cellText(window, 3, 1), typed);
     EXPECT_FALSE(window.SnGrid().item(3, 1)->flags() & Qt::ItemIsEditable);
 
-    // The rename dialog shows the stored name, trimmed.
+    // The rename dialog then gets the snapshot with its stored name.
+    RenameCalls renames;
+    window.CurSnap = 3;
     window.mnuRename();
-    SnapshotRenameDialog* dialog = window.renameDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "Rename ");
-    EXPECT_EQ(dialog->NameField().text(), "Twenty Thr?e Letters");
-    EXPECT_EQ(dialog->NameField().selectedText(), "Twenty Thr?e Letters");
-    dialog->CancelButton().click();
-    EXPECT_EQ(snapshot(3).Name(), "Twenty Thr?e Letters");
+    ASSERT_EQ(renames.calls.size(), 1u);
+    EXPECT_EQ(renames.calls[0].first, &snapshot(3));
+    EXPECT_EQ(renames.calls[0].first->Name(), "Twenty Thr?e Letters");
 }
 
-TEST_F(SnapshotWindow, TheRenameDialogWritesNameAndCategoryOrNothing)
+TEST_F(SnapshotWindow, RenameHandsTheCurrentSnapshotToTheProgramRenameDialog)
 {
     addSnapshots({ "One", "Two" });
     SNAPWindow& window = openWindow();
-    clickCell(window, 0, SNAPWindow::kNumberColumn);
-
+    RenameCalls renames;
+    // Nothing is current before a click.
     window.mnuRename();
-    SnapshotRenameDialog* dialog = window.renameDialog();
-    ASSERT_NE(dialog, nullptr);
-    dialog->NameField().setText("Changed");
-    prompts.expectPopUpMenuTree(12);
-    dialog->CategoryButton().click();
-    EXPECT_EQ(dialog->CategoryButton().text(), "Brass");
-    dialog->CancelButton().click();
-    QApplication::processEvents();
-    EXPECT_EQ(snapshot(0).trimName(), "One");
-    EXPECT_EQ(snapshot(0).Cat(), 1);
+    EXPECT_TRUE(renames.calls.empty());
 
+    clickCell(window, 1, SNAPWindow::kNumberColumn);
+    prompts.expectPopUpMenu(2);
+    window.SnGrid_ConstructContextualMenu({ 10, 10 });
+    ASSERT_EQ(renames.calls.size(), 1u);
+    EXPECT_EQ(renames.calls[0], std::make_pair(&snapshot(1), std::int64_t { 1 }));
+
+    // Without the dialog above it the window renames nothing and fails nowhere.
+    SnapshotCallPoints::renameSnapshot = nullptr;
     window.mnuRename();
-    dialog = window.renameDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->CategoryButton().text(), "Keys");
-    dialog->NameField().setText("Changed");
-    prompts.expectPopUpMenuTree(12);
-    dialog->CategoryButton().click();
-    dialog->OKButton().click();
-    EXPECT_EQ(snapshot(0).trimName(), "Changed");
-    EXPECT_EQ(snapshot(0).Cat(), 12);
-    EXPECT_EQ(cellText(window, 0, 1), name20("Changed"));
-    EXPECT_EQ(cellText(window, 0, 2), "Brass");
+    EXPECT_EQ(snapshot(1).trimName(), "Two");
 }
 
 TEST_F(SnapshotWindow, ContextMenuTextsFollowTheCurrentSnapshotAndTheClipboard)
@@ -365,8 +363,9 @@ TEST_F(SnapshotWindow, ClearTheListEmptiesItAtOnce)
     EXPECT_EQ(window.CurSnap, 2);
     EXPECT_TRUE(window.contextMenuItems().isEmpty());
     window.SnGrid_ConstructContextualMenu({ 10, 10 });
+    RenameCalls renames;
     window.mnuRename();
-    EXPECT_EQ(window.renameDialog(), nullptr);
+    EXPECT_TRUE(renames.calls.empty());
     window.SnGrid_LostFocus();
 
     // A dismissed File menu does nothing.
@@ -375,25 +374,6 @@ TEST_F(SnapshotWindow, ClearTheListEmptiesItAtOnce)
     window.PushFile().click();
     EXPECT_EQ(window.SnGrid().rowCount(), 1);
     EXPECT_EQ(cellText(window, 0, 0), "1");
-}
-
-TEST_F(SnapshotWindow, ARenameDialogLeftOpenOverAClearWritesNothing)
-{
-    addSnapshots({ "One" });
-    SNAPWindow& window = openWindow();
-    clickCell(window, 0, SNAPWindow::kNumberColumn);
-    window.mnuRename();
-    SnapshotRenameDialog* dialog = window.renameDialog();
-    ASSERT_NE(dialog, nullptr);
-    TZ_program* cleared = &snapshot(0);
-    const TZ_program::Image before = *cleared->Data;
-
-    prompts.expectPopUpMenu(3);
-    window.PushFile().click();
-    dialog->NameField().setText("Too Late");
-    dialog->OKButton().click();
-    EXPECT_EQ(window.SnGrid().rowCount(), 0);
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
 }
 
 TEST_F(SnapshotWindow, ClicksDuringReceivedDataAndOnBrokenSnapshotsDoNothing)
@@ -429,6 +409,7 @@ TEST_F(SnapshotWindow, ClicksDuringReceivedDataAndOnBrokenSnapshotsDoNothing)
     window.mnuCopy();
     ASSERT_EQ(NewLibrary_Module::PLIB->COPY_COUNT(), 1);
     EXPECT_EQ(NewLibrary_Module::PLIB->COPY.front().trimName(), "Kept");
+    RenameCalls renames;
     window.mnuRename();
-    EXPECT_EQ(window.renameDialog(), nullptr);
+    EXPECT_TRUE(renames.calls.empty());
 }
