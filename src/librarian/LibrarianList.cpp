@@ -80,10 +80,7 @@ bool LibrarianList::startRowDrag()
 
 QPixmap LibrarianList::dragPicture(int row) const
 {
-    const Library_Class* library = NewLibrary_Module::PLIB.get();
-    if (library == nullptr)
-        return {};
-    return QPixmap::fromImage(LibraryRows::get_DragPicture(*library, row, width(), rowHeight_));
+    return LibraryRows::dragPixmap(row, width(), rowHeight_);
 }
 
 bool LibrarianList::acceptsDrop(const QString& tag, const QString& path) const

@@ -91,4 +91,12 @@ QImage get_DragPicture(const Library_Class& library, int row, int width, int hei
     return picture;
 }
 
+QPixmap dragPixmap(int row, int width, int height)
+{
+    const Library_Class* library = NewLibrary_Module::PLIB.get();
+    if (library == nullptr)
+        return {};
+    return QPixmap::fromImage(get_DragPicture(*library, row, width, height));
+}
+
 } // namespace LibraryRows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <cstdint>
 
@@ -32,5 +33,9 @@ void ROW_BOX(
 // "... 7 Name"). An empty drag list or a size without pixels gives a null
 // picture.
 QImage get_DragPicture(const Library_Class& library, int row, int width, int height);
+
+// The same for the editor's library, as a drag takes it; none while there is
+// no library.
+QPixmap dragPixmap(int row, int width, int height);
 
 } // namespace LibraryRows

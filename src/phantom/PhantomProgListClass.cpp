@@ -174,10 +174,7 @@ QMimeData* PhantomProgListClass::DragRows()
 
 QPixmap PhantomProgListClass::DragPicture(int row) const
 {
-    const Library_Class* library = NewLibrary_Module::PLIB.get();
-    if (library == nullptr)
-        return {};
-    return QPixmap::fromImage(LibraryRows::get_DragPicture(*library, row, width(), kRowHeight));
+    return LibraryRows::dragPixmap(row, width(), kRowHeight);
 }
 
 void PhantomProgListClass::DropObject(const QMimeData* data, bool startedInThisProcess)

@@ -130,6 +130,7 @@ void ProgramRowsList::startDrag(Qt::DropActions)
         return;
     auto* drag = new QDrag(this);
     drag->setMimeData(ProgramDragData::make(QString::fromLatin1(ProgramDragData::kProgramTag)));
+    drag->setPixmap(dragPicture_);
     drag->exec(Qt::CopyAction);
     HandlerGuard::run("program list drag end", [this] { OwnerEvent::raise(DragEnded); });
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/ScrollListBox.h"
 
+#include <QPixmap>
 #include <QTableWidget>
 #include <functional>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // An in-process program drag was dropped here with its tag.
     std::function<void(const QString& tag)> DropObject;
 
+    // What the next drag shows; DragRow sets it once it filled the drag list.
+    void setDragPicture(QPixmap picture) { dragPicture_ = std::move(picture); }
+    const QPixmap& dragPicture() const { return dragPicture_; }
+
     // Appends a row: the number and the name.
     void addRow(const QString& number, const QString& name);
     // The selected rows, top to bottom.
@@ -54,4 +59,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap dragPicture_;
 };

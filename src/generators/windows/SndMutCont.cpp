@@ -13,6 +13,7 @@
 #include "generators/windows/GeneratorPageButtons.h"
 #include "generators/windows/GeneticsDragRules.h"
 #include "generators/windows/ProgramRowsList.h"
+#include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -231,14 +232,16 @@ bool SndMutCont::Kids_MouseWheel()
     return false;
 }
 
-bool SndMutCont::Kids_DragRow(int /*row*/)
+bool SndMutCont::Kids_DragRow(int row)
 {
-    // The drag picture is the library's once it draws one.
-    return GeneticsDragRules::fillDragList(kids_->selectedRowsInOrder(), [](int row) -> const TZ_program* {
-        if (row < 0 || row >= static_cast<int>(Declaration_Module::kKidSlots))
+    const bool filled = GeneticsDragRules::fillDragList(kids_->selectedRowsInOrder(), [](int kid) -> const TZ_program* {
+        if (kid < 0 || kid >= static_cast<int>(Declaration_Module::kKidSlots))
             return nullptr;
-        return Declaration_Module::MW_Kid[static_cast<std::size_t>(row)].get();
+        return Declaration_Module::MW_Kid[static_cast<std::size_t>(kid)].get();
     });
+    if (filled)
+        kids_->setDragPicture(LibraryRows::dragPixmap(row, width(), kids_->defaultRowHeight()));
+    return filled;
 }
 
 bool SndMutCont::AddToTopOf(const TZ_program& program)
@@ -295,16 +298,18 @@ bool SndMutCont::TopList_MouseWheel()
     return false;
 }
 
-bool SndMutCont::TopList_DragRow(int /*row*/)
+bool SndMutCont::TopList_DragRow(int row)
 {
     TopList_Dragging = true;
     const bool filled
-        = GeneticsDragRules::fillDragList(topList_->selectedRowsInOrder(), [](int row) -> const TZ_program* {
-              if (row < 0 || row >= Declaration_Module::TopKidsCount)
+        = GeneticsDragRules::fillDragList(topList_->selectedRowsInOrder(), [](int top) -> const TZ_program* {
+              if (top < 0 || top >= Declaration_Module::TopKidsCount)
                   return nullptr;
-              return Declaration_Module::TopKids[static_cast<std::size_t>(row)].get();
+              return Declaration_Module::TopKids[static_cast<std::size_t>(top)].get();
           });
-    if (!filled)
+    if (filled)
+        topList_->setDragPicture(LibraryRows::dragPixmap(row, width(), topList_->defaultRowHeight()));
+    else
         TopList_Dragging = false;
     return filled;
 }

@@ -11,6 +11,7 @@
 #include "generators/windows/GeneticsDragRules.h"
 #include "generators/windows/ProgramRowsList.h"
 #include "generators/windows/SndMutCont.h"
+#include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -237,6 +238,12 @@ TEST_F(GeneticsPage, DraggingOffspringPutsCopiesOfTheSelectedRowsInOrderIntoTheD
     const int expected[] = { 1, 5, 7 };
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(imageOf(library.DRAG[i]), imageOf(*MW_Kid[static_cast<std::size_t>(expected[i])])) << i;
+    // The drag shows the library's picture of the three at the page's width.
+    const QImage picture = genetics->Kids().dragPicture().toImage();
+    EXPECT_EQ(picture.size(), QSize(genetics->width(), 48));
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        LibraryRows::get_DragPicture(library, 1, genetics->width(), ProgramRowsList::kRowHeight)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     // Copies: a later run does not reach them.
     const Bytes held = imageOf(library.DRAG[0]);
     breed(3);
@@ -324,6 +331,8 @@ TEST_F(GeneticsPage, TheTopListTakesProgramDragsFromElsewhereInThisProcessOnly)
     select(genetics->TopList(), { 0 });
     ASSERT_TRUE(genetics->TopList_DragRow(0));
     EXPECT_TRUE(genetics->TopList_Dragging);
+    // One program: its own row, as high as the list's rows.
+    EXPECT_EQ(genetics->TopList().dragPicture().size(), QSize(genetics->width(), ProgramRowsList::kRowHeight));
     genetics->TopList_DropObject(QString::fromLatin1(ProgramDragData::kProgramTag));
     EXPECT_EQ(TopKidsCount, 2);
     EXPECT_FALSE(genetics->TopList_Dragging);
