@@ -93,6 +93,17 @@ public:
     void setMenuText(const std::string& itemName, const QString& text);
     void bindMenuItem(const std::string& itemName, QAction* item);
 
+    // --- Transfers between the bank, the library and the top offspring ---
+    // The right arrow: the selected bank rows into the library.
+    void but_ARROW_toLib_Action();
+    // The left arrow: the selected library rows into bank slots.
+    void but_ARROW_toBank_Action();
+    // One selected row goes to its own category, which is shown; several
+    // ask whether to sort them by their own categories or put them in 0.
+    void Add_FromBankToLib();
+    // The genetics page's top offspring appended to the shown category.
+    void CopyFromTopToLib();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
