@@ -1,17 +1,22 @@
 #pragma once
 
+#include "editor/MenuHandlers.h"
+#include "editor/MenuTable.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class ArrowButton;
 class CatBox_Class;
 class LedCheckClassLb;
 class ListBox_ProgLib_Class;
 class ListBox_Prog_Class;
+class MenuEdit;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -104,6 +109,22 @@ public:
     // The genetics page's top offspring appended to the shown category.
     void CopyFromTopToLib();
 
+    // --- The menu bar Menu_Bank -------------------------------------------
+    // Its rows, menu by menu, as the bar is built from them.
+    static const std::vector<MenuTable::Row>& menuRows();
+    MenuEdit* Menu_Bank() const { return menuBar_; }
+    // The commands by item name; each item runs its own.
+    MenuHandlers& menuHandlers() { return menuHandlers_; }
+    // The item of that name (letter case ignored); null for none.
+    QAction* menuItem(QStringView name) const;
+    // Enables the items whose command can run now.
+    void refreshMenuItems();
+    // The commands that decide here rather than in the Part they call.
+    bool Bank_NewBank_Action();
+    bool Bank_Initialize_Action();
+    bool Bank_Rename_Action();
+    bool Librarian_EditProgramFromLib_Action();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -151,6 +172,11 @@ private:
     std::map<std::string, QString> menuTexts_;
     std::map<std::string, QAction*> menuItems_;
     bool opened_ = false;
+
+    // The menu bar and its commands.
+    void BuildMenuBar();
+    MenuEdit* menuBar_ = nullptr;
+    MenuHandlers menuHandlers_;
 };
 
 // The one librarian window, created (and shown) on first use.
