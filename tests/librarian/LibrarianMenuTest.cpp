@@ -46,13 +46,6 @@ QString textOf(const P_BANKWindow& w, const char* name)
     return action ? action->text() : QStringLiteral("<missing>");
 }
 
-void select(QListWidget& list, const std::vector<int>& rows)
-{
-    list.clearSelection();
-    for (int row : rows)
-        list.item(row)->setSelected(true);
-}
-
 } // namespace
 
 TEST_F(LibrarianListsTest, MenuBarHoldsEightMenusOfFortyFourCommandsAndTwentySixShortcuts)
@@ -128,8 +121,8 @@ TEST_F(LibrarianListsTest, BankAndLibraryCopyShortcutsReachTheirOwnListsInThisWi
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.DISPLAY_CATS();
-    select(*w.PrgGrid(), { 3, 4 });
-    select(*w.LibGrid(), { 2 });
+    selectRows(*w.PrgGrid(), { 3, 4 });
+    selectRows(*w.LibGrid(), { 2 });
 
     QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(NewLibrary_Module::PLIB->COPY_COUNT(), 2);

@@ -20,13 +20,6 @@
 
 namespace {
 
-void select(QListWidget& list, const std::vector<int>& rows)
-{
-    list.clearSelection();
-    for (int row : rows)
-        list.item(row)->setSelected(true);
-}
-
 void click(ArrowButton& arrow)
 {
     QTest::mouseClick(&arrow, Qt::LeftButton, {}, QPoint(arrow.width() / 2, arrow.height() / 2));
@@ -58,7 +51,7 @@ TEST_F(LibrarianListsTest, RightArrowWithOneRowFilesItInItsOwnCategoryWithoutAQu
     w.DISPLAY_BANK();
     (*slot(2, 7).Data)[106] = 14;
     const Bytes before = *slot(2, 7).Data;
-    select(*w.PrgGrid(), { 7 });
+    selectRows(*w.PrgGrid(), { 7 });
 
     click(*w.but_ARROW_toLib());
 
@@ -97,7 +90,7 @@ TEST_F(LibrarianListsTest, RightArrowWithSeveralRowsAsksWhetherToSortThem)
         (*slot(0, 6).Data)[106] = 11;
         (*slot(0, 30).Data)[106] = 40;
         const Bytes p5 = *slot(0, 5).Data, p6 = *slot(0, 6).Data;
-        select(*w.PrgGrid(), { 5, 6, 30 });
+        selectRows(*w.PrgGrid(), { 5, 6, 30 });
         prompts.expectThreeButtons(c.answer, "Sort programs into corresponding library categories?");
 
         w.but_ARROW_toLib_Action();
@@ -167,7 +160,7 @@ TEST_F(LibrarianListsTest, LeftArrowQueuesTheSelectedRecordsFromTheSelectedSlot)
 
     // Six records from slot 96 on: four fit.
     w.PrgGrid()->setListIndex(95);
-    select(*w.LibGrid(), { 6, 1, 2, 7, 3, 5 });
+    selectRows(*w.LibGrid(), { 6, 1, 2, 7, 3, 5 });
     whenSendShows([](WinPrgSend& window) {
         EXPECT_EQ(window.Label_A().text(), "Write/Replace Programs: ");
         EXPECT_EQ(window.Label_B().text(), "U-5 96  . . . U-5 99 in the Bank?");
@@ -184,7 +177,7 @@ TEST_F(LibrarianListsTest, LeftArrowQueuesTheSelectedRecordsFromTheSelectedSlot)
 
     // One record into slot 61: the singular title and the slot's own name.
     w.PrgGrid()->setListIndex(60);
-    select(*w.LibGrid(), { 0 });
+    selectRows(*w.LibGrid(), { 0 });
     whenSendShows([](WinPrgSend& window) {
         EXPECT_EQ(window.Label_A().text(), "Write/Replace Program: ");
         EXPECT_EQ(window.Label_B().text(), "U-5 61 B4P60 in the Bank?");
@@ -195,7 +188,7 @@ TEST_F(LibrarianListsTest, LeftArrowQueuesTheSelectedRecordsFromTheSelectedSlot)
 
     // The last slot takes the first record only, under the singular title.
     w.PrgGrid()->setListIndex(98);
-    select(*w.LibGrid(), { 2, 3, 4 });
+    selectRows(*w.LibGrid(), { 2, 3, 4 });
     whenSendShows([](WinPrgSend& window) {
         EXPECT_EQ(window.Label_A().text(), "Write/Replace Program: ");
         EXPECT_EQ(window.Label_B().text(), "U-5 99 B4P98 in the Bank?");
