@@ -83,6 +83,19 @@ public:
     // The current category or its records changed.
     std::function<void()> ChangeCategory;
 
+    // --- Transfers with the bank ------------------------------------------
+    // Copies of the bank's programs appended to c, or each to its own
+    // category when c is below 0; the shown category stays.
+    void fun_Add_ProgramsFromBankToLIB(const std::vector<std::int64_t>& programs, std::int64_t bank, std::int64_t c);
+    // All 99 programs of the current bank, after the sorting question;
+    // false when it was cancelled.
+    bool fun_Add_BankToLib();
+    // The selected records into the slots from the bank list's selected row
+    // on, through the Send window. The library does not change.
+    void fun_WriteProgramsFromLib();
+    // The bank list's selected row, or -1 (unanswered: no row).
+    std::function<int()> getCurProgram;
+
 protected:
     TZ_program rowProgram(std::int64_t row) const override;
     // A library file goes to the import.

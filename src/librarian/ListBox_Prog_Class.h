@@ -48,6 +48,10 @@ public:
     // edit buffer instead of changing programs on the instrument.
     std::function<bool()> isAUTO;
 
+    // The Send window's two lines for writing slots first..last of a bank:
+    // "Write/Replace Program(s): " and the question naming first..last.
+    static std::pair<std::string, std::string> writeTexts(std::int64_t bank, std::int64_t first, std::int64_t last);
+
 protected:
     TZ_program rowProgram(std::int64_t row) const override;
     // A bank file replaces the shown bank in the editor.
@@ -62,6 +66,4 @@ private:
     void Event_Change();
     // The slot label with its name, or the range of the selected rows.
     QString menuLabel(const std::vector<std::int64_t>& rows) const;
-    // "Write/Replace Program(s): " and the question naming first..last.
-    std::pair<std::string, std::string> writeTexts(std::int64_t first, std::int64_t last) const;
 };

@@ -52,10 +52,10 @@ QString ListBox_Prog_Class::menuLabel(const std::vector<std::int64_t>& rows) con
     return latin1(NewLibrary_Module::Format_BankProg(b, Program_Module::Cur_SPr) + "  " + name);
 }
 
-std::pair<std::string, std::string> ListBox_Prog_Class::writeTexts(std::int64_t first, std::int64_t last) const
+std::pair<std::string, std::string> ListBox_Prog_Class::writeTexts(
+    std::int64_t b, std::int64_t first, std::int64_t last)
 {
     using NewLibrary_Module::Format_BankProg;
-    const std::int64_t b = bank();
     if (first == last)
         return { "Write/Replace Program: ",
             Format_BankProg(b, first) + " " + trimmedSlotName(b, first) + " in the Bank?" };
@@ -124,7 +124,7 @@ void ListBox_Prog_Class::EXE_PasteToBank()
         return;
     // Clipboard programs past the bank's last slot are not written.
     const std::int64_t last = std::min<std::int64_t>(first + lib->COPY_COUNT() - 1, InstrumentNumbers::kLastProgram);
-    const auto [title, question] = writeTexts(first, last);
+    const auto [title, question] = writeTexts(bank(), first, last);
     NewLibrary_Module::EXE_PasteToProgramBank(first, last, title, question, bank());
 }
 
@@ -133,7 +133,7 @@ void ListBox_Prog_Class::EXE_InitializeInBank()
     const std::vector<std::int64_t> rows = get_Selected();
     if (rows.empty())
         return;
-    const auto [title, question] = writeTexts(rows.front(), rows.back());
+    const auto [title, question] = writeTexts(bank(), rows.front(), rows.back());
     NewLibrary_Module::EXE_Initialize_Programs_In_Bank(bank(), title, question, rows);
 }
 

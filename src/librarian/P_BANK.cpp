@@ -70,6 +70,7 @@ P_BANKWindow::P_BANKWindow()
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Keyboard focus rests on the window so typed keys reach the note player.
     setFocusPolicy(Qt::StrongFocus);
+    BuildMenuBar();
     CreateControls();
     OpenControls();
     Event_Open();
@@ -127,6 +128,7 @@ void P_BANKWindow::ShowMe()
 
 void P_BANKWindow::Event_Activate()
 {
+    refreshMenuItems();
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
     {

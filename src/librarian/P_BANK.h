@@ -1,17 +1,22 @@
 #pragma once
 
+#include "editor/MenuHandlers.h"
+#include "editor/MenuTable.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class ArrowButton;
 class CatBox_Class;
 class LedCheckClassLb;
 class ListBox_ProgLib_Class;
 class ListBox_Prog_Class;
+class MenuEdit;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -114,6 +119,33 @@ public:
     // Return or Enter commits the name; the field handles every key itself.
     bool CatText_KeyDown(int key);
 
+    // --- Transfers between the bank, the library and the top offspring ---
+    // The right arrow: the selected bank rows into the library.
+    void but_ARROW_toLib_Action();
+    // The left arrow: the selected library rows into bank slots.
+    void but_ARROW_toBank_Action();
+    // One selected row goes to its own category, which is shown; several
+    // ask whether to sort them by their own categories or put them in 0.
+    void Add_FromBankToLib();
+    // The genetics page's top offspring appended to the shown category.
+    void CopyFromTopToLib();
+
+    // --- The menu bar Menu_Bank -------------------------------------------
+    // Its rows, menu by menu, as the bar is built from them.
+    static const std::vector<MenuTable::Row>& menuRows();
+    MenuEdit* Menu_Bank() const { return menuBar_; }
+    // The commands by item name; each item runs its own.
+    MenuHandlers& menuHandlers() { return menuHandlers_; }
+    // The item of that name (letter case ignored); null for none.
+    QAction* menuItem(QStringView name) const;
+    // Enables the items whose command can run now.
+    void refreshMenuItems();
+    // The commands that decide here rather than in the operation they call.
+    bool Bank_NewBank_Action();
+    bool Bank_Initialize_Action();
+    bool Bank_Rename_Action();
+    bool Librarian_EditProgramFromLib_Action();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -166,6 +198,11 @@ private:
     std::map<std::string, QString> menuTexts_;
     std::map<std::string, QAction*> menuItems_;
     bool opened_ = false;
+
+    // The menu bar and its commands.
+    void BuildMenuBar();
+    MenuEdit* menuBar_ = nullptr;
+    MenuHandlers menuHandlers_;
 };
 
 // The one librarian window, created (and shown) on first use.

@@ -199,6 +199,11 @@ void P_BANKWindow::CreateControls()
     QObject::connect(arrowLibToCatx_, &QPushButton::clicked, this, [this] {
         HandlerGuard::run("move to category", [this] { libGrid_->fun_MoveFromCurCatToOtherCat(libGrid_->Cur_MoveTo); });
     });
+
+    // Transfers between the bank and the library.
+    arrowToLib_->Action = [this] { HandlerGuard::run("arrow to library", [this] { but_ARROW_toLib_Action(); }); };
+    arrowToBank_->Action = [this] { HandlerGuard::run("arrow to bank", [this] { but_ARROW_toBank_Action(); }); };
+    libGrid_->getCurProgram = [this] { return prgGrid_->ListIndex(); };
 }
 
 void P_BANKWindow::OpenControls()

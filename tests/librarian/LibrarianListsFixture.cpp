@@ -29,6 +29,7 @@
 #include "transfer/WinPrgSend_supportModule.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <random>
 
@@ -126,6 +127,13 @@ void LibrarianListsTest::fillCategory(std::int64_t c, int count, const std::stri
         TZ_program record = program(prefix + std::to_string(i), 0, static_cast<unsigned>(c * 1000 + i + 7));
         NewLibrary_Module::PLIB->AddItem(*record.Data, c);
     }
+}
+
+void LibrarianListsTest::selectRows(QListWidget& list, const std::vector<int>& rows)
+{
+    list.clearSelection();
+    for (int row : rows)
+        list.item(row)->setSelected(true);
 }
 
 std::vector<Bytes> LibrarianListsTest::sysexSent() const

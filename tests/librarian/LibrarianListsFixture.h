@@ -14,6 +14,7 @@
 #include <vector>
 
 class P_BANKWindow;
+class QListWidget;
 class WinPrgSend;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -36,6 +37,8 @@ protected:
     static TZ_program& slot(std::int64_t bank, std::int64_t program);
     // Appends records named "<prefix>0".. to category c.
     static void fillCategory(std::int64_t c, int count, const std::string& prefix);
+    // Exactly these rows of the list are selected.
+    static void selectRows(QListWidget& list, const std::vector<int>& rows);
 
     // Every SysEx message sent since the last clearRecord, whole.
     std::vector<Bytes> sysexSent() const;
