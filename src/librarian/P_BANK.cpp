@@ -80,6 +80,10 @@ P_BANKWindow::~P_BANKWindow()
 {
     // Closed for good: only the application's quit gets here.
     NewLibrary_Module::Win_Lib_prg = false;
+    // The notice label reports to this window: it goes while the window is
+    // still whole, before the base class deletes the other children.
+    delete notifyT_;
+    notifyT_ = nullptr;
 }
 
 void P_BANKWindow::Event_Open()

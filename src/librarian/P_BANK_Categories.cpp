@@ -78,26 +78,28 @@ bool holdsCategoryHead(const QByteArray& name)
     return false;
 }
 
-// The name field's and the notice label's events, for a window that is no
-// QObject event filter itself.
+// The notice label's pointer-enter event, for a window that is no QObject
+// event filter itself. The filter lives and dies with the label.
 class ColumnEvents : public QObject {
 public:
-    explicit ColumnEvents(P_BANKWindow& window)
-        : QObject(&window)
+    ColumnEvents(P_BANKWindow& window, QLabel* label)
+        : QObject(label)
         , window_(window)
+        , label_(label)
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_.NotifyT() && event->type() == QEvent::Enter)
+        if (watched == label_ && event->type() == QEvent::Enter)
             HandlerGuard::run("category notice", [this] { window_.NotifyT_MouseEnter(); });
         return false;
     }
 
 private:
     P_BANKWindow& window_;
+    QObject* label_;
 };
 
 } // namespace
@@ -124,7 +126,7 @@ void P_BANKWindow::connectCatText()
     catText_->setAttribute(Qt::WA_MacShowFocusRect, false);
     QObject::connect(catText_, &QLineEdit::returnPressed, this,
         [this] { HandlerGuard::run("category name", [this] { CatText_KeyDown(Qt::Key_Return); }); });
-    notifyT_->installEventFilter(new ColumnEvents(*this));
+    notifyT_->installEventFilter(new ColumnEvents(*this, notifyT_));
 }
 
 QString P_BANKWindow::CatBox_GetCaption(std::int64_t c) const

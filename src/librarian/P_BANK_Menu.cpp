@@ -118,7 +118,7 @@ Library_Class* library()
     return NewLibrary_Module::PLIB.get();
 }
 
-// Every entry of the bar in order. Unless a Part says otherwise, a command
+// Every entry of the bar in order. Unless noted otherwise, a command
 // reports its item handled.
 const std::vector<Entry>& entries()
 {
