@@ -411,16 +411,16 @@ TEST_F(CategoryColumnTest, RenameKeepsTwoToTwentyBytesAndRefusesWhatTheFileWould
     EXPECT_EQ(w.CatBox(13)->GetCaption(), QString::fromUtf8("Caf\xC3\xA9  Keys "));
 }
 
-TEST_F(CategoryColumnTest, CopyInTheFieldCopiesItsTextNotTheWindowsShortcut)
+TEST_F(CategoryColumnTest, CopyInTheFieldCopiesItsTextNotTheBankCopy)
 {
     P_BANKWindow& w = open();
     QApplication::setActiveWindow(&w);
+    // The window's own Copy shares the key; the field takes it first.
+    QAction* copy = w.menuItem(u"Bank_Copy");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     int windowCopies = 0;
-    auto* copy = new QAction(&w);
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    copy->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(copy, &QAction::triggered, [&windowCopies] { ++windowCopies; });
-    w.addAction(copy);
 
     menu(w, 16, 6);
     ASSERT_TRUE(w.CatText()->hasFocus());
@@ -428,6 +428,11 @@ TEST_F(CategoryColumnTest, CopyInTheFieldCopiesItsTextNotTheWindowsShortcut)
     QTest::keyClick(w.CatText(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Synth");
     EXPECT_EQ(windowCopies, 0);
+
+    // Outside the field the key is the window's again.
+    QTest::keyClick(w.CatText(), Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(windowCopies, 1);
 }
 
 TEST_F(CategoryColumnTest, ScreenshotsOfTheColumnAndTheRenameField)
