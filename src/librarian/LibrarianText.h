@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/CategoryLabelText.h"
+
 #include <QString>
-#include <QStringDecoder>
 #include <string>
 
 namespace LibrarianText {
@@ -12,13 +13,10 @@ inline QString latin1(const std::string& text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Category names typed in the librarian are kept as UTF-8; a name that is
-// not valid UTF-8 came from a file and is shown as Latin-1.
+// A category's name as every list and box shows it.
 inline QString categoryName(const std::string& text)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return utf8.hasError() ? latin1(text) : decoded;
+    return categoryLabelText(text);
 }
 
 } // namespace LibrarianText

@@ -8,6 +8,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/PixelFont.h"
 #include "sysex/CategoryMenu.h"
+#include "widgets/CategoryLabelText.h"
 #include "widgets/ZubBut.h"
 #include "widgets/Zub_ProgListCont.h"
 
@@ -104,7 +105,7 @@ CatBankCont::CatBankCont(QWidget* parent)
         button->Index = c;
         button->setGeometry(kButtonsLeft + kCategoryPitch * (c % kCategoryColumns),
             kCategoryRowTops[static_cast<std::size_t>(c / kCategoryColumns)], 86, 18);
-        setUp(*button, QString::fromLatin1(CategoryNames::Labels.at(static_cast<std::size_t>(c))));
+        setUp(*button, categoryLabelText(CategoryNames::Labels.at(static_cast<std::size_t>(c))));
         button->Changed = [this, c] { ButC_Changed(c); };
         categoryButtons_[static_cast<std::size_t>(c)] = button;
     }

@@ -2,6 +2,7 @@
 
 #include "library/core/Library_Class.h"
 #include "platform/PixelFont.h"
+#include "widgets/CategoryLabelText.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/ProgramListRows.h"
 
@@ -28,7 +29,7 @@ ProgramListRows::RowTexts textsOf(Library_Class& library, std::int64_t c, std::i
     t.name = QString::fromLatin1(library.get_Name(c, k));
     const std::int64_t cat = library.get_Cat(c, k);
     if (cat >= 0 && cat < static_cast<std::int64_t>(library.Cat_Label.size()))
-        t.category = QString::fromLatin1(library.Cat_Label[static_cast<std::size_t>(cat)]);
+        t.category = categoryLabelText(library.Cat_Label[static_cast<std::size_t>(cat)]);
     t.arpeggiator = library.getPar_Arp(c, k);
     t.tempo = QString::fromLatin1(library.get_BPM(c, k));
     t.effect1 = QString::fromLatin1(library.getPar_FXA(c, k));

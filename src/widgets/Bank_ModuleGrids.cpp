@@ -3,6 +3,7 @@
 #include "model/BankScan.h"
 #include "model/CategoryNames.h"
 #include "platform/Prompts.h"
+#include "widgets/CategoryLabelText.h"
 #include "widgets/ProgramDragData.h"
 #include "widgets/ZubGridCont.h"
 
@@ -77,7 +78,7 @@ std::int64_t chooseCategory()
 {
     std::vector<PopUpMenuEntry> entries;
     for (std::size_t i = 0; i < CategoryNames::kNamedCount; ++i)
-        entries.push_back({ QString::fromStdString(CategoryNames::Labels[i]), static_cast<int>(i), {}, false });
+        entries.push_back({ categoryLabelText(CategoryNames::Labels[i]), static_cast<int>(i), {}, false });
     const int chosen = prompts().popUpMenuTree(entries, QCursor::pos());
     if (chosen >= 0 && chosen < static_cast<int>(CategoryNames::kNamedCount))
         return chosen;

@@ -6,6 +6,7 @@
 #include "model/TZ_program.h"
 #include "model/ValueTexts.h"
 #include "platform/PixelFont.h"
+#include "widgets/CategoryLabelText.h"
 #include "widgets/PickerArtwork.h"
 
 #include <QPainter>
@@ -65,7 +66,7 @@ RowTexts textsOf(const TZ_program& program, std::int64_t bank, std::int64_t prog
     std::int64_t cat = image.at(ProgramImageLayout::kCategoryByte);
     if (cat > ProgramImageLayout::kHighestCategory)
         cat = 0;
-    t.category = QString::fromStdString(CategoryNames::Labels.at(static_cast<std::size_t>(cat)));
+    t.category = categoryLabelText(CategoryNames::Labels.at(static_cast<std::size_t>(cat)));
     t.arpeggiator = program.Arp_ON();
     t.tempo = QString::fromStdString(program.is_BPM());
     t.effect1 = QString::fromStdString(Vozavor_DI1_Module::ValDes_small_FX1(image.at(kEffect1Byte)));
