@@ -4,6 +4,7 @@
 // stay bounded to what was read, and what was read writes back out and reads
 // in again to the same library.
 
+#include "common/LibraryRecordsCheck.h"
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
 
@@ -16,14 +17,10 @@
 
 namespace {
 
-constexpr std::size_t kRecord = ProgramImageLayout::kImageSize;
+using LibraryRecordsCheck::require;
+using LibraryRecordsCheck::requireWholeRecords;
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+constexpr std::size_t kRecord = ProgramImageLayout::kImageSize;
 
 // Serves the input as the store and accepts everything else silently.
 class StoreActions : public LibraryActions {
@@ -51,18 +48,6 @@ public:
     std::optional<TZ_program> snapshot(std::int64_t) override { return std::nullopt; }
     std::optional<TZ_program> loaderProgram(std::int64_t, std::int64_t) override { return std::nullopt; }
 };
-
-void checkWhole(const Library_Class& library)
-{
-    for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
-        for (std::int64_t k = 0; k < library.getCatSize(c); ++k) {
-            const TZ_program::Image record = library.getItem(k, c);
-            require(record.size() == kRecord);
-            require(record[ProgramImageLayout::kCategoryByte] == c);
-        }
-        require(library.getItem(library.getCatSize(c), c).empty());
-    }
-}
 
 // A record that begins with the end marker ends the container there: the
 // format has no escaping, so such a library cannot come back whole.
@@ -132,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TZ_program::Image record(kRecord, 0);
         library.AddItem(record, 3);
         library.file_Load(input);
-        checkWhole(library);
+        requireWholeRecords(library);
         checkRoundTrip(library);
     }
     {
@@ -140,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         actions.store = std::string(input);
         actions.heldBack = size % 2 == 1;
         Library_Class library;
-        checkWhole(library);
+        requireWholeRecords(library);
         const LibraryActions::WriteResult saved = library.PreSave_Lib();
         require(saved.ok || actions.heldBack);
         checkRoundTrip(library);

@@ -4,6 +4,7 @@
 // carrying their category, and what was added is exactly what the form that
 // took the text holds.
 
+#include "common/LibraryRecordsCheck.h"
 #include "library/core/LibraryImport.h"
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
@@ -18,19 +19,15 @@
 
 namespace {
 
+using LibraryRecordsCheck::require;
+using LibraryRecordsCheck::requireWholeRecords;
+
 using LibraryImport::Order;
 using LibraryImport::Taken;
 
 constexpr std::size_t kRecord = ProgramImageLayout::kImageSize;
 constexpr std::int64_t kOldCategory = 3;
 constexpr std::int64_t kShown = 7;
-
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 std::int64_t recordCount(const Library_Class& library)
 {
@@ -39,17 +36,6 @@ std::int64_t recordCount(const Library_Class& library)
         count += library.getCatSize(c);
     }
     return count;
-}
-
-void checkWhole(const Library_Class& library)
-{
-    for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
-        for (std::int64_t k = 0; k < library.getCatSize(c); ++k) {
-            const TZ_program::Image record = library.getItem(k, c);
-            require(record.size() == kRecord);
-            require(record[ProgramImageLayout::kCategoryByte] == c);
-        }
-    }
 }
 
 // The program dumps a collection of the text holds, counted apart from the
@@ -88,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return answer;
     });
 
-    checkWhole(library);
+    requireWholeRecords(library);
     require(questions <= 1);
     require(library.getItem(0, kOldCategory) == old);
     const std::int64_t added = recordCount(library) - 1;

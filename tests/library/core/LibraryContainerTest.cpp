@@ -14,21 +14,6 @@ void add(Library_Class& library, const std::string& name, std::int64_t c)
     library.AddItem(record, c);
 }
 
-std::string trimmed(std::string name)
-{
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
-}
-
-std::vector<std::string> namesIn(Library_Class& library, std::int64_t c)
-{
-    std::vector<std::string> names;
-    for (std::int64_t k = 0; k < library.getCatSize(c); ++k) {
-        names.push_back(trimmed(library.get_Name(c, k)));
-    }
-    return names;
-}
-
 std::string defaultSection()
 {
     Library_Class library;

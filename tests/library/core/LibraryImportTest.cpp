@@ -47,17 +47,6 @@ std::string bytes(std::initializer_list<int> values)
     return text;
 }
 
-std::vector<std::string> namesIn(Library_Class& library, std::int64_t c)
-{
-    std::vector<std::string> names;
-    for (std::int64_t k = 0; k < library.getCatSize(c); ++k) {
-        std::string name = library.get_Name(c, k);
-        name.erase(name.find_last_not_of(' ') + 1);
-        names.push_back(name);
-    }
-    return names;
-}
-
 std::int64_t recordCount(const Library_Class& library)
 {
     std::int64_t count = 0;

@@ -13,18 +13,6 @@ using Image = TZ_program::Image;
 
 constexpr std::size_t kName = ProgramImageLayout::kNameOffset;
 
-// The names of a category's records, trimmed, in order.
-std::vector<std::string> namesIn(Library_Class& library, std::int64_t c)
-{
-    std::vector<std::string> names;
-    for (std::int64_t k = 0; k < library.getCatSize(c); ++k) {
-        std::string name = library.get_Name(c, k);
-        name.erase(name.find_last_not_of(' ') + 1);
-        names.push_back(name);
-    }
-    return names;
-}
-
 void addNamed(Library_Class& library, std::int64_t c, const std::vector<std::string>& names)
 {
     for (const std::string& name : names) {

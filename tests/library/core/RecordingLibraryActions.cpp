@@ -149,3 +149,14 @@ TZ_program programNamed(const std::string& name, std::uint8_t category)
     program.Data = recordImage(name, category);
     return program;
 }
+
+std::vector<std::string> namesIn(Library_Class& library, std::int64_t c)
+{
+    std::vector<std::string> names;
+    for (std::int64_t k = 0; k < library.getCatSize(c); ++k) {
+        std::string name = library.get_Name(c, k);
+        name.erase(name.find_last_not_of(' ') + 1);
+        names.push_back(name);
+    }
+    return names;
+}

@@ -96,3 +96,6 @@ inline std::string bytesOf(const TZ_program::Image& image)
 // other byte holds `fill`.
 TZ_program::Image recordImage(const std::string& name, std::uint8_t category = 0, std::uint8_t fill = 0);
 TZ_program programNamed(const std::string& name, std::uint8_t category = 0);
+
+// The names of a category's records, trailing blanks cut, in order.
+std::vector<std::string> namesIn(Library_Class& library, std::int64_t c);
