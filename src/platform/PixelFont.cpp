@@ -191,7 +191,8 @@ const ShapedTexts::Picture* ShapedTexts::picture(Shape& shape, const QPainter& p
     const double fractionX = baselineLeft.x() - std::floor(baselineLeft.x());
     const double fractionY = baselineLeft.y() - std::floor(baselineLeft.y());
     for (const Picture& made : shape.pictures) {
-        if (made.colour == colour && made.fractionX == fractionX && made.fractionY == fractionY)
+        if (made.colour == colour && made.hints == painter.renderHints() && made.fractionX == fractionX
+            && made.fractionY == fractionY)
             return made.sameAsGlyphs ? &made : nullptr;
     }
     if (shape.pictures.size() >= kMostPictures)
@@ -199,6 +200,7 @@ const ShapedTexts::Picture* ShapedTexts::picture(Shape& shape, const QPainter& p
 
     Picture made;
     made.colour = colour;
+    made.hints = painter.renderHints();
     made.fractionX = fractionX;
     made.fractionY = fractionY;
     const QFontMetrics metrics(font_);

@@ -5,10 +5,9 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
-
-class QPainter;
 
 // Texts of the drawn controls: one family, the application's "System" font,
 // at sizes in pixels (never points), so a caption is as large on every screen
@@ -54,6 +53,7 @@ private:
     // that drawing its glyphs gives, it is copied instead.
     struct Picture {
         QRgb colour = 0;
+        QPainter::RenderHints hints;
         double fractionX = 0;
         double fractionY = 0;
         // Top left of the picture from the baseline's left end.
