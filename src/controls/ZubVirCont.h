@@ -219,6 +219,9 @@ private:
     // The LED strips: put out the LED of bValue, light that of xValue.
     void moveStripLed();
     void paintPlaceBackground(QPainter& g) const;
+    // A knob's ground and film frame, copied into the face before its texts
+    // are drawn over them.
+    void layKnobBase();
     void paintKnob(QPainter& g) const;
     void paintValueBox(QPainter& g) const;
     void paintSmallValueBox(QPainter& g) const;

@@ -11,7 +11,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -121,6 +124,54 @@ void layGround(QPainter& g, const QImage& ground, const QRect& from, const QSize
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// Every knob lays the same corner of its ground and one of the film's frames
+// over it, so the face without its texts depends on little: it is made once
+// for each ground, film, size and frame, by the very drawing it replaces,
+// and then copied.
+struct KnobBaseKey {
+    qint64 ground = 0;
+    qint64 film = 0;
+    QSize face;
+    int width = 0;
+    int groundHeight = 0;
+    int frame = 0; // -1: no film
+
+    bool operator<(const KnobBaseKey& other) const
+    {
+        return std::tuple(ground, film, face.width(), face.height(), width, groundHeight, frame)
+            < std::tuple(other.ground, other.film, other.face.width(), other.face.height(), other.width,
+                other.groundHeight, other.frame);
+    }
+};
+
+// A few knob sizes and grounds of 61 frames each; a run that makes more (new
+// backgrounds after a brightness change) starts afresh.
+constexpr std::size_t kMostKnobBases = 1024;
+
+const QImage& knobBase(const KnobBaseKey& key, const QImage& ground, const QImage& film)
+{
+    static std::map<KnobBaseKey, QImage> made;
+    const auto found = made.find(key);
+    if (found != made.end()) {
+        return found->second;
+    }
+    if (made.size() >= kMostKnobBases) {
+        made.clear();
+    }
+    QImage base(key.face, QImage::Format_ARGB32_Premultiplied);
+    base.fill(Qt::transparent);
+    {
+        QPainter g(&base);
+        layGround(g, ground, QRect(0, 0, key.width, key.groundHeight), key.face);
+        if (key.frame >= 0) {
+            const QRect source(ControlArtwork::kKnobFramePitch * key.frame, 0, ControlArtwork::kKnobFrameSize,
+                ControlArtwork::kKnobFrameSize);
+            g.drawImage(QPoint((key.width - kKnobFrameLeftInset) / 2, 0), film, source);
+        }
+    }
+    return made.emplace(key, std::move(base)).first->second;
+}
+
 // Kinds whose face is laid afresh, ground first, on every paint.
 bool hasFace(std::int64_t kind)
 {
@@ -184,6 +235,7 @@ void ZubVirCont::Paint()
     if (!hasFace(CntType) || faceIsCurrent()) {
         return;
     }
+    layKnobBase();
     {
         QPainter g(&ImageX);
         paintFace(g);
@@ -243,6 +295,7 @@ void ZubVirCont::PaintCnt()
         moveStripLed();
         return;
     }
+    layKnobBase();
     QPainter g(&ImageX);
     paintFace(g);
     if (hasFace(CntType)) {
@@ -308,21 +361,35 @@ const QImage& ZubVirCont::knobGround() const
     return Back_Module::ParGBack;
 }
 
+void ZubVirCont::layKnobBase()
+{
+    if (CntType != kKindKnob || ImageX.isNull()) {
+        return;
+    }
+    const bool cutoff = xIndex == kHighPassCutoffByte || xIndex == kLowPassCutoffByte;
+    const QImage& ground = knobGround();
+    const QImage& film = Additions_Module::KnobFilmImage;
+    const KnobBaseKey key { ground.cacheKey(), film.cacheKey(), ImageX.size(), static_cast<int>(Width),
+        static_cast<int>(Height) + (cutoff ? kKnobBackgroundExtra : 0),
+        film.isNull() ? -1 : static_cast<int>(std::clamp<std::int64_t>(KnobIndex, 0, kLastKnobFrame)) };
+    const QImage& base = knobBase(key, ground, film);
+    if (base.format() == ImageX.format() && base.size() == ImageX.size()) {
+        uchar* to = ImageX.bits();
+        const uchar* from = base.constBits();
+        const auto line = static_cast<std::size_t>(std::min(base.bytesPerLine(), ImageX.bytesPerLine()));
+        for (int y = 0; y < base.height(); ++y) {
+            std::memcpy(to + y * ImageX.bytesPerLine(), from + y * base.bytesPerLine(), line);
+        }
+        return;
+    }
+    QPainter g(&ImageX);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(QPoint(0, 0), base);
+}
+
 void ZubVirCont::paintKnob(QPainter& g) const
 {
-    const int width = static_cast<int>(Width);
-    const int height = static_cast<int>(Height);
-    const bool cutoff = xIndex == kHighPassCutoffByte || xIndex == kLowPassCutoffByte;
-    layGround(g, knobGround(), QRect(0, 0, width, height + (cutoff ? kKnobBackgroundExtra : 0)), ImageX.size());
-
-    const QImage& film = Additions_Module::KnobFilmImage;
-    if (!film.isNull()) {
-        const int frame = static_cast<int>(std::clamp<std::int64_t>(KnobIndex, 0, kLastKnobFrame));
-        const QRect source(
-            ControlArtwork::kKnobFramePitch * frame, 0, ControlArtwork::kKnobFrameSize, ControlArtwork::kKnobFrameSize);
-        g.drawImage(QPoint((width - kKnobFrameLeftInset) / 2, 0), film, source);
-    }
-
+    // The ground and the film frame are laid already (layKnobBase).
     TextStyle& style = textStyle(kTextSize);
     const QString text = shown(xCaption);
     drawText(

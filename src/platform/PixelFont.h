@@ -3,11 +3,11 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
-
-class QPainter;
 
 // Texts of the drawn controls: one family, the application's "System" font,
 // at sizes in pixels (never points), so a caption is as large on every screen
@@ -48,12 +48,27 @@ public:
     void draw(QPainter& painter, const QPointF& baselineLeft, const QString& text);
 
 private:
+    // The text drawn once, in one pen colour at one fraction of a pixel,
+    // over nothing: where blending this picture gives exactly the pixels
+    // that drawing its glyphs gives, it is copied instead.
+    struct Picture {
+        QRgb colour = 0;
+        QPainter::RenderHints hints;
+        double fractionX = 0;
+        double fractionY = 0;
+        // Top left of the picture from the baseline's left end.
+        QPoint offset;
+        QImage image;
+        bool sameAsGlyphs = false;
+    };
     struct Shape {
         int width = 0;
         // Glyph positions with the baseline at y = 0.
         QList<QGlyphRun> runs;
+        QList<Picture> pictures;
     };
-    const Shape& shape(const QString& text);
+    Shape& shape(const QString& text);
+    const Picture* picture(Shape& shape, const QPainter& painter, const QPointF& baselineLeft);
 
     QFont font_;
     QHash<QString, Shape> shapes_;

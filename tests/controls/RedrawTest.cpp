@@ -100,6 +100,70 @@ TEST_F(Redraw, AFaceFollowsEveryChangeOfWhatItIsDrawnFrom)
     }
 }
 
+// Knob faces share their ground and film frame when they are drawn alike;
+// each must still show the pictures and the frame it is drawn from now.
+// The pixels looked at lie where only that picture shows: the top left
+// corner (ground) and the middle of the frame's top row (film).
+TEST_F(Redraw, AKnobShowsTheGroundAndFrameItIsDrawnFromNow)
+{
+    constexpr QRgb kMark = 0xFF20C040;
+    constexpr std::int64_t kHighPassCutoff = 23;
+    constexpr int kFrame = 37;
+    // Marks the frame kFrame of the film, or the top half of a picture.
+    const auto marked = [](const QImage& picture, const QRect& area) {
+        QImage changed = picture.copy();
+        QPainter p(&changed);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(area, QColor::fromRgba(kMark));
+        return changed;
+    };
+    const auto topHalf = [](const QImage& picture) { return QRect(0, 0, picture.width(), picture.height() / 2); };
+    const auto filmTop = [](ZubVirCont& c) { return c.ImageX.pixel(static_cast<int>(c.Width - 40) / 2 + 28, 1); };
+    struct Case {
+        const char* what;
+        std::int64_t index;
+        std::function<void(ZubVirCont&)> change;
+        std::function<QRgb(ZubVirCont&)> seen;
+    };
+    const Case cases[] = {
+        { "panel texture", kEffect1Param1,
+            [&](ZubVirCont&) { Back_Module::ParGBack = marked(Back_Module::ParGBack, topHalf(Back_Module::ParGBack)); },
+            [](ZubVirCont& c) { return c.ImageX.pixel(0, 0); } },
+        { "cutoff knob's ground", kHighPassCutoff,
+            [&](ZubVirCont&) { Back_Module::kind_LR = marked(Back_Module::kind_LR, topHalf(Back_Module::kind_LR)); },
+            [](ZubVirCont& c) { return c.ImageX.pixel(0, 0); } },
+        { "knob frame", kEffect1Param1,
+            [&](ZubVirCont& c) {
+                Additions_Module::KnobFilmImage
+                    = marked(Additions_Module::KnobFilmImage, QRect(58 * kFrame, 0, 56, 56));
+                c.Paint();
+                EXPECT_NE(kMark, filmTop(c)) << "another frame shows the mark";
+                c.KnobIndex = kFrame;
+            },
+            filmTop },
+        { "knob film", kEffect1Param1,
+            [&](ZubVirCont&) {
+                Additions_Module::KnobFilmImage
+                    = marked(Additions_Module::KnobFilmImage, topHalf(Additions_Module::KnobFilmImage));
+            },
+            filmTop },
+    };
+    const QImage texture = Back_Module::ParGBack;
+    const QImage cutoffGround = Back_Module::kind_LR;
+    const QImage film = Additions_Module::KnobFilmImage;
+    for (const Case& k : cases) {
+        ZubVirCont& c = control(k.index);
+        c.setValue(c.Min, false);
+        ASSERT_NE(kMark, k.seen(c)) << k.what;
+        k.change(c);
+        c.Paint();
+        EXPECT_EQ(kMark, k.seen(c)) << k.what;
+        Back_Module::ParGBack = texture;
+        Back_Module::kind_LR = cutoffGround;
+        Additions_Module::KnobFilmImage = film;
+    }
+}
+
 TEST_F(Redraw, APanelShowsWhatAFreshlyOpenedPanelShows)
 {
     struct Case {

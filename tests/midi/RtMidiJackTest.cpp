@@ -164,6 +164,41 @@ TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
     jack_client_close(watcher);
 }
 
+TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
+{
+    SimClient sim(unique("as1-lazy-in"), unique("as1-lazy-out"));
+    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    auto opened = [watcher](const std::string& name) {
+        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
+        jack_free(uuid);
+        return uuid != nullptr;
+    };
+    const std::string name = unique("as1-own");
+    {
+        RtMidiPlatform platform;
+        const MidiObjectRef client = platform.initClient(name);
+        ASSERT_NE(client, kNoMidiObject);
+        platform.createOutputPort(client, "outport");
+        platform.createInputPort(client, "inport", {});
+        const MidiObjectRef keys = platform.createInputPort(client, "inport", {});
+        EXPECT_FALSE(opened(name + " 2"));
+        EXPECT_FALSE(opened(name + " 3"));
+
+        // The first input lists the sources; the second waits for its source.
+        const int source = indexOf(platform, true, unique("as1-lazy-out"), "out");
+        ASSERT_GE(source, 0);
+        EXPECT_TRUE(opened(name + " 2"));
+        EXPECT_FALSE(opened(name + " 3"));
+        platform.connect(keys, platform.source(source));
+        EXPECT_TRUE(opened(name + " 3"));
+        platform.closeClient(client);
+    }
+    EXPECT_FALSE(opened(name + " 2"));
+    EXPECT_FALSE(opened(name + " 3"));
+    jack_client_close(watcher);
+}
+
 TEST_F(RtMidiJackTest, PacedSysexReachesTheTestClientWhole)
 {
     const std::string listener = unique("simclient");

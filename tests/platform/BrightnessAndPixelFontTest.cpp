@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -87,4 +88,56 @@ TEST(PixelFont, ACentredTextStartsAtHalfTheFreeWidthTruncatedTowardZero)
     // Wider than the box: negative, rounded toward zero, not down.
     const int narrow = width - 3;
     EXPECT_EQ(PixelFont::centredX(narrow, font, text), -1);
+}
+
+// A shaped text is drawn from a picture made once where that gives the same
+// pixels; whichever way it goes, the pixels are those that drawing the text
+// gives, over every ground, at whole and part pixels, at the edges of the
+// target and in a painter the picture cannot serve.
+TEST(PixelFont, ShapedTextsDrawWhatDrawingTheTextGives)
+{
+    QImage ground(60, 30, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < ground.height(); ++y) {
+        for (int x = 0; x < ground.width(); ++x)
+            ground.setPixel(x, y, qRgb((x * 41 + y * 7) & 0xFF, (x * 5 + y * 67) & 0xFF, (x * 97 + y * 13) & 0xFF));
+    }
+    struct Case {
+        const char* text;
+        QPointF at;
+        QRgb colour;
+        double opacity;
+    };
+    const Case cases[] = {
+        { "0", { 10, 20 }, 0xFFFFFFFF, 1.0 },
+        { "0", { 10.5, 20 }, 0xFFFFFFFF, 1.0 },
+        { "0", { 10, 20 }, 0xFF101010, 1.0 },
+        { "127", { 10, 20 }, 0xFF101010, 1.0 },
+        { "DLY TIME", { 3.5, 14 }, 0xFFE0C050, 1.0 },
+        { "A + B", { 7.25, 18.75 }, 0xFFFFFFFF, 1.0 },
+        { "-12 dB", { -6, 8 }, 0xFFFFFFFF, 1.0 },
+        { "KEY FLW", { 30, 33 }, 0xFFFFFFFF, 1.0 },
+        { "Half", { 5, 20 }, 0xFFFFFFFF, 0.5 },
+    };
+    PixelFont::ShapedTexts shaped(PixelFont::system(11));
+    for (const Case& k : cases) {
+        QImage expected = ground.copy();
+        {
+            QPainter p(&expected);
+            p.setFont(shaped.font());
+            p.setOpacity(k.opacity);
+            p.setPen(QColor::fromRgba(k.colour));
+            p.drawText(k.at, k.text);
+        }
+        // Twice: the first draw makes what the second takes.
+        for (int round = 0; round < 2; ++round) {
+            QImage drawn = ground.copy();
+            {
+                QPainter p(&drawn);
+                p.setOpacity(k.opacity);
+                p.setPen(QColor::fromRgba(k.colour));
+                shaped.draw(p, k.at, k.text);
+            }
+            EXPECT_EQ(drawn, expected) << k.text << " round " << round;
+        }
+    }
 }

@@ -218,20 +218,27 @@ MidiObjectRef RtMidiPlatform::createInputPort(MidiObjectRef client, const std::s
     // The probe holds the client's first name; an input made before the
     // output takes that name, so the probe goes.
     jackProbe_.reset();
-    const std::string clientName = nextClientName();
-    checked("creating a MIDI input",
-        [&] { port->midi = std::make_unique<RtMidiIn>(rtMidiApi(api_ == Api::Alsa), clientName); });
-    port->midi->setErrorCallback(&rtMidiErrorCallback, this);
-    // SysEx, timing and active sensing all come through; what to keep is
-    // decided by the input handlers.
-    port->midi->ignoreTypes(false, false, false);
+    port->clientName = nextClientName();
     port->owner = this;
     port->ref = nextRef_++;
     port->name = name;
     port->handler = std::move(handler);
-    port->midi->setCallback(&RtMidiPlatform::onInput, port.get());
     inputs_.push_back(std::move(port));
     return inputs_.back()->ref;
+}
+
+RtMidiIn& RtMidiPlatform::openedInput(InputPort& port)
+{
+    if (port.midi)
+        return *port.midi;
+    checked("creating a MIDI input",
+        [&] { port.midi = std::make_unique<RtMidiIn>(rtMidiApi(api_ == Api::Alsa), port.clientName); });
+    port.midi->setErrorCallback(&rtMidiErrorCallback, this);
+    // SysEx, timing and active sensing all come through; what to keep is
+    // decided by the input handlers.
+    port.midi->ignoreTypes(false, false, false);
+    port.midi->setCallback(&RtMidiPlatform::onInput, &port);
+    return *port.midi;
 }
 
 void RtMidiPlatform::onInput(double, std::vector<unsigned char>* message, void* userData)
@@ -285,8 +292,8 @@ const RtMidiPlatform::Endpoint& RtMidiPlatform::endpoint(MidiObjectRef ref) cons
 std::vector<MidiObjectRef> RtMidiPlatform::enumerate(bool sources)
 {
     RtMidi* lister = nullptr;
-    if (sources && !inputs_.empty())
-        lister = inputs_.front()->midi.get();
+    if (sources && !inputs_.empty() && client_ != kNoMidiObject)
+        lister = &openedInput(*inputs_.front());
     if (!sources && output_)
         lister = output_->midi.get();
     if (!lister || client_ == kNoMidiObject)
@@ -416,14 +423,15 @@ void RtMidiPlatform::connect(MidiObjectRef port, MidiObjectRef endpointRef)
     const Endpoint& from = endpoint(endpointRef);
     if (!from.source)
         throw MidiError("a MIDI destination cannot feed an input");
-    if (input->connected.load() == endpointRef && input->midi->isPortOpen())
+    RtMidiIn& midi = openedInput(*input);
+    if (input->connected.load() == endpointRef && midi.isPortOpen())
         return;
     // One RtMidi input listens to one source: a new source replaces the old.
     checked("opening a MIDI input", [&] {
         input->connected = kNoMidiObject;
-        if (input->midi->isPortOpen())
-            input->midi->closePort();
-        openByName(*input->midi, from.portName, input->name);
+        if (midi.isPortOpen())
+            midi.closePort();
+        openByName(midi, from.portName, input->name);
     });
     input->connected = endpointRef;
 }
@@ -442,7 +450,7 @@ void RtMidiPlatform::disconnect(MidiObjectRef port, MidiObjectRef endpointRef)
     InputPort* input = inputPort(port);
     if (!input)
         throw MidiError("no such MIDI port");
-    if (input->connected.load() != endpointRef)
+    if (input->connected.load() != endpointRef || !input->midi)
         return;
     input->connected = kNoMidiObject;
     checked("closing a MIDI input", [&] { input->midi->closePort(); });

@@ -71,7 +71,11 @@ private:
     struct InputPort {
         RtMidiPlatform* owner = nullptr;
         MidiObjectRef ref = kNoMidiObject;
+        // Made when the port is first connected or lists the sources: a
+        // client opened on a JACK server waits for the server, and the
+        // keyboard's input often never connects.
         std::unique_ptr<RtMidiIn> midi;
+        std::string clientName;
         std::string name;
         MidiReadHandler handler;
         // Read on RtMidi's thread when input arrives.
@@ -86,6 +90,7 @@ private:
     MidiObjectRef endpointFor(bool source, const std::string& portName);
     const Endpoint& endpoint(MidiObjectRef ref) const;
     InputPort* inputPort(MidiObjectRef ref);
+    RtMidiIn& openedInput(InputPort& port);
     void openOutput(MidiObjectRef destination);
     void deliver(MidiObjectRef port, MidiObjectRef source, std::vector<std::uint8_t> bytes);
     void closeAll();
