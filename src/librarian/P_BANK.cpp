@@ -3,6 +3,7 @@
 #include "librarian/P_BANK.h"
 
 #include "app/shared/Migration_Module.h"
+#include "editor/MenuEdit.h"
 #include "editor/NotePlayerLink.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"
@@ -72,6 +73,7 @@ P_BANKWindow::P_BANKWindow()
     setFocusPolicy(Qt::StrongFocus);
     BuildMenuBar();
     CreateControls();
+    placeMenuBar();
     OpenControls();
     Event_Open();
 }
@@ -185,6 +187,8 @@ void P_BANKWindow::paintEvent(QPaintEvent*)
 void P_BANKWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (contentTop_ > 0)
+        menuBar_->resize(width(), contentTop_);
     // The platform reports no end of a resize: the layout is applied on
     // every step, which ends in the same place.
     if (opened_)

@@ -134,6 +134,9 @@ public:
     // Its rows, menu by menu, as the bar is built from them.
     static const std::vector<MenuTable::Row>& menuRows();
     MenuEdit* Menu_Bank() const { return menuBar_; }
+    // The height of the menu bar strip above the content: 0 where the
+    // platform shows the bar on its own.
+    int contentTop() const { return contentTop_; }
     // The commands by item name; each item runs its own.
     MenuHandlers& menuHandlers() { return menuHandlers_; }
     // The item of that name (letter case ignored); null for none.
@@ -201,7 +204,9 @@ private:
 
     // The menu bar and its commands.
     void BuildMenuBar();
+    void placeMenuBar();
     MenuEdit* menuBar_ = nullptr;
+    int contentTop_ = 0;
     MenuHandlers menuHandlers_;
 };
 

@@ -435,13 +435,26 @@ void P_BANKWindow::BuildMenuBar()
         // active window, whether or not the bar is drawn inside it.
         addAction(entry.action);
     }
-    // The window's content area is laid out in code from its top edge. Where
-    // the platform shows a window's bar on its own (the screen's menu bar),
-    // nothing of it stands in the window; elsewhere the bar stays out of the
-    // way of the content and its items are reached by their shortcuts.
-    if (!menuBar_->isNativeMenuBar())
-        menuBar_->hide();
     refreshMenuItems();
+}
+
+void P_BANKWindow::placeMenuBar()
+{
+    // Where the platform shows a window's bar on its own (the screen's menu
+    // bar), nothing of it stands in the window. Elsewhere the bar takes a
+    // strip at the top and the content, laid out in code from its own top
+    // edge, moves down below it; the lists' heights follow the window's.
+    if (menuBar_->isNativeMenuBar())
+        return;
+    contentTop_ = menuBar_->sizeHint().height();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != menuBar_)
+            child->move(child->x(), child->y() + contentTop_);
+    }
+    menuBar_->setGeometry(0, 0, width(), contentTop_);
+    menuBar_->show();
+    setMinimumHeight(minimumHeight() + contentTop_);
+    resize(width(), height() + contentTop_);
 }
 
 QAction* P_BANKWindow::menuItem(QStringView name) const

@@ -293,7 +293,7 @@ TEST_F(CategoryColumnTest, RenameFieldOpensOverTheBoxSelectedAndFocused)
     QLineEdit* field = w.CatText();
     EXPECT_EQ(w.CatToChange, 9);
     EXPECT_TRUE(field->isVisible());
-    EXPECT_EQ(field->geometry(), QRect(448, 87 + 23 * 9, 170, 20));
+    EXPECT_EQ(field->geometry(), QRect(448, 87 + w.contentTop() + 23 * 9, 170, 20));
     EXPECT_EQ(field->text(), "Bright Bass");
     EXPECT_EQ(field->selectedText(), "Bright Bass");
     EXPECT_TRUE(field->hasFocus());
@@ -308,7 +308,7 @@ TEST_F(CategoryColumnTest, RenameFieldOpensOverTheBoxSelectedAndFocused)
     EXPECT_TRUE(field->isVisible());
     EXPECT_EQ(field->text(), "Lost");
     menu(w, 11, 6);
-    EXPECT_EQ(field->geometry().topLeft(), QPoint(448, 87 + 23 * 11));
+    EXPECT_EQ(field->geometry().topLeft(), QPoint(448, 87 + w.contentTop() + 23 * 11));
     EXPECT_EQ(field->text(), "Sub Bass");
     EXPECT_EQ(label(9), "Bright Bass");
 

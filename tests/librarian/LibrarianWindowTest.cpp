@@ -101,8 +101,9 @@ TEST_F(LibrarianWindowTest, WindowCodeCreatesOneWindowAndRefreshesNeverDo)
     P_BANKWindow& window = open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Program Bank Manager");
-    EXPECT_EQ(window.size(), QSize(1020, 760));
-    EXPECT_EQ(window.minimumSize(), QSize(400, 200));
+    // The content is 1020 x 760 below the menu bar's strip.
+    EXPECT_EQ(window.size(), QSize(1020, 760 + window.contentTop()));
+    EXPECT_EQ(window.minimumSize(), QSize(400, 200 + window.contentTop()));
     EXPECT_TRUE(NewLibrary_Module::Win_Lib_prg);
 
     window.lower();
@@ -138,7 +139,7 @@ TEST_F(LibrarianWindowTest, EveryDrawnButtonHasItsPlaceCaptionStyleAndTip)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        EXPECT_EQ(c.button->geometry(), c.place);
+        EXPECT_EQ(c.button->geometry(), c.place.translated(0, w.contentTop()));
         EXPECT_EQ(c.button->Caption, c.caption);
         EXPECT_EQ(c.button->Style, ZubBut::kStyleSilver18);
         EXPECT_EQ(c.button->CommandFlag, ZubBut::kRaiseChanged);
@@ -153,7 +154,7 @@ TEST_F(LibrarianWindowTest, EveryDrawnButtonHasItsPlaceCaptionStyleAndTip)
     EXPECT_EQ(w.AutoLAA()->Caption, "Auto Audition");
 
     // "Banks:" in #EBEBEB with its baseline at (6, 36), on the dark ground.
-    const QImage image = w.grab().toImage();
+    const QImage image = w.grab(QRect(0, w.contentTop(), w.width(), 760)).toImage();
     int lit = 0;
     for (int y = 26; y <= 36; ++y)
         for (int x = 6; x < 50; ++x)
@@ -171,14 +172,15 @@ TEST_F(LibrarianWindowTest, OpeningLaysOutTheColumnAndOnlyHeightsFollowTheWindow
         NewLibrary_Module::PLIB->AddItem(*record.Data, 0);
     }
     P_BANKWindow& w = open();
-    EXPECT_EQ(w.but_ARROW_toLib()->geometry(), QRect(398, 87, 34, 141));
-    EXPECT_EQ(w.but_ARROW_toBank()->geometry(), QRect(398, 245, 34, 141));
+    const int top = w.contentTop();
+    EXPECT_EQ(w.but_ARROW_toLib()->geometry(), QRect(398, 87 + top, 34, 141));
+    EXPECT_EQ(w.but_ARROW_toBank()->geometry(), QRect(398, 245 + top, 34, 141));
     EXPECT_EQ(w.but_ARROW_toLib()->Facing, ArrowButton::kFacingRight);
     EXPECT_EQ(w.but_ARROW_toBank()->Facing, ArrowButton::kFacingLeft);
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
         if (i < 26) {
-            EXPECT_EQ(w.CatBox(i)->geometry(), QRect(448, 87 + 23 * i, 210, 20));
+            EXPECT_EQ(w.CatBox(i)->geometry(), QRect(448, 87 + top + 23 * i, 210, 20));
             EXPECT_TRUE(w.CatBox(i)->isVisible());
         } else {
             EXPECT_FALSE(w.CatBox(i)->isVisible());
@@ -186,21 +188,24 @@ TEST_F(LibrarianWindowTest, OpeningLaysOutTheColumnAndOnlyHeightsFollowTheWindow
     }
     EXPECT_EQ(w.LibGrid()->x(), 674);
     EXPECT_EQ(w.CurCLab()->x(), 674);
-    EXPECT_EQ(w.PrgGrid()->geometry(), QRect(6, 87, 376, 653));
+    EXPECT_EQ(w.PrgGrid()->geometry(), QRect(6, 87 + top, 376, 653));
     EXPECT_EQ(w.LibGrid()->height(), 760 - 70 - 20) << "40 rows of 48 px are capped at the window";
 
-    w.resize(1020, 500);
+    w.resize(1020, 500 + top);
     EXPECT_EQ(w.PrgGrid()->height(), 393);
     EXPECT_EQ(w.LibGrid()->height(), 500 - 70 - 20);
 
     const auto places = [&w] {
         std::vector<QRect> all;
-        for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            all.push_back(child->geometry());
+        // The menu bar's strip spans the window; nothing else moves.
+        for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() != QLatin1String("Menu_Bank"))
+                all.push_back(child->geometry());
+        }
         return all;
     };
     const std::vector<QRect> before = places();
-    w.resize(1400, 500);
+    w.resize(1400, 500 + top);
     EXPECT_EQ(places(), before);
 
     // Few records: the library list fits its rows.
@@ -353,7 +358,7 @@ TEST_F(LibrarianWindowTest, Screenshot)
     w.Event_Activate();
     w.but_ARROW_toBank()->Arbdowm = true;
     const QImage image = w.grab().toImage();
-    EXPECT_EQ(image.size(), QSize(1020, 760));
+    EXPECT_EQ(image.size(), QSize(1020, 760 + w.contentTop()));
     EXPECT_GT(TestPictures::colourCount(image), 50);
     TestPictures::save(image, QStringLiteral("librarian-window"));
 }

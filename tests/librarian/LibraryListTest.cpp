@@ -544,7 +544,7 @@ TEST_F(LibrarianListsTest, ScreenshotsOfBothListsInTheThreeRowStyles)
         w.PrgGrid()->item(3)->setSelected(true);
         w.LibGrid()->setListIndex(1);
         const QImage image = w.grab().toImage();
-        EXPECT_EQ(image.size(), QSize(1020, 760));
+        EXPECT_EQ(image.size(), QSize(1020, 760 + w.contentTop()));
         EXPECT_GT(TestPictures::colourCount(image), 50);
         TestPictures::save(image, QString::fromLatin1(s.name));
     }
