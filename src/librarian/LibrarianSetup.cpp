@@ -5,6 +5,7 @@
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
 #include "library/ProgramListsLink.h"
+#include "sysex/FileCallPoints.h"
 
 namespace LibrarianSetup {
 
@@ -39,6 +40,10 @@ void connect()
     static WindowLists lists;
     LibrarianLists::install(&lists);
     ModPop::windowOpeners.add(ModPop::kLibrarianWindow, [] { P_BANK().ShowMe(); });
+    // SysEx files loaded into the library from the main window take the
+    // librarian's import, with or without the librarian open.
+    FileCallPoints::importSysexToLibrary
+        = [](std::string_view content) { ListBox_ProgLib_Class::Import_Data(content); };
 }
 
 } // namespace LibrarianSetup

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The librarian's library list: one row per record of the library's current
@@ -69,9 +70,19 @@ public:
     void selectAll() override;
 
     // --- Files ----------------------------------------------------------
+    // Files taken into the library: the Load dialog (library files), the
+    // Import dialog (bank, program, library and raw SysEx files) and a
+    // library file dropped on the list. A file that adds nothing says so; a
+    // file that cannot be read is named with the reason.
     void Load_LibraryPrg_As();
     void Load_LibraryPrg_Import_As();
+    // Only the path is read.
     void Drop_File_toLib(const std::string& path, const std::string& kind, std::int64_t category);
+    // The programs of a file's content into the library, by the first form
+    // that takes it; the librarian, when it exists, shows the outcome. Says
+    // when the content holds no programs. True when a form took it. Needs no
+    // window: SysEx files loaded from the main window come this way.
+    static bool Import_Data(std::string_view text);
 
     // The category the move arrow moves the selected records to.
     std::int64_t Cur_MoveTo = 0;

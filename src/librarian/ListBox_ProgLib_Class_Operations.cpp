@@ -9,7 +9,6 @@
 #include "library/core/Library_Class.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
-#include "platform/core/ErrorReport.h"
 #include "sysex/PopMenu.h"
 
 #include <QScrollBar>
@@ -240,21 +239,4 @@ void ListBox_ProgLib_Class::dropPrograms(const QString&)
 {
     if (const Library_Class* lib = library())
         fun_Add_FromDragToLib(lib->Current_Cat);
-}
-
-// The library file import arrives with the import routes; until then these
-// say what was not done.
-void ListBox_ProgLib_Class::Load_LibraryPrg_As()
-{
-    ErrorReport::failed("no library file was loaded", "the library import is not there yet");
-}
-
-void ListBox_ProgLib_Class::Load_LibraryPrg_Import_As()
-{
-    ErrorReport::failed("no program file was imported", "the library import is not there yet");
-}
-
-void ListBox_ProgLib_Class::Drop_File_toLib(const std::string& path, const std::string&, std::int64_t)
-{
-    ErrorReport::failed("the dropped file " + path + " was not imported", "the library import is not there yet");
 }

@@ -142,8 +142,7 @@ void P_BANKWindow::Event_Activate()
 void P_BANKWindow::Event_Deactivate()
 {
     // An open category-name edit keeps what was typed.
-    if (catText_->isVisible())
-        catText_->hide();
+    CatText_Hide();
     prgGrid_->setEnabled(false);
     libGrid_->setEnabled(false);
 }

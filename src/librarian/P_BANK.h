@@ -64,7 +64,7 @@ public:
     bool Event_CancelClose(bool appQuitting);
 
     // The category whose name is being edited.
-    std::int64_t CatToChange = -1;
+    std::int64_t CatToChange = 0;
 
     // Controls.
     ZubBut* but_Bank_LOAD() const { return butBankLoad_; }
@@ -98,6 +98,27 @@ public:
     void setMenuText(const std::string& itemName, const QString& text);
     void bindMenuItem(const std::string& itemName, QAction* item);
 
+    // --- Category boxes and category names (P_BANK_Categories.cpp) -------
+    // Opens the name field over the box of CatToChange; category 0 gets none.
+    void CatText_Show();
+    // Names category c (0..25) and shows the name everywhere: a name under
+    // 2 bytes, or one the library file would misread, changes nothing; a
+    // longer one keeps its first 20 bytes, whole characters only.
+    void RenameCategory(const QString& name, std::int64_t c);
+    // What the boxes ask and raise; c is the box's category.
+    QString CatBox_GetCaption(std::int64_t c) const;
+    QString CatBox_getNumOfItems(std::int64_t c) const;
+    std::int64_t CatBox_getCurCat() const;
+    QRgb CatBox_getBackColor() const;
+    void CatBox_MouseDown_Name(std::int64_t c);
+    void CatBox_MouseDown_NUM(std::int64_t c);
+    void CatBox_PopUp_Name(std::int64_t c, int x, int y);
+    void CatBox_Notify(std::int64_t c, const QString& text);
+    void CatBox_DropObject(std::int64_t c, const QString& tag);
+    void NotifyT_MouseEnter();
+    // Return or Enter commits the name; the field handles every key itself.
+    bool CatText_KeyDown(int key);
+
     // --- Transfers between the bank, the library and the top offspring ---
     // The right arrow: the selected bank rows into the library.
     void but_ARROW_toLib_Action();
@@ -119,7 +140,7 @@ public:
     QAction* menuItem(QStringView name) const;
     // Enables the items whose command can run now.
     void refreshMenuItems();
-    // The commands that decide here rather than in the Part they call.
+    // The commands that decide here rather than in the operation they call.
     bool Bank_NewBank_Action();
     bool Bank_Initialize_Action();
     bool Bank_Rename_Action();
@@ -168,6 +189,11 @@ private:
     QLabel* curCLab_ = nullptr;
     ListBox_ProgLib_Class* libGrid_ = nullptr;
     QPushButton* arrowLibToCatx_ = nullptr;
+
+    // --- Category boxes and category names (P_BANK_Categories.cpp) -------
+    void connectCatBox(CatBox_Class* box, int c);
+    void connectCatText();
+    void pasteClipboardInto(std::int64_t c);
 
     std::map<std::string, QString> menuTexts_;
     std::map<std::string, QAction*> menuItems_;

@@ -143,20 +143,7 @@ void P_BANKWindow::CreateControls()
         box->setObjectName(QStringLiteral("CatBox"));
         box->Index = i;
         box->resize(CatBox_Class::kWidth, CatBox_Class::kHeight);
-        // What each box shows comes from the library at every drawing.
-        box->GetCaption = [i] {
-            const Library_Class* library = NewLibrary_Module::PLIB.get();
-            return library ? latin1(library->Cat_Label.at(static_cast<std::size_t>(i))) : QString();
-        };
-        box->getNumOfItems = [i] {
-            const Library_Class* library = NewLibrary_Module::PLIB.get();
-            return library ? QString::number(library->getCatSize(i)) : QString();
-        };
-        box->getCurCat = [] {
-            const Library_Class* library = NewLibrary_Module::PLIB.get();
-            return library ? library->Current_Cat : std::int64_t { 0 };
-        };
-        box->getBackColor = [] { return kBackground; };
+        connectCatBox(box, i);
         box->hide();
         catBox_[static_cast<std::size_t>(i)] = box;
     }
@@ -169,6 +156,7 @@ void P_BANKWindow::CreateControls()
     catFont.setPixelSize(11);
     catText_->setFont(catFont);
     catText_->hide();
+    connectCatText();
 
     butLibNew_ = drawnButton(this, "but_Lib_NEW", { 690, 3, 56, 18 }, QStringLiteral("New"));
     butLibLoad_ = drawnButton(this, "but_Lib_LOAD", { 751, 3, 56, 18 }, QStringLiteral("Load"));
@@ -249,26 +237,6 @@ void P_BANKWindow::DISPLAY_BANK()
     butBankSave_->setToolTip(QStringLiteral("Save ") + l + QStringLiteral(" Bank"));
     butBankRec_->setToolTip(QStringLiteral("Receive ") + l + QStringLiteral(" Bank"));
     butBankTran_->setToolTip(QStringLiteral("Send ") + l + QStringLiteral(" Bank to ") + synthName());
-}
-
-void P_BANKWindow::DISPLAY_CATS()
-{
-    Library_Class* library = NewLibrary_Module::PLIB.get();
-    if (library) {
-        const auto c = static_cast<std::size_t>(library->Current_Cat);
-        curCLab_->setText(c < library->Cat_Label.size() ? latin1(library->Cat_Label[c]) : QString());
-    }
-    for (CatBox_Class* box : catBox_)
-        box->reDraw(false);
-    if (library)
-        libGrid_->fun_DisplayCat(library->Current_Cat);
-}
-
-void P_BANKWindow::CatText_Hide()
-{
-    // Naming a category in place arrives with the category boxes' rename.
-    if (catText_->isVisible())
-        catText_->hide();
 }
 
 void P_BANKWindow::showVoicePage()

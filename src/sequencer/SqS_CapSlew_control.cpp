@@ -17,21 +17,6 @@ void SqS_CapSlew_control::Set_SlewCaption(std::int64_t step, bool redraw)
     paintStep(step, redraw);
 }
 
-void SqS_CapSlew_control::PaintMe()
-{
-    SqS_FlagRow::PaintMe();
-}
-
-void SqS_CapSlew_control::upDateLen()
-{
-    repaintForLength();
-}
-
-void SqS_CapSlew_control::reDraw()
-{
-    SqS_FlagRow::reDraw(false);
-}
-
 std::int64_t SqS_CapSlew_control::storedFlag(const TZ_program& program, std::int64_t step) const
 {
     return program.get_Value_Slew(step);

@@ -4,16 +4,13 @@
 #include "sequencer/SqS_FlagRow.h"
 
 // The slew row: each note step's slew switch.
-class SqS_CapSlew_control : public SqS_FlagRow, public SequencerControls::SlewRow {
+class SqS_CapSlew_control : public SqS_FlagRowOf<SequencerControls::SlewRow> {
 public:
-    using SqS_FlagRow::SqS_FlagRow;
+    using SqS_FlagRowOf::SqS_FlagRowOf;
 
     void Set_SlewValue(std::int64_t step, std::int64_t value, bool send, bool redraw) override;
     void Set_AllSlewValues(bool send) override;
     void Set_SlewCaption(std::int64_t step, bool redraw);
-    void PaintMe() override;
-    void upDateLen() override;
-    void reDraw() override;
 
 protected:
     // The slew byte as stored: one above 1 can only have been received; it

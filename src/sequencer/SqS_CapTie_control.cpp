@@ -17,21 +17,6 @@ void SqS_CapTie_control::Set_TieCaption(std::int64_t step, bool redraw)
     paintStep(step, redraw);
 }
 
-void SqS_CapTie_control::PaintMe()
-{
-    SqS_FlagRow::PaintMe();
-}
-
-void SqS_CapTie_control::upDateLen()
-{
-    repaintForLength();
-}
-
-void SqS_CapTie_control::reDraw()
-{
-    SqS_FlagRow::reDraw(false);
-}
-
 std::int64_t SqS_CapTie_control::storedFlag(const TZ_program& program, std::int64_t step) const
 {
     return program.get_Value_Tie(step);

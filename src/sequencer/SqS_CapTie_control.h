@@ -6,16 +6,13 @@
 // The tie row: whether each note step continues the note before it. Step 0
 // has nothing before it and is never toggled; a change redraws the note
 // chain from its root.
-class SqS_CapTie_control : public SqS_FlagRow, public SequencerControls::TieRow {
+class SqS_CapTie_control : public SqS_FlagRowOf<SequencerControls::TieRow> {
 public:
-    using SqS_FlagRow::SqS_FlagRow;
+    using SqS_FlagRowOf::SqS_FlagRowOf;
 
     void Set_TieValue(std::int64_t step, std::int64_t value, bool send, bool redraw) override;
     void Set_AllTieValues(bool send) override;
     void Set_TieCaption(std::int64_t step, bool redraw);
-    void PaintMe() override;
-    void upDateLen() override;
-    void reDraw() override;
 
 protected:
     std::int64_t storedFlag(const TZ_program& program, std::int64_t step) const override;

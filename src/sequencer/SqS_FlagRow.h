@@ -34,3 +34,13 @@ protected:
     void paintColumn(QPainter& g, std::int64_t step, int height) override;
     bool Event_MouseDown(int x, int y) override;
 };
+
+// A flag row that serves the page as its row interface `Row` (the slew or
+// the tie row): both interfaces ask for the same length and redraw calls.
+template <class Row> class SqS_FlagRowOf : public SqS_FlagRow, public Row {
+public:
+    using SqS_FlagRow::SqS_FlagRow;
+
+    void upDateLen() override { repaintForLength(); }
+    void reDraw() override { SqS_FlagRow::reDraw(false); }
+};

@@ -4,7 +4,7 @@
 #include "platform/core/OwnerEvent.h"
 #include "sysex/Seq_Module.h"
 #include "widgets/PickerArtwork.h"
-#include "widgets/WidgetArtwork.h"
+#include "widgets/VerticalScrollerPainting.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -35,8 +35,6 @@ constexpr QRgb kSelectedRow = 0x4E4E4E;
 constexpr QRgb kGridLines = 0x7C7C7C;
 // A star-column caption that started with "*" (an arpeggiator that is off).
 constexpr QRgb kDimmedCaption = 0x727272;
-constexpr QRgb kTrackFill = 0x454545;
-constexpr QRgb kTrackFrame = 0x858585;
 // The part of the row artwork stretched over each ordinary row.
 const QRect kRowArtworkArea(0, 0, 208, 45);
 
@@ -208,24 +206,9 @@ void TemplateGridCont::PaintMe(QPainter& g)
 void TemplateGridCont::Paint_Scroll(QPainter& g)
 {
     const TemplateListModel& m = model_;
-    if (!m.scrollVisible)
-        return;
-    const int barLeft = m.width - TemplateListModel::kBarWidth;
-    const int trackHeight = m.height - 2 * TemplateListModel::kEndSquare;
-    if (trackHeight > 0) {
-        QImage track = newPicture(TemplateListModel::kBarWidth, trackHeight);
-        QPainter p(&track);
-        p.fillRect(0, 0, TemplateListModel::kBarWidth, trackHeight, QColor::fromRgb(kTrackFill));
-        p.setPen(QColor::fromRgb(kTrackFrame));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(0, 0, TemplateListModel::kBarWidth - 1, trackHeight - 1);
-        p.drawImage(0, m.CalculateTop(), WidgetArtwork::picture(WidgetArtwork::kScrollThumb));
-        p.end();
-        g.drawImage(barLeft, TemplateListModel::kEndSquare, track);
-    }
-    g.drawImage(barLeft, 0, WidgetArtwork::picture(WidgetArtwork::kScrollTop));
-    g.drawImage(
-        barLeft, m.height - TemplateListModel::kEndSquare, WidgetArtwork::picture(WidgetArtwork::kScrollBottom));
+    if (m.scrollVisible)
+        VerticalScrollerPainting::paintBar(
+            g, m.width, m.height, VerticalScrollerPainting::track(m.height, m.CalculateTop()));
 }
 
 void TemplateGridCont::Event_Paint(QPainter& g)

@@ -8,13 +8,26 @@ constexpr int kLeftArrow = 28;
 constexpr int kRightArrow = 29;
 constexpr int kUpArrow = 30;
 constexpr int kDownArrow = 31;
-// The thumb's travel is the height less both end squares and the thumb.
-constexpr int kOutsideTravel = 2 * TemplateListModel::kEndSquare + TemplateListModel::kThumbLength; // 74
-// Top end square plus half the thumb: a dragged thumb's centre follows the
-// pointer.
-constexpr int kThumbGrip = TemplateListModel::kEndSquare + TemplateListModel::kThumbLength / 2; // 37
+
+// The bar stays hidden until the list opens; a list no taller than the
+// thumb's travel keeps its thumb still; a press finds the thumb where it is
+// drawn, once SetMax has shown the bar is still there; moving the top row
+// repaints.
+constexpr VerticalScroller::Details kScrollDetails {
+    .hiddenWithoutRowHeight = true,
+    .shortListHoldsThumb = true,
+    .thumbPressOffset = VerticalScroller::kEndSquare,
+    .pressRechecksBar = true,
+    .emptyClampsToMax = false,
+    .repaintOnTopIndex = true,
+};
 
 } // namespace
+
+TemplateListModel::TemplateListModel()
+    : VerticalScroller(kScrollDetails)
+{
+}
 
 void TemplateListModel::open(const std::array<int, kColumnSlots>& widths)
 {
@@ -31,79 +44,16 @@ void TemplateListModel::requestRepaint() const
         repaint();
 }
 
-int TemplateListModel::visibleRows() const
-{
-    if (!isOpen())
-        return 0;
-    return static_cast<int>(static_cast<double>(height) / static_cast<double>(RowHeight));
-}
-
 int TemplateListModel::lastPaintedRow() const
 {
     return std::min(TopIndex + visibleRows(), Rows - 1);
 }
 
-float TemplateListModel::thumbStep() const
-{
-    if (Max <= 0 || height - kOutsideTravel <= 0)
-        return 0.0f;
-    return static_cast<float>(static_cast<double>(height - kOutsideTravel) / static_cast<double>(Max));
-}
-
-void TemplateListModel::SetMax()
-{
-    const int v = visibleRows();
-    Max = Rows - 1;
-    if (!isOpen() || Max < v) {
-        scrollVisible = false;
-        return;
-    }
-    scrollVisible = true;
-    Max = Rows - v + 1;
-}
-
-void TemplateListModel::SetPosition(int position)
-{
-    if (position == Value)
-        return;
-    position = std::clamp(position, 0, std::max(Max, 0));
-    if (position == Value)
-        return;
-    Value = position;
-    SetMax();
-    TopIndex = Value;
-    requestRepaint();
-}
-
-void TemplateListModel::Increase(int delta)
-{
-    SetPosition(std::clamp(Value + delta, 0, std::max(Max, 0)));
-}
-
-void TemplateListModel::setTopIndex(int top)
-{
-    const int v = visibleRows();
-    if (Rows < v || top < 0)
-        TopIndex = 0;
-    else
-        TopIndex = std::min(top, Rows - v + 1);
-    SetMax();
-    requestRepaint();
-}
-
 void TemplateListModel::ResetTopIndex()
 {
     Row = -1;
-    // No position has this value, so the position below always applies.
-    Value = -999;
-    setTopIndex(0);
-    SetPosition(TopIndex);
+    restartAtTop();
     Row = -1;
-}
-
-int TemplateListModel::CalculateTop() const
-{
-    return static_cast<int>(static_cast<double>(Value) * static_cast<double>(thumbStep()));
 }
 
 bool TemplateListModel::press(int x, int y, bool contextual)
@@ -129,52 +79,20 @@ bool TemplateListModel::press(int x, int y, bool contextual)
 
 bool TemplateListModel::Scroll_MouseDown(int y)
 {
-    if (!scrollVisible)
-        return false;
-    SetMax();
-    // The rows shrank since the last paint: the bar is gone.
-    if (!scrollVisible)
-        return false;
-    const int thumbTop = kEndSquare + CalculateTop();
-    if (y < kEndSquare)
-        Increase(-LargeChange);
-    else if (y > height - kEndSquare)
-        Increase(LargeChange);
-    else if (y < thumbTop)
-        Increase(-kTrackStep);
-    else if (y > thumbTop + kThumbLength)
-        Increase(kTrackStep);
-    else
-        return true;
-    return false;
+    return pressBar(y);
 }
 
 void TemplateListModel::drag(int y)
 {
-    const float s = thumbStep();
-    if (!scrollVisible || s == 0.0f)
-        return;
-    const float a = static_cast<float>(y - kThumbGrip);
-    const float position = a / s;
-    SetPosition(static_cast<int>(position));
+    if (scrollVisible)
+        dragThumb(y);
 }
 
 bool TemplateListModel::wheel(int deltaY)
 {
     if (!isOpen() || !scrollVisible)
         return true;
-    if (msX > width - kScrollZone) {
-        if (deltaY < 0)
-            Increase(1);
-        else if (deltaY > 0)
-            Increase(-1);
-        return true;
-    }
-    if (deltaY < 0)
-        setTopIndex(TopIndex - 1);
-    else if (deltaY > 0)
-        setTopIndex(TopIndex + 1);
-    SetPosition(TopIndex);
+    wheelScroll(deltaY, msX > width - kScrollZone);
     return true;
 }
 

@@ -14,16 +14,24 @@ constexpr QChar kLeftArrow(28);
 constexpr QChar kRightArrow(29);
 constexpr QChar kUpArrow(30);
 constexpr QChar kDownArrow(31);
-// The thumb's travel is the height less both end squares and the thumb.
-constexpr int kOutsideTravel = 2 * ZubGridCont::kEndSquare + ZubGridCont::kThumbLength; // 74
-// Top end square plus half the thumb: a dragged thumb's centre follows the
-// pointer.
-constexpr int kThumbGrip = ZubGridCont::kEndSquare + ZubGridCont::kThumbLength / 2; // 37
+
+// The grid's bar is hidden without a row height; a grid shorter than the
+// thumb's travel steps its thumb upward; a press finds the thumb where it is
+// drawn.
+constexpr VerticalScroller::Details kScrollDetails {
+    .hiddenWithoutRowHeight = true,
+    .shortListHoldsThumb = false,
+    .thumbPressOffset = VerticalScroller::kEndSquare,
+    .pressRechecksBar = false,
+    .emptyClampsToMax = false,
+    .repaintOnTopIndex = false,
+};
 
 } // namespace
 
 ZubGridCont::ZubGridCont(QWidget* parent)
     : DrawnCanvas(parent)
+    , VerticalScroller(kScrollDetails)
 {
     // The grid takes the focus itself on a press that is not the second of a
     // double click; Tab reaches it too.
@@ -37,20 +45,6 @@ bool ZubGridCont::event(QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
     return DrawnCanvas::event(event);
-}
-
-int ZubGridCont::visibleRows() const
-{
-    if (!hasRowHeight())
-        return 0;
-    return static_cast<int>(static_cast<double>(height()) / static_cast<double>(RowHeight));
-}
-
-float ZubGridCont::thumbStep() const
-{
-    if (Max <= 0)
-        return 0.0f;
-    return static_cast<float>(static_cast<double>(height() - kOutsideTravel) / static_cast<double>(Max));
 }
 
 void ZubGridCont::Event_Open()
@@ -123,32 +117,16 @@ bool ZubGridCont::Event_MouseDown(int x, int y)
 
 bool ZubGridCont::Scroll_MouseDown(int y)
 {
-    if (!scrollVisible)
+    if (!pressBar(y))
         return false;
-    SetMax();
-    const int t = CalculateTop();
-    if (y < kEndSquare)
-        Increase(-LargeChange);
-    else if (y > height() - kEndSquare)
-        Increase(LargeChange);
-    else if (y < kEndSquare + t)
-        Increase(-kTrackStep);
-    else if (y <= kEndSquare + t + kThumbLength) {
-        drag_On = true;
-        return true;
-    } else
-        Increase(kTrackStep);
-    return false;
+    drag_On = true;
+    return true;
 }
 
 void ZubGridCont::Event_MouseDrag(int x, int y)
 {
     if (drag_On) {
-        const float s = thumbStep();
-        if (s == 0.0f)
-            return;
-        const float f = static_cast<float>(y - kThumbGrip) / s;
-        SetPosition(static_cast<int>(f));
+        dragThumb(y);
         return;
     }
     if (drag_OBJ) {
@@ -175,19 +153,7 @@ bool ZubGridCont::Event_MouseWheel(int, int, int, int deltaY)
         return false;
     if (!scrollVisible)
         return true;
-    if (msX > width() - kScrollZone) {
-        // The direction of the drawn scroll bars.
-        if (deltaY < 0)
-            Increase(1);
-        else if (deltaY > 0)
-            Increase(-1);
-        return true;
-    }
-    if (deltaY < 0)
-        setTopIndex(TopIndex - 1);
-    else if (deltaY > 0)
-        setTopIndex(TopIndex + 1);
-    SetPosition(TopIndex);
+    wheelScroll(deltaY, msX > width() - kScrollZone);
     return true;
 }
 
@@ -216,56 +182,11 @@ void ZubGridCont::Increment(int d)
         return;
     Row = n;
     OwnerEvent::raise(ValueChanged, n);
-    if (d < 0 && n < TopIndex && TopIndex > 0)
-        SetPosition(TopIndex - 1);
-    if (d > 0 && n - TopIndex > visibleRows() - 1 && TopIndex + 1 < Max)
-        SetPosition(TopIndex + 1);
+    if (d < 0)
+        scrollUpTo(n);
+    if (d > 0)
+        scrollDownTo(n);
     reDraw(false);
-}
-
-void ZubGridCont::SetMax()
-{
-    const int v = visibleRows();
-    Max = Rows - 1;
-    if (!hasRowHeight() || Max < v) {
-        scrollVisible = false;
-        return;
-    }
-    scrollVisible = true;
-    Max = Rows - v + 1;
-}
-
-void ZubGridCont::setTopIndex(int top)
-{
-    const int v = visibleRows();
-    if (Rows < v || top < 0)
-        TopIndex = 0;
-    else
-        TopIndex = std::min(top, Rows - v + 1);
-    SetMax();
-}
-
-int ZubGridCont::CalculateTop() const
-{
-    return static_cast<int>(static_cast<double>(Value) * static_cast<double>(thumbStep()));
-}
-
-void ZubGridCont::SetPosition(int position)
-{
-    if (position == Value)
-        return;
-    position = std::clamp(position, 0, std::max(Max, 0));
-    if (position == Value)
-        return;
-    Value = position;
-    SetMax();
-    TopIndex = Value;
-    reDraw(false);
-}
-
-void ZubGridCont::Increase(int d)
-{
-    SetPosition(std::clamp(Value + d, 0, std::max(Max, 0)));
 }
 
 void ZubGridCont::ListIndex(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DrawnCanvas.h"
+#include "widgets/VerticalScroller.h"
 
 #include <QImage>
 #include <QRgb>
@@ -29,18 +30,11 @@ class QMimeData;
 // (another style, or an OpenMe that answered true without Set_Style) paints
 // its ground only and ignores presses, keys and the wheel.
 //
-// Scroll model: V = trunc(Height / RowHeight) whole rows fit. When all rows
-// fit the bar is hidden; otherwise Max = Rows - V + 1, one position past the
-// one that shows the last row at the bottom. The thumb is 42 px long between
-// two 16-px end squares; one position is (Height - 74) / Max pixels, kept in
-// single precision.
-class ZubGridCont : public DrawnCanvas {
+// The scroll bar is the lists' VerticalScroller. Rows lists the rows;
+// Set_Style sets 100 (style 0) or 127 (style 1) until the owner's fill sets
+// the real count, which is the size of BN and PR.
+class ZubGridCont : public DrawnCanvas, public VerticalScroller {
 public:
-    static constexpr int kScrollZone = 20; // the right edge the bar owns
-    static constexpr int kBarWidth = 16;
-    static constexpr int kEndSquare = 16;
-    static constexpr int kThumbLength = 42;
-    static constexpr int kTrackStep = 10; // a press on the track, whatever LargeChange holds
     static constexpr int kColumnSlots = 6;
     static constexpr int kInitialListEntries = 128;
     // Style 0: a plain press this far below the top of its row, right of the
@@ -50,10 +44,6 @@ public:
 
     explicit ZubGridCont(QWidget* parent = nullptr);
 
-    // Rows listed; Set_Style sets 100 (style 0) or 127 (style 1) until the
-    // owner's fill sets the real count, which is the size of BN and PR.
-    int Rows = 0;
-    int RowHeight = 0;
     int Row = -1; // the selected row, -1 for none; a write by the owner shows at the next paint
     int Cols = 0; // index of the last column
     std::array<int, kColumnSlots> ColWidth {};
@@ -65,11 +55,6 @@ public:
     QRgb Color_Back = 0x000000; // the list below the last row
     QRgb Color_BackSel = 0x000000;
     QRgb Color_Grid = 0x000000;
-    int TopIndex = 0;
-    int Value = 0; // the scroll position; TopIndex follows it
-    int Max = 100;
-    int LargeChange = 10;
-    bool scrollVisible = false;
     int Style = 0;
     std::vector<std::int64_t> BN = std::vector<std::int64_t>(kInitialListEntries, 0);
     std::vector<std::int64_t> PR = std::vector<std::int64_t>(kInitialListEntries, 0);
@@ -102,7 +87,6 @@ public:
     QImage drawRow(int row);
     QImage f_drawRow(int row);
     void Set_Style(int style);
-    void SetMax();
     bool Scroll_MouseDown(int y);
     int find_column(int x) const;
     void ListIndex(int row);
@@ -115,10 +99,6 @@ public:
     void Bank_Drag_End();
     void Bank_Drag_start(int x, int y, std::int64_t index, int row);
 
-    void setTopIndex(int top);
-    int CalculateTop() const; // the thumb's offset within the track
-    void Increase(int d);
-    void SetPosition(int position);
     void Increment(int d);
 
     void setWidths(const std::vector<int>& widths);
@@ -136,11 +116,6 @@ public:
     bool DragOver(const QMimeData* data, bool startedInThisProcess, int x, int y);
     void DropObject(const QMimeData* data, bool startedInThisProcess);
 
-    // Whole rows that fit.
-    int visibleRows() const;
-    // A grid with a row height; without one it paints its ground only.
-    bool hasRowHeight() const { return RowHeight >= 1; }
-
 protected:
     bool event(QEvent* event) override;
     void Event_Open() override;
@@ -154,11 +129,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    int scrollHeight() const override { return height(); }
+    void scrollChanged() override { reDraw(false); }
 
 private:
     int listWidth() const { return width() - kScrollZone; }
-    // Pixels per scroll position, 0 without a range.
-    float thumbStep() const;
 
     Qt::KeyboardModifiers pressModifiers_ = Qt::NoModifier;
 };

@@ -3,7 +3,7 @@
 #include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
 #include "widgets/PickerArtwork.h"
-#include "widgets/WidgetArtwork.h"
+#include "widgets/VerticalScrollerPainting.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -45,8 +45,6 @@ const StyleLook kStyle1 { 1, 22, 127,
 constexpr QRgb kListBack = 0x000000;
 constexpr QRgb kSelectedRow = 0x4E4E4E;
 constexpr QRgb kGridLines = 0x7C7C7C;
-constexpr QRgb kTrackFill = 0x454545;
-constexpr QRgb kTrackFrame = 0x858585;
 // The part of the row artwork stretched over each ordinary row.
 const QRect kRowArtworkArea(0, 0, 208, 45);
 
@@ -206,20 +204,8 @@ void ZubGridCont::Make_LIst()
 
 void ZubGridCont::Make_Scroll()
 {
-    if (!scrollVisible)
-        return;
-    const int trackHeight = height() - 2 * kEndSquare;
-    if (trackHeight <= 0) {
-        SLD = QImage();
-        return;
-    }
-    SLD = newPicture(kBarWidth, trackHeight);
-    QPainter p(&SLD);
-    p.fillRect(0, 0, kBarWidth, trackHeight, QColor::fromRgb(kTrackFill));
-    p.setPen(QColor::fromRgb(kTrackFrame));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, kBarWidth - 1, trackHeight - 1);
-    p.drawImage(0, CalculateTop(), WidgetArtwork::picture(WidgetArtwork::kScrollThumb));
+    if (scrollVisible)
+        SLD = VerticalScrollerPainting::track(height(), CalculateTop());
 }
 
 void ZubGridCont::RePaint(QPainter& g)
@@ -232,11 +218,7 @@ void ZubGridCont::RePaint(QPainter& g)
     if (!hasRowHeight() || !scrollVisible)
         return;
     Make_Scroll();
-    const int barLeft = width() - kBarWidth;
-    if (!SLD.isNull())
-        g.drawImage(barLeft, kEndSquare, SLD);
-    g.drawImage(barLeft, 0, WidgetArtwork::picture(WidgetArtwork::kScrollTop));
-    g.drawImage(barLeft, height() - kEndSquare, WidgetArtwork::picture(WidgetArtwork::kScrollBottom));
+    VerticalScrollerPainting::paintBar(g, width(), height(), SLD);
 }
 
 void ZubGridCont::Event_Paint(QPainter& g)

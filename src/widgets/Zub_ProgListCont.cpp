@@ -14,14 +14,19 @@ constexpr QChar kLeftArrow(28);
 constexpr QChar kRightArrow(29);
 constexpr QChar kUpArrow(30);
 constexpr QChar kDownArrow(31);
-// The thumb's travel is the height less both end squares and the thumb.
-constexpr int kOutsideTravel = 2 * Zub_ProgListCont::kEndSquare + Zub_ProgListCont::kThumbLength; // 74
-// The top end square plus half the thumb (rounded up): a dragged thumb's
-// middle follows the pointer.
-constexpr int kThumbGrip = Zub_ProgListCont::kEndSquare + Zub_ProgListCont::kThumbLength / 2; // 37
-// ResetTopIndex starts from a position no list has, so its scroll always
-// applies.
-constexpr int kNoPosition = -999;
+
+// The list shows its bar whatever its row height; one no taller than the
+// thumb's travel keeps its thumb still; a press on the track is compared
+// with the thumb's computed top, 16 px above where it is drawn; an empty
+// list takes a position to -1 before it compares it.
+constexpr VerticalScroller::Details kScrollDetails {
+    .hiddenWithoutRowHeight = false,
+    .shortListHoldsThumb = true,
+    .thumbPressOffset = 0,
+    .pressRechecksBar = false,
+    .emptyClampsToMax = true,
+    .repaintOnTopIndex = false,
+};
 
 constexpr int kExpandedHeight = 48;
 constexpr int kNamesOnlyHeight = 20;
@@ -40,7 +45,9 @@ int rowHeightOf(int style)
 
 Zub_ProgListCont::Zub_ProgListCont(QWidget* parent)
     : DrawnCanvas(parent)
+    , VerticalScroller(kScrollDetails)
 {
+    RowHeight = kExpandedHeight;
     // The list takes the focus itself on a press that is not the second of a
     // double click; Tab reaches it too.
     setFocusPolicy(Qt::TabFocus);
@@ -53,21 +60,6 @@ bool Zub_ProgListCont::event(QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
     return DrawnCanvas::event(event);
-}
-
-int Zub_ProgListCont::visibleRows() const
-{
-    if (RowHeight <= 0)
-        return 0;
-    return static_cast<int>(static_cast<double>(height()) / static_cast<double>(RowHeight));
-}
-
-float Zub_ProgListCont::thumbStep() const
-{
-    // A list too short for the thumb's travel never moves it.
-    if (Max <= 0 || height() <= kOutsideTravel)
-        return 0.0f;
-    return static_cast<float>(static_cast<double>(height() - kOutsideTravel) / static_cast<double>(Max));
 }
 
 void Zub_ProgListCont::Event_Open()
@@ -134,36 +126,16 @@ bool Zub_ProgListCont::Event_MouseDown(int x, int y)
 
 bool Zub_ProgListCont::Scroll_MouseDown(int y)
 {
-    if (!scrollVisible)
+    if (!pressBar(y))
         return false;
-    SetMax();
-    // The thumb is drawn 16 px lower than this top; the press is compared
-    // with the top itself.
-    const int t = CalculateTop();
-    if (y < kEndSquare)
-        Increase(-LargeChange);
-    else if (y > height() - kEndSquare)
-        Increase(LargeChange);
-    else if (y < t)
-        Increase(-kTrackStep);
-    else if (y > t + kThumbLength)
-        Increase(kTrackStep);
-    else {
-        drag_On = true;
-        return true;
-    }
-    return false;
+    drag_On = true;
+    return true;
 }
 
 void Zub_ProgListCont::Event_MouseDrag(int x, int y)
 {
     if (drag_On) {
-        const float s = thumbStep();
-        if (s == 0.0f)
-            return;
-        const auto a = static_cast<float>(y - kThumbGrip);
-        const auto position = static_cast<float>(static_cast<double>(a) / static_cast<double>(s));
-        SetPosition(static_cast<int>(position));
+        dragThumb(y);
         return;
     }
     if (drag_OBJ) {
@@ -189,19 +161,7 @@ bool Zub_ProgListCont::Event_MouseWheel(int, int, int, int deltaY)
 {
     if (!scrollVisible)
         return true;
-    if (msX > width() - kScrollZone) {
-        // Over the strip the wheel turns the drawn bar the other way round.
-        if (deltaY < 0)
-            Increase(1);
-        else if (deltaY > 0)
-            Increase(-1);
-        return true;
-    }
-    if (deltaY < 0)
-        setTopIndex(TopIndex - 1);
-    else if (deltaY > 0)
-        setTopIndex(TopIndex + 1);
-    SetPosition(TopIndex);
+    wheelScroll(deltaY, msX > width() - kScrollZone);
     return true;
 }
 
@@ -232,63 +192,11 @@ void Zub_ProgListCont::Increment(int d)
         return;
     Row = c;
     OwnerEvent::raise(ValueChanged, c);
-    if (d < 0) {
-        if (c < TopIndex && TopIndex > 0)
-            SetPosition(TopIndex - 1);
-    } else if (c - TopIndex > visibleRows() - 1 && TopIndex + 1 < Max) {
-        // The row would fall below the last whole row.
-        SetPosition(TopIndex + 1);
-    }
-    reDraw(false);
-}
-
-void Zub_ProgListCont::SetMax()
-{
-    const int v = visibleRows();
-    Max = Rows - 1;
-    if (Max < v) {
-        scrollVisible = false;
-        return;
-    }
-    scrollVisible = true;
-    Max = Rows - v + 1;
-}
-
-void Zub_ProgListCont::setTopIndex(int top)
-{
-    const int v = visibleRows();
-    if (Rows < v || top < 0)
-        TopIndex = 0;
+    if (d < 0)
+        scrollUpTo(c);
     else
-        TopIndex = std::min(top, Rows - v + 1);
-    SetMax();
-}
-
-int Zub_ProgListCont::CalculateTop() const
-{
-    return static_cast<int>(static_cast<double>(Value) * static_cast<double>(thumbStep()));
-}
-
-void Zub_ProgListCont::SetPosition(int position)
-{
-    if (position == Value)
-        return;
-    if (position < 0)
-        position = 0;
-    if (position > Max)
-        position = Max;
-    if (position == Value)
-        return;
-    // An empty list has Max -1.
-    Value = std::max(position, 0);
-    SetMax();
-    TopIndex = Value;
+        scrollDownTo(c);
     reDraw(false);
-}
-
-void Zub_ProgListCont::Increase(int d)
-{
-    SetPosition(std::clamp(Value + d, 0, std::max(Max, 0)));
 }
 
 void Zub_ProgListCont::ListIndex(int row)
@@ -305,9 +213,7 @@ void Zub_ProgListCont::ListIndex(int row)
 void Zub_ProgListCont::ResetTopIndex()
 {
     Row = -1;
-    Value = kNoPosition;
-    setTopIndex(0);
-    SetPosition(TopIndex);
+    restartAtTop();
     Row = -1;
 }
 

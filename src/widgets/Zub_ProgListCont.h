@@ -2,6 +2,7 @@
 
 #include "model/BankScan.h"
 #include "platform/DrawnCanvas.h"
+#include "widgets/VerticalScroller.h"
 
 #include <QImage>
 #include <QString>
@@ -23,18 +24,9 @@ class QMimeData;
 // shows (get_Bank, get_Prog), or the owner fills BN and PR through the
 // Populate operations and answers from them.
 //
-// Scroll model: v = trunc(Height / RowHeight) rows fit. When all rows fit
-// the bar is off; otherwise Max = Rows - v + 1, one position past the one
-// that shows the last row at the bottom. The thumb is 42 px long between two
-// 16-px end squares; one position is (Height - 74) / Max pixels, kept in
-// single precision, which decides where the thumb lands on a few positions.
-class Zub_ProgListCont : public DrawnCanvas {
+// The scroll bar is the lists' VerticalScroller.
+class Zub_ProgListCont : public DrawnCanvas, public VerticalScroller {
 public:
-    static constexpr int kScrollZone = 20; // the strip the bar owns
-    static constexpr int kBarWidth = 16;
-    static constexpr int kEndSquare = 16;
-    static constexpr int kThumbLength = 42;
-    static constexpr int kTrackStep = 10; // a press on the track beside the thumb
     // Right of this many pixels from the right edge, and more than
     // kPopDepth pixels into a row, a press asks for the category pop-up.
     static constexpr int kPopZoneWidth = 70;
@@ -45,15 +37,8 @@ public:
 
     explicit Zub_ProgListCont(QWidget* parent = nullptr);
 
-    int Rows = 0;
     int Row = -1; // the selected row, -1 for none
-    int TopIndex = 0;
-    int Value = 0; // the scroll position; TopIndex follows it
-    int Max = 100;
-    int LargeChange = 10;
-    bool scrollVisible = false;
     int Style = 0; // 0 expanded, 1 names only, any other names and category
-    int RowHeight = 48;
     std::vector<std::int64_t> BN; // bank of each filled row
     std::vector<std::int64_t> PR; // program of each filled row
     QImage RPIC; // one row
@@ -81,7 +66,6 @@ public:
     // set (tests run the drop themselves).
     std::function<void(QDrag& drag)> RunDrag;
 
-    void SetMax();
     bool Scroll_MouseDown(int y);
     void ListIndex(int row);
     void ResetTopIndex();
@@ -99,10 +83,6 @@ public:
     void Populate_Cat_Menu();
     void Populate_Unison();
 
-    int CalculateTop() const; // the thumb's top within the track
-    void Increase(int d);
-    void SetPosition(int position);
-    void setTopIndex(int top);
     void Increment(int d);
     void RePaint(QPainter& g);
     void Make_Scroll();
@@ -113,9 +93,6 @@ public:
     // only "Obj_Bank" drags started in this process count.
     void DragOver(const QMimeData* data, bool startedInThisProcess, int x, int y);
     void DropObject(const QMimeData* data, bool startedInThisProcess);
-
-    // Whole rows that fit.
-    int visibleRows() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -130,11 +107,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    int scrollHeight() const override { return height(); }
+    void scrollChanged() override { reDraw(false); }
 
 private:
     int listWidth() const { return width() - kScrollZone; }
-    // Pixels per scroll position in single precision; 0 without a range.
-    float thumbStep() const;
     void fill(const Bank_Module::Slots& rows);
     // Draws row `row` into RPIC.
     void drawRowPicture(int row, bool selected);

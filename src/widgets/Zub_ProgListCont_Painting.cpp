@@ -6,7 +6,7 @@
 #include "widgets/Bank_ModuleGrids.h"
 #include "widgets/ProgramDragData.h"
 #include "widgets/ProgramListRows.h"
-#include "widgets/WidgetArtwork.h"
+#include "widgets/VerticalScrollerPainting.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -17,8 +17,6 @@
 namespace {
 
 constexpr QRgb kStrip = qRgb(32, 33, 36);
-constexpr QRgb kTrackFill = qRgb(69, 69, 69);
-constexpr QRgb kTrackFrame = qRgb(133, 133, 133);
 constexpr QRgb kListFrame = qRgb(143, 143, 143);
 constexpr QRgb kBelowRows = qRgb(0, 0, 0);
 
@@ -104,20 +102,8 @@ void Zub_ProgListCont::Make_List()
 
 void Zub_ProgListCont::Make_Scroll()
 {
-    if (!scrollVisible)
-        return;
-    const int trackHeight = height() - 2 * kEndSquare;
-    if (trackHeight <= 0) {
-        SLD = QImage();
-        return;
-    }
-    SLD = newPicture(kBarWidth, trackHeight);
-    QPainter p(&SLD);
-    p.fillRect(0, 0, kBarWidth, trackHeight, QColor::fromRgb(kTrackFill));
-    p.setPen(QColor::fromRgb(kTrackFrame));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, kBarWidth - 1, trackHeight - 1);
-    p.drawImage(0, CalculateTop(), WidgetArtwork::picture(WidgetArtwork::kScrollThumb));
+    if (scrollVisible)
+        SLD = VerticalScrollerPainting::track(height(), CalculateTop());
 }
 
 void Zub_ProgListCont::RePaint(QPainter& g)
@@ -131,11 +117,7 @@ void Zub_ProgListCont::RePaint(QPainter& g)
     if (!scrollVisible)
         return;
     Make_Scroll();
-    const int barLeft = width() - kBarWidth;
-    if (!SLD.isNull())
-        g.drawImage(barLeft, kEndSquare, SLD);
-    g.drawImage(barLeft, 0, WidgetArtwork::picture(WidgetArtwork::kScrollTop));
-    g.drawImage(barLeft, height() - kEndSquare, WidgetArtwork::picture(WidgetArtwork::kScrollBottom));
+    VerticalScrollerPainting::paintBar(g, width(), height(), SLD);
 }
 
 void Zub_ProgListCont::Event_Paint(QPainter& g)

@@ -4,11 +4,10 @@
 
 namespace RawSysexSplit {
 
-std::vector<std::string> split(std::string_view content)
+void forEachMessage(std::string_view content, const std::function<void(std::string_view message)>& take)
 {
     constexpr char kStart = static_cast<char>(SysexLayout::kSysexStart);
     constexpr char kEnd = static_cast<char>(SysexLayout::kSysexEnd);
-    std::vector<std::string> messages;
     std::size_t pos = 0;
     while (pos < content.size()) {
         const std::size_t first = content.find(kStart, pos);
@@ -19,9 +18,15 @@ std::vector<std::string> split(std::string_view content)
         if (last == std::string_view::npos) {
             break;
         }
-        messages.emplace_back(content.substr(first, last - first + 1));
+        take(content.substr(first, last - first + 1));
         pos = last + 1;
     }
+}
+
+std::vector<std::string> split(std::string_view content)
+{
+    std::vector<std::string> messages;
+    forEachMessage(content, [&messages](std::string_view message) { messages.emplace_back(message); });
     return messages;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,5 +13,9 @@ namespace RawSysexSplit {
 // the message; an F0 without an F7 after it gives nothing. Never fails on
 // content, and the messages together are never longer than the content.
 std::vector<std::string> split(std::string_view content);
+
+// The same messages, each handed over as a view into the content as it is
+// found, so that a reader that keeps only some of them never holds them all.
+void forEachMessage(std::string_view content, const std::function<void(std::string_view message)>& take);
 
 } // namespace RawSysexSplit
