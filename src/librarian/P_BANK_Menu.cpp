@@ -59,6 +59,7 @@ struct Entry {
     // None: always available.
     Available available = nullptr;
     Served served = Served::Here;
+    MenuTable::Role role = MenuTable::Role::Plain;
 };
 
 Entry menu(const char* name, const char* text)
@@ -74,6 +75,13 @@ Entry separator(const char* name)
 Entry item(const char* name, const char* text, const char* shortcut, Run run, Available available = nullptr)
 {
     return { Kind::Item, name, text, shortcut, run, available };
+}
+
+// The platform shows it in the application menu where there is one.
+Entry applicationItem(Entry e)
+{
+    e.role = MenuTable::Role::About;
+    return e;
 }
 
 // An item whose command another folder registers under the item's name.
@@ -361,9 +369,9 @@ const std::vector<Entry>& entries()
 
         menu("HelpMenu", "&Help"),
         // The main window's About, without its splash test.
-        item(
+        applicationItem(item(
             "Help_About", "About", "",
-            [](P_BANKWindow&) { return MenuHandlers::registered().invoke(kMainAbout).value_or(true); }, &aboutThere),
+            [](P_BANKWindow&) { return MenuHandlers::registered().invoke(kMainAbout).value_or(true); }, &aboutThere)),
         item("Help_HelpOnLine", "On-Line  Help", "",
             [](P_BANKWindow&) {
                 // The main window's help page; a desktop that cannot open it
@@ -381,10 +389,8 @@ std::vector<MenuTable::Row> buildRows()
 {
     std::vector<MenuTable::Row> rows;
     for (const Entry& e : entries()) {
-        MenuTable::Row row { e.kind, e.kind == Kind::Menu ? Level::Bar : Level::Menu, e.name, e.text, e.shortcut };
-        if (std::string_view(e.name) == "Help_About")
-            row.role = MenuTable::Role::About;
-        rows.push_back(std::move(row));
+        rows.push_back({ e.kind, e.kind == Kind::Menu ? Level::Bar : Level::Menu, e.name, e.text, e.shortcut,
+            MenuTable::kNoIndex, e.role });
     }
     return rows;
 }
