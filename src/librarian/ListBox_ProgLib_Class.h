@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,9 @@ public:
     // Copies of the bank's programs appended to c, or each to its own
     // category when c is below 0; the shown category stays.
     void fun_Add_ProgramsFromBankToLIB(const std::vector<std::int64_t>& programs, std::int64_t bank, std::int64_t c);
+    // The sorting question with its three buttons: OK gives -1 (each
+    // program into its own category), NO category 0, Cancel none.
+    static std::optional<std::int64_t> askSortTarget(const char* question);
     // All 99 programs of the current bank, after the sorting question;
     // false when it was cancelled.
     bool fun_Add_BankToLib();

@@ -19,6 +19,7 @@ constexpr const char* kSortBankQuestion = "Sort bank programs into corresponding
 
 enum SortAnswer { kCancel = 0, kOwnCategories = 1, kNotAssigned = 2 };
 
+constexpr std::int64_t kOwnCategory = -1;
 constexpr std::int64_t kNotAssignedCategory = 0;
 
 Library_Class* library()
@@ -53,26 +54,30 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(
     announce();
 }
 
+std::optional<std::int64_t> ListBox_ProgLib_Class::askSortTarget(const char* question)
+{
+    ZZZZZ::MOKBox(question, true, true, true);
+    switch (Declaration_Module::OKSelect) {
+    case kOwnCategories:
+        return kOwnCategory;
+    case kNotAssigned:
+        return kNotAssignedCategory;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool ListBox_ProgLib_Class::fun_Add_BankToLib()
 {
     Library_Class* lib = library();
     if (lib == nullptr)
         return false;
-    ZZZZZ::MOKBox(kSortBankQuestion, true, true, true);
-    std::int64_t target = 0;
-    switch (Declaration_Module::OKSelect) {
-    case kOwnCategories:
-        target = -1;
-        break;
-    case kNotAssigned:
-        target = kNotAssignedCategory;
-        break;
-    default:
+    const std::optional<std::int64_t> target = askSortTarget(kSortBankQuestion);
+    if (!target)
         return false;
-    }
     const std::int64_t bank = Program_Module::Cur_SBn;
     for (std::int64_t program = 0; program < InstrumentNumbers::kProgramsPerBank; ++program)
-        appendSlot(*lib, bank, program, target);
+        appendSlot(*lib, bank, program, *target);
     announce();
     return true;
 }

@@ -3,7 +3,6 @@
 #include "librarian/P_BANK.h"
 
 #include "app/shared/WindowState.h"
-#include "editor/MOKBox.h"
 #include "editor/ModPop.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr const char* kSortQuestion = "Sort programs into corresponding library categories?";
 constexpr const char* kNothingToPaste = "Nothing to paste!";
-
-enum SortAnswer { kCancel = 0, kOwnCategories = 1, kNotAssigned = 2 };
-
-constexpr std::int64_t kOwnCategory = -1;
-constexpr std::int64_t kNotAssignedCategory = 0;
 
 } // namespace
 
@@ -54,17 +48,8 @@ void P_BANKWindow::Add_FromBankToLib()
         libGrid_->fun_Add_Program(*held->Data, c);
         return;
     }
-    ZZZZZ::MOKBox(kSortQuestion, true, true, true);
-    switch (Declaration_Module::OKSelect) {
-    case kOwnCategories:
-        libGrid_->fun_Add_ProgramsFromBankToLIB(rows, bank, kOwnCategory);
-        break;
-    case kNotAssigned:
-        libGrid_->fun_Add_ProgramsFromBankToLIB(rows, bank, kNotAssignedCategory);
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<std::int64_t> target = ListBox_ProgLib_Class::askSortTarget(kSortQuestion))
+        libGrid_->fun_Add_ProgramsFromBankToLIB(rows, bank, *target);
 }
 
 void P_BANKWindow::CopyFromTopToLib()
