@@ -1,11 +1,16 @@
 #include "app/EditorStartup.h"
 #include "editor/EditXWindow.h"
 #include "editor/EditorPrompts.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "platform/midi/RtMidiPlatform.h"
 
 int main(int argc, char** argv)
 {
+    // A JACK server is slow to answer a new client: asked now, it answers
+    // while the windows are being made.
+    RtMidiPlatform::EarlyChoice earlyMidi(MIDI_OSX_Module::kClientName);
     GuardedApplication app(argc, argv);
     // The shared three-button question in the editor's own dialog.
     EditorPrompts editorPrompts;

@@ -71,21 +71,23 @@ const QImage& placeholder(const QString& name)
     return *found;
 }
 
+// Takes copies, because a picture may be composed of other pictures and
+// drawing those may change the registry under our feet.
+QImage draw(const QSize size, const PaintFunction paint)
+{
+    QImage image = blankImage(size);
+    QPainter painter(&image);
+    paint(painter, size);
+    return image;
+}
+
 Entry* drawn(const QString& name)
 {
     auto found = registry().find(name);
     if (found == registry().end())
         return nullptr;
     if (found->image.isNull()) {
-        // Copies, because a picture may be composed of other pictures and
-        // drawing those may change the registry under our feet.
-        const QSize size = found->size;
-        const PaintFunction paint = found->paint;
-        QImage image = blankImage(size);
-        {
-            QPainter painter(&image);
-            paint(painter, size);
-        }
+        QImage image = draw(found->size, found->paint);
         found = registry().find(name);
         if (found == registry().end())
             return nullptr;
@@ -122,6 +124,16 @@ QImage picture(const QString& name)
     if (Entry* entry = drawn(name))
         return entry->image;
     return placeholder(name);
+}
+
+QImage uncachedPicture(const QString& name)
+{
+    const auto found = registry().constFind(name);
+    if (found == registry().constEnd())
+        return placeholder(name);
+    if (!found->image.isNull())
+        return found->image;
+    return draw(found->size, found->paint);
 }
 
 QPixmap pixmap(const QString& name)

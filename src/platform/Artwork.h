@@ -39,4 +39,9 @@ QSize size(const QString& name);
 QImage picture(const QString& name);
 QPixmap pixmap(const QString& name);
 
+// The picture of that name for one use, as the start of another: drawn
+// anew and not kept when it is not cached already, so the caller holds the
+// only copy and may change it in place.
+QImage uncachedPicture(const QString& name);
+
 } // namespace Artwork

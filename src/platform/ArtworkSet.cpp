@@ -25,3 +25,10 @@ QImage ArtworkSet::picture(const char* name)
         registerPictures();
     return Artwork::picture(name);
 }
+
+QImage ArtworkSet::uncachedPicture(const char* name)
+{
+    if (!registered_)
+        registerPictures();
+    return Artwork::uncachedPicture(name);
+}

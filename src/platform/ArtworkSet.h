@@ -37,6 +37,8 @@ public:
     // The picture of that name from the registry, registering the set first
     // when that has not happened yet.
     QImage picture(const char* name);
+    // The same, drawn for one use and not kept (see Artwork::uncachedPicture).
+    QImage uncachedPicture(const char* name);
 
 private:
     std::vector<Entry> entries_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -46,7 +47,7 @@ void raiseLine(QRgb* line, int width, std::uint32_t amount)
 
 } // namespace
 
-QImage adjustBrightness(const QImage& image, int amount)
+QImage adjustBrightness(QImage image, int amount)
 {
     if (image.isNull())
         return {};
@@ -58,13 +59,14 @@ QImage adjustBrightness(const QImage& image, int amount)
     // Straight (not premultiplied) colour, so that a half-transparent edge
     // gets the same amount as an opaque pixel of the same colour. An opaque
     // picture is that already, and is brightened in its own format.
-    const bool inPlace = is32Bit(image.format()) && opaque(image);
-    QImage result = inPlace ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage::Format format = image.format();
+    const bool inPlace = is32Bit(format) && opaque(image);
+    QImage result = inPlace ? std::move(image) : image.convertToFormat(QImage::Format_ARGB32);
     if (amount >= 0) {
         const auto raise = static_cast<std::uint32_t>(std::min(amount, 255));
         for (int y = 0; y < result.height(); ++y)
             raiseLine(reinterpret_cast<QRgb*>(result.scanLine(y)), result.width(), raise);
-        return result.format() == image.format() ? result : result.convertToFormat(image.format());
+        return result.format() == format ? result : result.convertToFormat(format);
     }
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
@@ -73,5 +75,5 @@ QImage adjustBrightness(const QImage& image, int amount)
             line[x] = qRgba(shifted[qRed(p)], shifted[qGreen(p)], shifted[qBlue(p)], qAlpha(p));
         }
     }
-    return result.format() == image.format() ? result : result.convertToFormat(image.format());
+    return result.format() == format ? result : result.convertToFormat(format);
 }

@@ -57,7 +57,26 @@ QRgb SqS_Surface_Control::noteColour(std::int64_t velocity)
 
 void SqS_Surface_Control::Event_Open()
 {
-    Make_Surface();
+    opened_ = true;
+}
+
+bool SqS_Surface_Control::surfaceReady()
+{
+    // Two pictures of the whole grid (about 20 MB), made at the first paint
+    // rather than as the window opens on another page. Each paint draws the
+    // whole picture from the program, so nothing drawn before it is missed.
+    if (!opened_)
+        return false;
+    if (buff_.isNull())
+        Make_Surface();
+    return true;
+}
+
+const QImage& SqS_Surface_Control::picture()
+{
+    if (buff_.isNull() && surfaceReady())
+        SET_SURFACE(false);
+    return buff_;
 }
 
 void SqS_Surface_Control::Make_Surface()
@@ -184,7 +203,7 @@ void SqS_Surface_Control::SET_SURFACE(bool flag)
 
 void SqS_Surface_Control::Event_Paint(QPainter& g)
 {
-    if (buff_.isNull())
+    if (!surfaceReady())
         return;
     SET_SURFACE(false);
     g.drawImage(QPoint(0, 0), buff_);

@@ -73,7 +73,8 @@ public:
     std::int64_t FindNoteOnStep(int x, int y) const;
 
     // The working picture, as the paint handler copies it to the screen.
-    const QImage& picture() const { return buff_; }
+    // Made and drawn from the program when asked for before the first paint.
+    const QImage& picture();
     // Bar colour of a velocity 1..127.
     static QRgb noteColour(std::int64_t velocity);
 
@@ -88,6 +89,10 @@ protected:
 
 private:
     void Make_Surface();
+    // False until the control is opened; then makes the pictures if they
+    // are not made yet. Only painting makes them: until then there is no
+    // picture to draw a step into.
+    bool surfaceReady();
     void Drag_Surface(int x, int y);
     void Double_Click(int x, int y);
     void Set_Ties(int x);
@@ -100,4 +105,5 @@ private:
     std::array<bool, 151> Sharp {};
     QImage ppp_;
     QImage buff_;
+    bool opened_ = false;
 };

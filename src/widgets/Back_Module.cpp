@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <string>
+#include <utility>
 
 namespace Back_Module {
 
@@ -30,9 +31,10 @@ void reportPlainPanel(const char* name, const char* why)
 QImage brightened(const char* name, const QSize& least)
 {
     try {
-        const QImage artwork = WidgetArtwork::picture(name);
+        // Only the brightened picture is kept.
+        QImage artwork = WidgetArtwork::uncachedPicture(name);
         if (!artwork.isNull())
-            return adjustBrightness(artwork, kBrightening);
+            return adjustBrightness(std::move(artwork), kBrightening);
         reportPlainPanel(name, "no picture");
     } catch (const std::exception& e) {
         reportPlainPanel(name, e.what());

@@ -25,10 +25,16 @@ constexpr int kEffectKnobHeight = 70;
 constexpr int kEffect1Group = 6;
 constexpr int kEffect2Group = 13;
 
+// `tight` is the text's tight bounding rectangle in that font, about its
+// baseline's left end.
+PanelTextLayout::Text textAt(const QString& text, const QFont& font, const QRect& tight, QPoint baselineLeft, int owner)
+{
+    return { text, font, baselineLeft, tight.translated(baselineLeft), owner };
+}
+
 PanelTextLayout::Text textAt(const QString& text, const QFont& font, QPoint baselineLeft, int owner)
 {
-    const QRect tight = QFontMetrics(font).tightBoundingRect(text);
-    return { text, font, baselineLeft, tight.translated(baselineLeft), owner };
+    return textAt(text, font, QFontMetrics(font).tightBoundingRect(text), baselineLeft, owner);
 }
 
 bool clashes(const QRect& ink, const std::vector<QRect>& blocked)
@@ -83,7 +89,7 @@ std::optional<PanelTextLayout::Text> placeCaption(
         const QFont font = PixelFont::system(size);
         const QRect tight = QFontMetrics(font).tightBoundingRect(caption);
         for (const QPoint& at : candidates(box, tight, isStrip(control.kind))) {
-            PanelTextLayout::Text text = textAt(caption, font, at, control.byte);
+            PanelTextLayout::Text text = textAt(caption, font, tight, at, control.byte);
             if (allowed.contains(text.ink) && !clashes(text.ink, blocked))
                 return text;
         }

@@ -59,4 +59,9 @@ QImage picture(const char* name)
     return set().picture(name);
 }
 
+QImage uncachedPicture(const char* name)
+{
+    return set().uncachedPicture(name);
+}
+
 } // namespace WidgetArtwork

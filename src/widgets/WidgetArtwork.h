@@ -53,5 +53,7 @@ void registerPictures(Registration registration = Registration::KeepExisting);
 // The picture of that name from the registry, registering ours first when
 // that has not happened yet.
 QImage picture(const char* name);
+// The same, drawn for one use and not kept (see Artwork::uncachedPicture).
+QImage uncachedPicture(const char* name);
 
 } // namespace WidgetArtwork

@@ -199,6 +199,100 @@ TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
     jack_client_close(watcher);
 }
 
+TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTheFirstClientOfItsName)
+{
+    const std::string sender = unique("as1-early-out");
+    SimClient sim(unique("as1-early-in"), sender);
+    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    auto opened = [watcher](const std::string& name) {
+        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
+        jack_free(uuid);
+        return uuid != nullptr;
+    };
+    const std::string name = unique("as1-early");
+    {
+        RtMidiPlatform::EarlyChoice early(name);
+        // Both clients open while the program goes on.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened(name) && opened(name + " 2"); }, kWaitMs));
+
+        // A client of another name chooses for itself and leaves them be.
+        {
+            RtMidiPlatform other;
+            ASSERT_NE(other.initClient(name + "x"), kNoMidiObject);
+            EXPECT_TRUE(opened(name + "x"));
+        }
+        EXPECT_TRUE(opened(name));
+
+        RtMidiPlatform platform;
+        const MidiObjectRef client = platform.initClient(name);
+        ASSERT_NE(client, kNoMidiObject);
+        EXPECT_EQ(platform.apiName(), "JACK");
+        platform.createOutputPort(client, "outport");
+        std::vector<Bytes> received;
+        const MidiObjectRef in
+            = platform.createInputPort(client, "inport", [&](MidiObjectRef, const MidiPacketList& packets) {
+                  for (const MidiPacket& packet : packets)
+                      received.push_back(packet.data);
+              });
+        platform.createInputPort(client, "inport", {});
+        const int source = indexOf(platform, true, sender, "out");
+        ASSERT_GE(source, 0);
+        platform.connect(in, platform.source(source));
+        // The output and the first input took the clients made early: none
+        // was opened twice, and the keyboard's still waits for its source.
+        EXPECT_FALSE(opened(name + "-01"));
+        EXPECT_FALSE(opened(name + " 2-01"));
+        EXPECT_FALSE(opened(name + " 3"));
+
+        const Bytes note = { 0x90, 60, 100 };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                sim.send(note);
+                return QTest::qWaitFor([&] { return !received.empty(); }, 200);
+            },
+            kWaitMs));
+        EXPECT_EQ(received.front(), note);
+        platform.closeClient(client);
+        EXPECT_FALSE(opened(name));
+        EXPECT_FALSE(opened(name + " 2"));
+
+        // Taken once: the next client of that name opens its own.
+        RtMidiPlatform again;
+        ASSERT_NE(again.initClient(name), kNoMidiObject);
+        EXPECT_TRUE(opened(name));
+        EXPECT_FALSE(opened(name + " 2"));
+    }
+    EXPECT_FALSE(opened(name));
+    jack_client_close(watcher);
+}
+
+TEST_F(RtMidiJackTest, AnEarlyChoiceNobodyTookClosesItsClientsAtItsEnd)
+{
+    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    auto opened = [watcher](const std::string& name) {
+        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
+        jack_free(uuid);
+        return uuid != nullptr;
+    };
+    const std::string name = unique("as1-untaken");
+    {
+        RtMidiPlatform::EarlyChoice early(name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened(name) && opened(name + " 2"); }, kWaitMs));
+    }
+    EXPECT_FALSE(opened(name));
+    EXPECT_FALSE(opened(name + " 2"));
+    // Ended before its thread is done: it waits for it and closes what it
+    // opened.
+    {
+        RtMidiPlatform::EarlyChoice early(name);
+    }
+    EXPECT_FALSE(opened(name));
+    EXPECT_FALSE(opened(name + " 2"));
+    jack_client_close(watcher);
+}
+
 TEST_F(RtMidiJackTest, PacedSysexReachesTheTestClientWhole)
 {
     const std::string listener = unique("simclient");
@@ -390,6 +484,16 @@ TEST(RtMidiNoServerTest, NoMidiSystemMeansNoClient)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(errors.lines().empty());
     EXPECT_EQ(platform.numberOfDestinations(), 0);
+
+    // Nor when the answer is sought early, on two threads at once.
+    {
+        RtMidiPlatform earlyPlatform;
+        testing::internal::CaptureStderr();
+        RtMidiPlatform::EarlyChoice early(kEditorMidiClientName);
+        EXPECT_EQ(earlyPlatform.initClient(kEditorMidiClientName), kNoMidiObject);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(errors.lines().empty());
+    }
 
     // Without the override the ALSA sequencer is tried first, then JACK.
     qunsetenv(RtMidiApiChoice::kOverrideVariable);

@@ -24,6 +24,30 @@ TEST(Artwork, ARegisteredPictureIsDrawnOnceAtItsSizeAndTransparentWhereNothingWa
     EXPECT_EQ(first.pixelColor(35, 5).alpha(), 0);
 }
 
+TEST(Artwork, AnUncachedPictureIsDrawnForItsCallerAloneUnlessTheCacheHoldsItAlready)
+{
+    int paints = 0;
+    Artwork::registerPicture("Test_Once.png", { 8, 4 }, [&paints](QPainter& painter, const QSize& size) {
+        ++paints;
+        painter.fillRect(QRect(QPoint(), size), QColor(1, 2, 3));
+    });
+
+    QImage mine = Artwork::uncachedPicture("Test_Once.png");
+    EXPECT_EQ(paints, 1);
+    // Nothing else holds it: changing it changes no later picture.
+    mine.fill(Qt::white);
+    const QImage cached = Artwork::picture("Test_Once.png");
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(cached.pixelColor(7, 3), QColor(1, 2, 3));
+    // Once cached, the cached one is given (shared, so a change detaches).
+    EXPECT_EQ(Artwork::uncachedPicture("Test_Once.png").cacheKey(), cached.cacheKey());
+    EXPECT_EQ(paints, 2);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Artwork::uncachedPicture("Test_Missing_Once.png").size(), Artwork::kPlaceholderSize);
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+}
+
 TEST(Artwork, AnUnknownNameGivesAVisiblePlaceholderAndOneLineOnStandardError)
 {
     testing::internal::CaptureStderr();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(Brightness, AddsTheAmountToEachChannelClampedAndKeepsAlphaAndTheInput)
 {
@@ -64,6 +65,23 @@ TEST(Brightness, KeepsThePixelFormatOfTheInputAndGivesNothingForNothing)
     EXPECT_EQ(result.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(result.pixelColor(3, 3), QColor(120, 130, 140));
     EXPECT_TRUE(adjustBrightness(QImage(), 20).isNull());
+}
+
+TEST(Brightness, AnOpaquePictureMovedInIsChangedInPlaceAndASharedOneIsLeftAlone)
+{
+    QImage opaque(4, 4, QImage::Format_RGB32);
+    opaque.fill(QColor(10, 20, 30));
+    const QImage shared = opaque;
+    const QImage fromShared = adjustBrightness(opaque, 5);
+    EXPECT_EQ(shared.pixelColor(0, 0), QColor(10, 20, 30));
+    EXPECT_EQ(opaque.pixelColor(0, 0), QColor(10, 20, 30));
+    EXPECT_NE(fromShared.constBits(), shared.constBits());
+
+    QImage alone = shared.copy();
+    const uchar* const bits = alone.constBits();
+    const QImage result = adjustBrightness(std::move(alone), 5);
+    EXPECT_EQ(result.constBits(), bits);
+    EXPECT_EQ(result.pixelColor(3, 3), QColor(15, 25, 35));
 }
 
 TEST(PixelFont, SizesArePixelsInTheOneSystemFamily)

@@ -144,7 +144,7 @@ void MorpherCont::Event_Open()
         graph_ = std::make_unique<MorphGraph>(*engine());
     resetM_->Value = true;
     resetD_->Value = true;
-    init_BUFF();
+    // The backdrop is composed at the first paint.
 }
 
 void MorpherCont::SetPrograms(int pos)

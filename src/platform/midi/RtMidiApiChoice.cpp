@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <jack/jack.h>
+#include <mutex>
 #include <string>
 
 namespace RtMidiApiChoice {
@@ -45,16 +46,26 @@ bool alsaSequencerAvailable()
 
 void quietlyOpeningJack(const std::function<void()>& open)
 {
-    jack_set_error_function(&quietJack);
-    jack_set_info_function(&quietJack);
-    try {
-        open();
-    } catch (...) {
-        jack_set_error_function(&jackToStandardError);
-        throw;
+    // The error function is one for the whole program: it stays quiet until
+    // the last of several threads opening at once is done.
+    static std::mutex mutex;
+    static int opening = 0;
+    {
+        std::lock_guard lock(mutex);
+        if (opening++ == 0) {
+            jack_set_error_function(&quietJack);
+            jack_set_info_function(&quietJack);
+        }
     }
-    jack_set_error_function(&jackToStandardError);
-    jack_set_info_function(&quietJack);
+    struct Done {
+        ~Done()
+        {
+            std::lock_guard lock(mutex);
+            if (--opening == 0)
+                jack_set_error_function(&jackToStandardError);
+        }
+    } done;
+    open();
 }
 
 bool jackServerRunning()

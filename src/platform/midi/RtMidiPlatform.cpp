@@ -8,8 +8,11 @@
 #include <RtMidi.h>
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <system_error>
 #include <type_traits>
 
 namespace {
@@ -24,7 +27,147 @@ void rtMidiErrorCallback(RtMidiError::Type type, const std::string& text, void* 
     static_cast<RtMidiPlatform*>(userData)->reportRtMidiError(warning, text);
 }
 
+// The name of the n-th client opened under `base` (n from 1): the first has
+// the name itself, the later ones a number after it.
+std::string numberedClientName(const std::string& base, std::size_t n)
+{
+    return n <= 1 ? base : base + " " + std::to_string(n);
+}
+
+// Standard error is one for the whole program: one thread at a time
+// borrows it.
+std::mutex& terminalMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// An RtMidi object of type M opened on the JACK server under that name, its
+// ports listed once; nothing when no server answers.
+template <class M> std::unique_ptr<M> openOnJack(const std::string& clientName)
+{
+    bool noServer = false;
+    std::unique_ptr<M> midi;
+    RtMidiApiChoice::quietlyOpeningJack([&] {
+        {
+            // RtMidi tells standard error when no server answers; here that
+            // is the answer, not a fault.
+            std::lock_guard lock(terminalMutex());
+            std::ostringstream unheard;
+            std::streambuf* const terminal = std::cerr.rdbuf(unheard.rdbuf());
+            try {
+                midi = std::make_unique<M>(RtMidi::UNIX_JACK, clientName);
+            } catch (const RtMidiError&) {
+                noServer = true;
+            }
+            std::cerr.rdbuf(terminal);
+        }
+        if (!midi)
+            return;
+        midi->setErrorCallback(
+            [](RtMidiError::Type, const std::string&, void* failed) { *static_cast<bool*>(failed) = true; }, &noServer);
+        try {
+            // Without a client, RtMidi tries to open it again here, and now
+            // says so through the callback.
+            midi->getPortCount();
+        } catch (const RtMidiError&) {
+            noServer = true;
+        }
+    });
+    if (noServer || !midi)
+        return nullptr;
+    midi->setErrorCallback(nullptr, nullptr);
+    return midi;
+}
+
+std::unique_ptr<RtMidiOut> openJackProbe(const std::string& clientName)
+{
+    return openOnJack<RtMidiOut>(clientName);
+}
+
+struct EarlyAnswer {
+    RtMidiApiChoice::Api api = RtMidiApiChoice::Api::None;
+    std::unique_ptr<RtMidiOut> jackProbe;
+    // The client of the first input, opened beside the probe: on JACK the
+    // first input lists the sources as MIDI starts.
+    std::unique_ptr<RtMidiIn> firstInput;
+};
+
+struct EarlyChoiceSlot {
+    std::mutex mutex;
+    std::string clientName;
+    std::future<EarlyAnswer> answer;
+};
+
+EarlyChoiceSlot& earlyChoice()
+{
+    static EarlyChoiceSlot slot;
+    return slot;
+}
+
+// The early answer for that name, waited for; nothing when none was asked
+// for under that name or it was taken already.
+std::optional<EarlyAnswer> takeEarlyAnswer(const std::string& clientName)
+{
+    std::future<EarlyAnswer> answer;
+    {
+        EarlyChoiceSlot& slot = earlyChoice();
+        std::lock_guard lock(slot.mutex);
+        if (!slot.answer.valid() || slot.clientName != clientName)
+            return std::nullopt;
+        answer = std::move(slot.answer);
+    }
+    return answer.get();
+}
+
 } // namespace
+
+RtMidiPlatform::EarlyChoice::EarlyChoice(const std::string& clientName)
+{
+    EarlyChoiceSlot& slot = earlyChoice();
+    std::lock_guard lock(slot.mutex);
+    try {
+        slot.answer = std::async(std::launch::async, [clientName] {
+            EarlyAnswer early;
+            std::future<std::unique_ptr<RtMidiIn>> input;
+            early.api = RtMidiApiChoice::choose([&] {
+                // The server answers one client at a time; the two opens
+                // overlap with the listing. Without a thread for it, the
+                // input opens its client itself later.
+                try {
+                    input = std::async(std::launch::async,
+                        [name = numberedClientName(clientName, 2)] { return openOnJack<RtMidiIn>(name); });
+                } catch (const std::system_error&) {
+                }
+                early.jackProbe = openJackProbe(clientName);
+                return early.jackProbe != nullptr;
+            });
+            if (input.valid()) {
+                std::unique_ptr<RtMidiIn> opened = input.get();
+                if (early.api == RtMidiApiChoice::Api::Jack)
+                    early.firstInput = std::move(opened);
+            }
+            return early;
+        });
+        slot.clientName = clientName;
+    } catch (const std::system_error&) {
+        // No thread to spare: the first client chooses as it opens.
+    }
+}
+
+RtMidiPlatform::EarlyChoice::~EarlyChoice()
+{
+    std::future<EarlyAnswer> untaken;
+    {
+        EarlyChoiceSlot& slot = earlyChoice();
+        std::lock_guard lock(slot.mutex);
+        untaken = std::move(slot.answer);
+        slot.clientName.clear();
+    }
+    // Waits for the thread; its probe client closes here.
+    if (untaken.valid())
+        untaken.get();
+}
 
 RtMidiPlatform::RtMidiPlatform()
     : marshaller_([this](MidiObjectRef port, MidiObjectRef source, std::vector<std::uint8_t> bytes) {
@@ -98,38 +241,20 @@ template <class F> auto RtMidiPlatform::checked(const char* what, F&& call)
 bool RtMidiPlatform::probeJack(const std::string& clientName)
 {
     jackProbe_.reset();
-    bool noServer = false;
-    std::unique_ptr<RtMidiOut> probe;
-    RtMidiApiChoice::quietlyOpeningJack([&] {
-        // RtMidi tells standard error when no server answers; here that is
-        // the answer, not a fault.
-        std::ostringstream unheard;
-        std::streambuf* const terminal = std::cerr.rdbuf(unheard.rdbuf());
-        try {
-            probe = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, clientName);
-            probe->setErrorCallback(
-                [](RtMidiError::Type, const std::string&, void* failed) { *static_cast<bool*>(failed) = true; },
-                &noServer);
-            // Without a client, RtMidi tries to open it again here, and now
-            // says so through the callback.
-            probe->getPortCount();
-        } catch (const RtMidiError&) {
-            noServer = true;
-        }
-        std::cerr.rdbuf(terminal);
-    });
-    if (noServer || !probe)
-        return false;
-    probe->setErrorCallback(nullptr, nullptr);
-    jackProbe_ = std::move(probe);
-    return true;
+    jackProbe_ = openJackProbe(clientName);
+    return jackProbe_ != nullptr;
 }
 
 MidiObjectRef RtMidiPlatform::initClient(const std::string& name)
 {
     if (client_ != kNoMidiObject)
         return client_;
-    switch (RtMidiApiChoice::choose([this, &name] { return probeJack(name); })) {
+    std::optional<EarlyAnswer> early = takeEarlyAnswer(name);
+    if (early) {
+        jackProbe_ = std::move(early->jackProbe);
+        earlyInput_ = std::move(early->firstInput);
+    }
+    switch (early ? early->api : RtMidiApiChoice::choose([this, &name] { return probeJack(name); })) {
     case RtMidiApiChoice::Api::Alsa:
         api_ = Api::Alsa;
         break;
@@ -172,15 +297,14 @@ void RtMidiPlatform::closeAll()
         output_->midi.reset();
     output_.reset();
     jackProbe_.reset();
+    earlyInput_.reset();
     destinations_.clear();
     sources_.clear();
 }
 
 std::string RtMidiPlatform::nextClientName()
 {
-    std::string name = clientName_;
-    if (!ownClientNames_.empty())
-        name += " " + std::to_string(ownClientNames_.size() + 1);
+    std::string name = numberedClientName(clientName_, ownClientNames_.size() + 1);
     ownClientNames_.push_back(name);
     return name;
 }
@@ -231,8 +355,12 @@ RtMidiIn& RtMidiPlatform::openedInput(InputPort& port)
 {
     if (port.midi)
         return *port.midi;
-    checked("creating a MIDI input",
-        [&] { port.midi = std::make_unique<RtMidiIn>(rtMidiApi(api_ == Api::Alsa), port.clientName); });
+    if (earlyInput_ && api_ == Api::Jack && port.clientName == numberedClientName(clientName_, 2)) {
+        port.midi = std::move(earlyInput_);
+    } else {
+        checked("creating a MIDI input",
+            [&] { port.midi = std::make_unique<RtMidiIn>(rtMidiApi(api_ == Api::Alsa), port.clientName); });
+    }
     port.midi->setErrorCallback(&rtMidiErrorCallback, this);
     // SysEx, timing and active sensing all come through; what to keep is
     // decided by the input handlers.

@@ -31,6 +31,18 @@ public:
     RtMidiPlatform();
     ~RtMidiPlatform() override;
 
+    // Makes the back-end choice, and on JACK opens the client that probes the
+    // server, on a thread of its own while the program goes on: the first
+    // client opened under that name then takes the answer instead of waiting
+    // for the server. An answer nobody took goes with this object.
+    class EarlyChoice {
+    public:
+        explicit EarlyChoice(const std::string& clientName);
+        ~EarlyChoice();
+        EarlyChoice(const EarlyChoice&) = delete;
+        EarlyChoice& operator=(const EarlyChoice&) = delete;
+    };
+
     // "ALSA", "JACK", or empty before a client exists.
     std::string apiName() const;
 
@@ -118,6 +130,9 @@ private:
     // The client that found the JACK server, kept open under the client's
     // name for the output port instead of opening another.
     std::unique_ptr<RtMidiOut> jackProbe_;
+    // The first input's client, opened with the early choice; the input
+    // takes it when it opens.
+    std::unique_ptr<RtMidiIn> earlyInput_;
 
     bool probeJack(const std::string& clientName);
 };
