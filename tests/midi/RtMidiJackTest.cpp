@@ -83,6 +83,36 @@ std::string unique(const char* name)
     return name + std::to_string(QCoreApplication::applicationPid());
 }
 
+// A client of the test's own that sees which clients the server has.
+class JackWatcher {
+public:
+    JackWatcher()
+        : client_(jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr))
+    {
+    }
+    ~JackWatcher()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    JackWatcher(const JackWatcher&) = delete;
+    JackWatcher& operator=(const JackWatcher&) = delete;
+
+    bool watching() const { return client_ != nullptr; }
+    // The client's identifier on the server; empty when no client has that name.
+    std::string uuidOf(const std::string& name) const
+    {
+        char* uuid = jack_get_uuid_for_client_name(client_, name.c_str());
+        const std::string text = uuid ? uuid : "";
+        jack_free(uuid);
+        return text;
+    }
+    bool opened(const std::string& name) const { return !uuidOf(name).empty(); }
+
+private:
+    jack_client_t* client_;
+};
+
 class RtMidiJackTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -138,14 +168,9 @@ TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
 
 TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
 {
-    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
-    ASSERT_NE(watcher, nullptr);
-    auto uuidOf = [watcher](const std::string& name) {
-        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
-        const std::string text = uuid ? uuid : "";
-        jack_free(uuid);
-        return text;
-    };
+    const JackWatcher watcher;
+    ASSERT_TRUE(watcher.watching());
+    auto uuidOf = [&watcher](const std::string& name) { return watcher.uuidOf(name); };
     const std::string name = unique("as1-own");
     {
         RtMidiPlatform platform;
@@ -161,19 +186,14 @@ TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
         EXPECT_TRUE(uuidOf(name + "-01").empty());
     }
     EXPECT_TRUE(uuidOf(name).empty());
-    jack_client_close(watcher);
 }
 
 TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
 {
     SimClient sim(unique("as1-lazy-in"), unique("as1-lazy-out"));
-    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
-    ASSERT_NE(watcher, nullptr);
-    auto opened = [watcher](const std::string& name) {
-        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
-        jack_free(uuid);
-        return uuid != nullptr;
-    };
+    const JackWatcher watcher;
+    ASSERT_TRUE(watcher.watching());
+    auto opened = [&watcher](const std::string& name) { return watcher.opened(name); };
     const std::string name = unique("as1-own");
     {
         RtMidiPlatform platform;
@@ -196,20 +216,15 @@ TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
     }
     EXPECT_FALSE(opened(name + " 2"));
     EXPECT_FALSE(opened(name + " 3"));
-    jack_client_close(watcher);
 }
 
 TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTheFirstClientOfItsName)
 {
     const std::string sender = unique("as1-early-out");
     SimClient sim(unique("as1-early-in"), sender);
-    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
-    ASSERT_NE(watcher, nullptr);
-    auto opened = [watcher](const std::string& name) {
-        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
-        jack_free(uuid);
-        return uuid != nullptr;
-    };
+    const JackWatcher watcher;
+    ASSERT_TRUE(watcher.watching());
+    auto opened = [&watcher](const std::string& name) { return watcher.opened(name); };
     const std::string name = unique("as1-early");
     {
         RtMidiPlatform::EarlyChoice early(name);
@@ -264,18 +279,13 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTh
         EXPECT_FALSE(opened(name + " 2"));
     }
     EXPECT_FALSE(opened(name));
-    jack_client_close(watcher);
 }
 
 TEST_F(RtMidiJackTest, AnEarlyChoiceNobodyTookClosesItsClientsAtItsEnd)
 {
-    jack_client_t* watcher = jack_client_open(unique("as1-watcher").c_str(), JackNoStartServer, nullptr);
-    ASSERT_NE(watcher, nullptr);
-    auto opened = [watcher](const std::string& name) {
-        char* uuid = jack_get_uuid_for_client_name(watcher, name.c_str());
-        jack_free(uuid);
-        return uuid != nullptr;
-    };
+    const JackWatcher watcher;
+    ASSERT_TRUE(watcher.watching());
+    auto opened = [&watcher](const std::string& name) { return watcher.opened(name); };
     const std::string name = unique("as1-untaken");
     {
         RtMidiPlatform::EarlyChoice early(name);
@@ -290,7 +300,6 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceNobodyTookClosesItsClientsAtItsEnd)
     }
     EXPECT_FALSE(opened(name));
     EXPECT_FALSE(opened(name + " 2"));
-    jack_client_close(watcher);
 }
 
 TEST_F(RtMidiJackTest, PacedSysexReachesTheTestClientWhole)
