@@ -23,8 +23,11 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -43,13 +46,14 @@ std::optional<std::vector<std::uint8_t>> readResource(const QString& path)
     return std::vector<std::uint8_t>(content->begin(), content->end());
 }
 
-void makeKnobFilm()
+// `drawn` is the strip drawn ahead, or null to take it from the artwork now.
+void makeKnobFilm(const QImage& drawn)
 {
     // The strip is drawn by the parameter controls' artwork; until that is
     // registered there is nothing to build and the knobs have no frames.
-    if (!Artwork::isRegistered(QLatin1String(RealStartupSteps::kKnobFilmName)))
+    if (drawn.isNull() && !Artwork::isRegistered(QLatin1String(RealStartupSteps::kKnobFilmName)))
         return;
-    const QImage strip = Artwork::picture(QLatin1String(RealStartupSteps::kKnobFilmName));
+    const QImage strip = drawn.isNull() ? Artwork::picture(QLatin1String(RealStartupSteps::kKnobFilmName)) : drawn;
     // Premultiplied already, the strip is what drawing it onto a clear film
     // would give; it is shared rather than copied.
     if (strip.format() == QImage::Format_ARGB32_Premultiplied) {
@@ -117,7 +121,17 @@ void RealStartupSteps::readPreferences()
 
 void RealStartupSteps::buildKnobFilmStrip()
 {
-    deferredArtwork_.push_back({ "knob film strip", [] { makeKnobFilm(); } });
+    // The strip's painter uses nothing shared, so it is drawn on a thread of
+    // its own while the next steps run, from the artwork as registered now.
+    std::shared_ptr<std::future<QImage>> drawing;
+    if (const std::function<QImage()> draw = Artwork::drawer(QLatin1String(kKnobFilmName))) {
+        try {
+            drawing = std::make_shared<std::future<QImage>>(std::async(std::launch::async, draw));
+        } catch (const std::system_error&) {
+            // No thread to spare: drawn when the main window is about to be made.
+        }
+    }
+    deferredArtwork_.push_back({ "knob film strip", [drawing] { makeKnobFilm(drawing ? drawing->get() : QImage()); } });
 }
 
 void RealStartupSteps::makeDeferredArtwork()

@@ -8,10 +8,11 @@
 
 int main(int argc, char** argv)
 {
-    // A JACK server is slow to answer a new client: asked now, it answers
-    // while the windows are being made.
-    RtMidiPlatform::EarlyChoice earlyMidi(MIDI_OSX_Module::kClientName);
     GuardedApplication app(argc, argv);
+    // A JACK server is slow to answer a new client: asked now, it answers
+    // while the windows are being made. Not before the application object,
+    // which changes the environment the MIDI libraries read.
+    RtMidiPlatform::EarlyChoice earlyMidi(MIDI_OSX_Module::kClientName);
     // The shared three-button question in the editor's own dialog.
     EditorPrompts editorPrompts;
     installPrompts(&editorPrompts);

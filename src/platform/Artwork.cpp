@@ -126,6 +126,14 @@ QImage picture(const QString& name)
     return placeholder(name);
 }
 
+std::function<QImage()> drawer(const QString& name)
+{
+    const auto found = registry().constFind(name);
+    if (found == registry().constEnd())
+        return {};
+    return [size = found->size, paint = found->paint] { return draw(size, paint); };
+}
+
 QImage uncachedPicture(const QString& name)
 {
     const auto found = registry().constFind(name);

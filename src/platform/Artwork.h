@@ -16,7 +16,8 @@ class QPainter;
 // An unknown name is a programming slip, not a reason to stop: it gives a
 // placeholder that is hard to miss on screen and one line on standard error.
 //
-// Use from the user-interface thread only.
+// Use from the user-interface thread only; only a drawer's call may run on
+// another.
 namespace Artwork {
 
 // Paints the whole picture. The painter draws into a fully transparent
@@ -38,6 +39,11 @@ QSize size(const QString& name);
 // unknown name.
 QImage picture(const QString& name);
 QPixmap pixmap(const QString& name);
+
+// A call that draws the picture of that name as it is registered now, on
+// whichever thread runs it (its painter must allow that); nothing is kept.
+// Empty for an unknown name.
+std::function<QImage()> drawer(const QString& name);
 
 // The picture of that name for one use, as the start of another: drawn
 // anew and not kept when it is not cached already, so the caller holds the

@@ -1,6 +1,9 @@
 #include "platform/Artwork.h"
 
 #include <QPainter>
+#include <atomic>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 TEST(Artwork, ARegisteredPictureIsDrawnOnceAtItsSizeAndTransparentWhereNothingWasPainted)
@@ -46,6 +49,29 @@ TEST(Artwork, AnUncachedPictureIsDrawnForItsCallerAloneUnlessTheCacheHoldsItAlre
     testing::internal::CaptureStderr();
     EXPECT_EQ(Artwork::uncachedPicture("Test_Missing_Once.png").size(), Artwork::kPlaceholderSize);
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+}
+
+TEST(Artwork, ADrawerDrawsThePictureAsRegisteredWhenAskedOnAnyThreadAndKeepsNothing)
+{
+    std::atomic<int> paints = 0;
+    Artwork::registerPicture("Test_Drawer.png", { 6, 3 }, [&paints](QPainter& painter, const QSize& size) {
+        ++paints;
+        painter.fillRect(QRect(QPoint(), size), QColor(4, 5, 6));
+    });
+    const std::function<QImage()> draw = Artwork::drawer("Test_Drawer.png");
+    ASSERT_TRUE(draw);
+    // A later registration does not change a drawer made before it.
+    Artwork::registerPicture("Test_Drawer.png", { 6, 3 },
+        [](QPainter& painter, const QSize& size) { painter.fillRect(QRect(QPoint(), size), Qt::red); });
+    EXPECT_EQ(paints, 0);
+
+    const QImage drawn = std::async(std::launch::async, draw).get();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(drawn.size(), QSize(6, 3));
+    EXPECT_EQ(drawn.pixelColor(5, 2), QColor(4, 5, 6));
+    EXPECT_EQ(Artwork::picture("Test_Drawer.png").pixelColor(5, 2), QColor(Qt::red));
+
+    EXPECT_FALSE(Artwork::drawer("Test_No_Drawer.png"));
 }
 
 TEST(Artwork, AnUnknownNameGivesAVisiblePlaceholderAndOneLineOnStandardError)
