@@ -90,8 +90,8 @@ protected:
 private:
     void Make_Surface();
     // False until the control is opened; then makes the pictures if they
-    // are not made yet. Only painting makes them: until then there is no
-    // picture to draw a step into.
+    // are not made yet. Only a paint or a request for the picture makes
+    // them: until then a step has no picture to go into.
     bool surfaceReady();
     void Drag_Surface(int x, int y);
     void Double_Click(int x, int y);
