@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <future>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -123,15 +122,16 @@ void RealStartupSteps::buildKnobFilmStrip()
 {
     // The strip's painter uses nothing shared, so it is drawn on a thread of
     // its own while the next steps run, from the artwork as registered now.
-    std::shared_ptr<std::future<QImage>> drawing;
+    std::shared_future<QImage> drawing;
     if (const std::function<QImage()> draw = Artwork::drawer(QLatin1String(kKnobFilmName))) {
         try {
-            drawing = std::make_shared<std::future<QImage>>(std::async(std::launch::async, draw));
+            drawing = std::async(std::launch::async, draw).share();
         } catch (const std::system_error&) {
             // No thread to spare: drawn when the main window is about to be made.
         }
     }
-    deferredArtwork_.push_back({ "knob film strip", [drawing] { makeKnobFilm(drawing ? drawing->get() : QImage()); } });
+    deferredArtwork_.push_back(
+        { "knob film strip", [drawing] { makeKnobFilm(drawing.valid() ? drawing.get() : QImage()); } });
 }
 
 void RealStartupSteps::makeDeferredArtwork()

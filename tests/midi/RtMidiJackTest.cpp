@@ -18,6 +18,7 @@
 #include <RtMidi.h>
 #include <jack/jack.h>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -102,12 +103,13 @@ public:
     // The client's identifier on the server; empty when no client has that name.
     std::string uuidOf(const std::string& name) const
     {
+        if (!client_)
+            return {};
         char* uuid = jack_get_uuid_for_client_name(client_, name.c_str());
         const std::string text = uuid ? uuid : "";
         jack_free(uuid);
         return text;
     }
-    bool opened(const std::string& name) const { return !uuidOf(name).empty(); }
 
 private:
     jack_client_t* client_;
@@ -132,6 +134,20 @@ protected:
         }
         return -1;
     }
+
+    // What a watcher client sees of the server's clients; the watcher opens
+    // with the first look.
+    std::string uuidOf(const std::string& name)
+    {
+        if (!watcher_)
+            watcher_.emplace();
+        EXPECT_TRUE(watcher_->watching());
+        return watcher_->uuidOf(name);
+    }
+    bool opened(const std::string& name) { return !uuidOf(name).empty(); }
+
+private:
+    std::optional<JackWatcher> watcher_;
 };
 
 TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
@@ -168,9 +184,6 @@ TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
 
 TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
 {
-    const JackWatcher watcher;
-    ASSERT_TRUE(watcher.watching());
-    auto uuidOf = [&watcher](const std::string& name) { return watcher.uuidOf(name); };
     const std::string name = unique("as1-own");
     {
         RtMidiPlatform platform;
@@ -191,9 +204,6 @@ TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
 TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
 {
     SimClient sim(unique("as1-lazy-in"), unique("as1-lazy-out"));
-    const JackWatcher watcher;
-    ASSERT_TRUE(watcher.watching());
-    auto opened = [&watcher](const std::string& name) { return watcher.opened(name); };
     const std::string name = unique("as1-own");
     {
         RtMidiPlatform platform;
@@ -222,9 +232,6 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTh
 {
     const std::string sender = unique("as1-early-out");
     SimClient sim(unique("as1-early-in"), sender);
-    const JackWatcher watcher;
-    ASSERT_TRUE(watcher.watching());
-    auto opened = [&watcher](const std::string& name) { return watcher.opened(name); };
     const std::string name = unique("as1-early");
     {
         RtMidiPlatform::EarlyChoice early(name);
@@ -283,9 +290,6 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTh
 
 TEST_F(RtMidiJackTest, AnEarlyChoiceNobodyTookClosesItsClientsAtItsEnd)
 {
-    const JackWatcher watcher;
-    ASSERT_TRUE(watcher.watching());
-    auto opened = [&watcher](const std::string& name) { return watcher.opened(name); };
     const std::string name = unique("as1-untaken");
     {
         RtMidiPlatform::EarlyChoice early(name);
