@@ -135,6 +135,18 @@ protected:
         return -1;
     }
 
+    // Sends the bytes from the test client again and again until the input
+    // hands something on.
+    static bool sentUntilHandedOn(SimClient& sim, const Bytes& bytes, const std::vector<Bytes>& received)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                sim.send(bytes);
+                return QTest::qWaitFor([&] { return !received.empty(); }, 200);
+            },
+            kWaitMs);
+    }
+
     // What a watcher client sees of the server's clients; the watcher opens
     // with the first look.
     std::string uuidOf(const std::string& name)
@@ -268,12 +280,7 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTh
         EXPECT_FALSE(opened(name + " 3"));
 
         const Bytes note = { 0x90, 60, 100 };
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                sim.send(note);
-                return QTest::qWaitFor([&] { return !received.empty(); }, 200);
-            },
-            kWaitMs));
+        ASSERT_TRUE(sentUntilHandedOn(sim, note, received));
         EXPECT_EQ(received.front(), note);
         platform.closeClient(client);
         EXPECT_FALSE(opened(name));
@@ -364,12 +371,7 @@ TEST_F(RtMidiJackTest, InputFromTheTestClientReachesTheHandlerOnTheUiThread)
     platform.connect(in, simSource);
 
     const Bytes note = { 0x90, 60, 100 };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            sim.send(note);
-            return QTest::qWaitFor([&] { return !received.empty(); }, 200);
-        },
-        kWaitMs));
+    ASSERT_TRUE(sentUntilHandedOn(sim, note, received));
     EXPECT_EQ(received.front(), note);
     EXPECT_EQ(from, simSource);
     for (QThread* thread : threads)
