@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace WholeFile {
 
@@ -29,6 +30,12 @@ std::optional<QByteArray> tryRead(const QString& path)
 
 namespace {
 
+WriteFailure& writeFailure()
+{
+    static WriteFailure failure;
+    return failure;
+}
+
 // Qt reports some failed writes as "Unknown error"; the system's own reason
 // is more use to the user.
 QString failureReason(const QFileDevice& file)
@@ -41,6 +48,11 @@ QString failureReason(const QFileDevice& file)
 
 } // namespace
 
+void failWrites(WriteFailure failure)
+{
+    writeFailure() = std::move(failure);
+}
+
 FileWriteResult write(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
@@ -49,6 +61,12 @@ FileWriteResult write(const QString& path, const QByteArray& content)
     // A small write stays in Qt's buffer and fails only when it is flushed;
     // commit() would rename the cut-short file over the old one and report
     // success, so the flush is checked first.
+    if (const WriteFailure& fail = writeFailure()) {
+        if (const std::optional<QString> reason = fail(path)) {
+            file.cancelWriting();
+            return FileWriteResult::failure(*reason);
+        }
+    }
     errno = 0;
     if (file.write(content) != content.size() || !file.flush()) {
         const QString reason = failureReason(file);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Files are read whole and written whole. Every write goes to a temporary
@@ -28,5 +29,14 @@ FileWriteResult write(const QString& path, const QByteArray& content);
 // Copies a store that failed to load to PATH.bad before anything may
 // overwrite it, replacing an older .bad. The store itself is left alone.
 FileWriteResult keepAsideAsBad(const QString& path);
+
+// The reason a write to that path fails, or none for a write that goes ahead.
+using WriteFailure = std::function<std::optional<QString>(const QString& path)>;
+
+// Makes writes fail the way a full disk or a folder that takes no new files
+// does, after the temporary file was made, so the same clean-up runs. Tests
+// use it because file modes stop no one running as root. An empty function
+// lets every write go to the disk again.
+void failWrites(WriteFailure failure);
 
 } // namespace WholeFile

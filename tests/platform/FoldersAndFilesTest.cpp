@@ -1,3 +1,4 @@
+#include "FailingWrites.h"
 #include "TempPreferencesFolder.h"
 #include "platform/Folder_Module.h"
 #include "platform/PreferencesFolder.h"
@@ -108,6 +109,26 @@ TEST_F(FoldersAndFiles, AWriteThatFailsHalfwayLeavesTheOldFileByteForByteAndSays
         // Nothing half-written is left beside it.
         EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" })) << c.size;
     }
+}
+
+TEST_F(FoldersAndFiles, AWriteMadeToFailKeepsTheOldFileLeavesNoTemporaryAndGivesTheReason)
+{
+    const QByteArray old("old store");
+    prefs.put("di1fltlib.ini", old);
+    {
+        const FailingWrites full(QStringLiteral("No space left on device"),
+            [](const QString& path) { return path.endsWith(QLatin1String("di1fltlib.ini")); });
+        const FileWriteResult failed = PreferencesFolder::save("di1fltlib.ini", "new store");
+        EXPECT_FALSE(failed.ok);
+        EXPECT_EQ(failed.error, QStringLiteral("No space left on device"));
+        // Only the paths it names fail.
+        EXPECT_TRUE(PreferencesFolder::save("di1arplib.ini", "other").ok);
+    }
+    EXPECT_EQ(prefs.contentOf("di1fltlib.ini"), old);
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "di1arplib.ini", "di1fltlib.ini" }));
+    // Once it is gone, writes reach the disk again.
+    EXPECT_TRUE(PreferencesFolder::save("di1fltlib.ini", "new store").ok);
+    EXPECT_EQ(prefs.contentOf("di1fltlib.ini"), QByteArray("new store"));
 }
 
 TEST_F(FoldersAndFiles, AFolderThatCannotBeCreatedFailsTheSaveWithItsReason)
