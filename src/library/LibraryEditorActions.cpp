@@ -12,13 +12,19 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "platform/core/ErrorReport.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
 
+#include <QDir>
+
 namespace {
+
+// Start-up removes what a killed save of the library store left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(LibraryEditorActions::kStoreName);
 
 QString text(const std::string& value)
 {

@@ -9,6 +9,7 @@
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
 #include "platform/HandlerGuard.h"
+#include "platform/core/OwnStores.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,6 +17,9 @@
 #include <QPointer>
 
 namespace {
+
+// Start-up removes what a killed save of the pad file left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(MousePadWindow::kPadFileName);
 
 QPointer<MousePadWindow> instance;
 

@@ -6,12 +6,16 @@
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "platform/core/OwnStores.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+// Start-up removes what a killed save of the phantom bank store left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(PhantomStore::kStoreName);
 
 using PhantomStore::kBankLength;
 

@@ -9,6 +9,7 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "platform/core/ErrorReport.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/SysexCallPoints.h"
@@ -43,6 +44,10 @@ struct BankCopy {
 
 bool userCopyHeldBack = false;
 bool factoryCopyHeldBack = false;
+
+// Start-up removes what a killed save of a copy left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(Declaration_Module::Data_User_File_Name())
+    && OwnStores::join(Declaration_Module::Data_Factory_File_Name());
 
 BankCopy userCopy()
 {

@@ -8,6 +8,8 @@
 #include "model/SectionClipboards.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
+#include "platform/WholeFile.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/Files_Module.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
@@ -19,6 +21,10 @@
 #include <QCheckBox>
 
 namespace {
+
+// Start-up removes what a killed save of a template store left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(TemplateFileLayout::kFilterStore)
+    && OwnStores::join(TemplateFileLayout::kArpStore) && OwnStores::join(TemplateFileLayout::kSequencerStore);
 
 using Family = TemplateFamilyTable::Family;
 

@@ -1,13 +1,23 @@
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 
 #include "app/shared/App_PreferenceFiles.h"
+#include "generators/engine/GeneratParClass.h"
 #include "generators/engine/GeneratorEngineLink.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/MenuPopUp.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace GeneratorEngineSetup {
+
+namespace {
+
+// Start-up removes what a killed save of a settings file left behind.
+[[maybe_unused]] const bool joinedOwnStores
+    = OwnStores::join(GeneratParClass::kGeneticsFileName) && OwnStores::join(GeneratParClass::kMorpherFileName);
+
+} // namespace
 
 void connect()
 {
