@@ -66,9 +66,12 @@ void MousePadWindow::Event_Open()
 
 bool MousePadWindow::File_Load_Pad()
 {
+    static const App::RecordFileLayout layout { QStringLiteral("pad file"),
+        static_cast<qint64>(PadPresetClass::kRecordLength), { static_cast<qint64>(PadPresetClass::kRecordLength) },
+        QStringLiteral("The pad starts on its first preset."), {} };
     // An unreadable file counts as missing: the pad starts on its first
-    // preset and the quit writes a new file.
-    const std::optional<QByteArray> file = App::Preference_File_Load_Bin(QString::fromLatin1(kPadFileName));
+    // preset, and the quit leaves the file as it is.
+    const std::optional<QByteArray> file = App::Preference_Record_Load(QString::fromLatin1(kPadFileName), layout);
     if (!file || static_cast<std::size_t>(file->size()) < PadPresetClass::kRecordLength)
         return false;
     GF_PADSET.assign(file->begin(), file->end());
