@@ -95,6 +95,11 @@ LibraryActions::WriteResult LibraryEditorActions::keepStoreAside()
     return converted(PreferencesFolder::keepAsideAsBad(QLatin1String(kStoreName)));
 }
 
+std::string LibraryEditorActions::storeFolder()
+{
+    return QDir::toNativeSeparators(PreferencesFolder::path()).toStdString();
+}
+
 void LibraryEditorActions::sendEditProgram(const TZ_program& program)
 {
     ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
