@@ -215,7 +215,7 @@ TEST_F(MousePadWindowTest, AHugePadFileIsRenamedAsideWithoutBeingReadWhole)
     ASSERT_TRUE(QFile::resize(folder.filePath(kPadFile), kSize));
     prompts->expectMessage();
     MousePadWindow& window = openPad();
-    EXPECT_TRUE(prompts->allShown());
+    ASSERT_TRUE(prompts->allShown());
     EXPECT_TRUE(prompts->shown().back().text.contains("it holds 209715200 bytes"));
     EXPECT_EQ(window.GF_PADSET.size(), 100u);
     EXPECT_EQ(QFileInfo(folder.filePath(kPadFile + ".bad")).size(), kSize);
