@@ -1,4 +1,4 @@
-#include "MainWindowRenderFixture.h"
+#include "MainWindowRender.h"
 #include "RenderComparison.h"
 
 #include "InstrumentContents.h"
