@@ -7,7 +7,9 @@
 #include "widgets/PictureFace.h"
 #include "widgets/WidgetArtwork.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QString>
 
 namespace {
 
@@ -23,8 +25,24 @@ constexpr QRgb kPresetApplicationCaption = 0xFFFFFF;
 constexpr QRgb kPresetUpFrame = 0x2D8CBA;
 constexpr QRgb kPresetDnFrame = 0x000000;
 
+// A caption keeps this far from each side of the face, and its font gives up
+// whole pixels down to the smallest that still reads until it does.
+constexpr int kCaptionMargin = 2;
+constexpr int kSmallestCaptionSize = 8;
+
 constexpr QRgb kOuterOutline = 0x000000;
 constexpr QRgb kInnerOutline = 0xC0C0C0;
+
+// The caption's font at the button's size, or smaller when the caption would
+// otherwise run into the frame (a wide font on a narrow button).
+QFont captionFont(int fontSize, int width, const QString& caption)
+{
+    QFont font = PixelFont::system(fontSize);
+    const int room = width - 2 * kCaptionMargin;
+    for (int size = fontSize - 1; size >= kSmallestCaptionSize && PixelFont::textWidth(font, caption) > room; --size)
+        font = PixelFont::system(size);
+    return font;
+}
 
 bool isPictureStyle(int style)
 {
@@ -175,7 +193,7 @@ void ZubBut::PaintMe(QPainter& g)
 {
     const int w = width();
     const int h = height();
-    const QFont font = PixelFont::system(FontSize);
+    const QFont font = captionFont(FontSize, w, Caption);
     g.setFont(font);
     const int captionX = Justific != 0 ? PixelFont::centredX(w, font, Caption) : 0;
 

@@ -322,6 +322,29 @@ TEST_F(ZubButTest, The202FaceCarriesItsCapAtWidthLess10AndABlackCaptionOnBaselin
     EXPECT_EQ(firstDifference(renderAlone(button), withCaption(face, "Add to Lib", 11, 0x000000, at)), "");
 }
 
+TEST_F(ZubButTest, ACaptionTooWideForItsFaceIsDrawnSmallerInsideTheFrame)
+{
+    // The template windows' first button.
+    button.resize(78, 18);
+    button.SetMe("", 9999, ZubBut::kStyleSilver18);
+    const QImage face = renderAlone(button);
+    const QString caption = QStringLiteral("LOAD FROM...");
+    ASSERT_GT(PixelFont::textWidth(PixelFont::system(11), caption), 78 - 4) << "the caption fits; nothing to show";
+
+    button.SetCaption(caption);
+    const QImage captioned = renderAlone(button);
+    QRect ink;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (captioned.pixel(x, y) != face.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 2);
+    EXPECT_LE(ink.right(), 78 - 3);
+}
+
 TEST_F(ZubButTest, APressedPictureFaceIsTheRaisedOneDarkenedBy30WithTheCaptionUnchanged)
 {
     for (int style : { 201, 202, 203 }) {
