@@ -235,4 +235,22 @@ TEST_F(ExclusionPanel, WheelSetsTheScrollerToWhereTheListWas)
     EXPECT_EQ(panel.LS()->Value, afterFirst);
 }
 
+// The name column is wider than the list shows it; a name that runs past
+// the list's edge is shortened before it, as a short name's row is clear
+// there too.
+TEST_F(ExclusionPanel, ANameTooLongForTheListStopsShortOfItsEdge)
+{
+    panel.show();
+    constexpr int kLong = 20;
+    ASSERT_EQ(grid().item(kLong, 2)->text(), "Env VCA Velocity On/Off");
+    grid().scrollToItem(grid().item(kLong, 0), QAbstractItemView::PositionAtTop);
+    const QImage shown = grid().viewport()->grab().toImage();
+    const auto edgeOfRow = [&](int row) {
+        const QRect cell = grid().visualRect(grid().model()->index(row, 2));
+        return shown.copy(shown.width() - 4, cell.top(), 3, cell.height());
+    };
+    EXPECT_EQ(edgeOfRow(kLong), edgeOfRow(kLong + 1));
+    EXPECT_EQ(grid().item(kLong, 2)->text(), "Env VCA Velocity On/Off") << "only the drawing shortens it";
+}
+
 } // namespace
