@@ -239,9 +239,17 @@ TEST_F(Diagnostics, TheNoteListShowsTheRawStepsAndLoadsAClickedStep)
         EXPECT_EQ(list.item(row, 9)->background().color(), QColor(0xE2ECEF)) << row;
     for (const int row : { 3, 4 })
         EXPECT_EQ(list.item(row, 9)->background().color(), QColor(0xD3D3D3)) << row;
-    // The row labels stand beside list rows 1 to 5.
+    // The row labels stand beside list rows 1 to 5, left of the list, each
+    // showing its whole text, all in one font.
     EXPECT_EQ(window.StL(0).y(), 68);
     EXPECT_EQ(window.StL(4).y(), 148);
+    for (int row = 0; row < 5; ++row) {
+        const QLabel& label = window.StL(row);
+        EXPECT_LT(label.geometry().right(), list.x()) << row;
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width())
+            << label.text().toStdString();
+        EXPECT_EQ(label.font(), window.StL(0).font()) << row;
+    }
 
     world.clearRecord();
     for (const int row : { 0, 3 }) {
