@@ -80,6 +80,8 @@ TEST_F(GeneratorPagesRender, ThePatchMakerLooksAsStored)
     for (int step = 0; step < 2; ++step)
         wheelDown(*maker.GroupPrgA(3));
     QTest::mouseClick(&maker.ARPX_L(), Qt::LeftButton, {}, maker.ARPX_L().rect().center());
+    // The changed patch goes out once the wheel has rested.
+    letTimePass(PatchMakerWindow::kSendDelayMs + 100);
     EXPECT_TRUE(RenderComparison::matchesStored(shown(maker), QStringLiteral("patch-maker")));
 }
 

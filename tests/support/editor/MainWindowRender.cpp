@@ -87,6 +87,15 @@ void MainWindowRender::waitOutTheSplash(EditXWindow& window)
     ASSERT_FALSE(window.ON_Intro) << "the splash never closed";
 }
 
+void MainWindowRender::letTimePass(std::int64_t milliseconds)
+{
+    for (std::int64_t waited = 0; waited < milliseconds; waited += kClockStepMs) {
+        clock.advance(kClockStepMs);
+        OneShotTimer::fireDue();
+        QApplication::processEvents();
+    }
+}
+
 void MainWindowRender::fillBanksAsTheInstrumentHoldsThem()
 {
     for (int bank = 0; bank < InstrumentNumbers::kBankCount; ++bank) {

@@ -37,6 +37,9 @@ protected:
     // The clock moves on and the window's timers fire until the splash has
     // closed itself and the menu commands work.
     void waitOutTheSplash(EditXWindow& window);
+    // The clock moves on by that much and the window timers due by then
+    // fire, as when a user waits before looking.
+    void letTimePass(std::int64_t milliseconds);
     // Every slot of the ten banks holds the program the simulated instrument
     // holds there, with its own name, category and sound values, as a
     // receive of all banks leaves them.
