@@ -55,9 +55,14 @@ public:
                 QColor::fromRgb(selected ? GenFiltersGrid::kSelectedTextColour : GenFiltersGrid::kTextColour));
             // The name column is wider than the list shows: a long name ends
             // in an ellipsis at the list's edge instead of being cut there.
+            // The edge is taken where it stands with the list scrolled fully
+            // left, so the name is shortened alike wherever the list stands
+            // and the pixels a sideways scroll moves still fit the rest.
             QRect text = cell.adjusted(kTextIndent, 0, 0, 0);
-            if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
-                text.setRight(std::min(text.right(), view->viewport()->width() - 1 - kTextIndent / 2));
+            if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+                const int scrolled = -view->visualRect(index.siblingAtColumn(0)).left();
+                text.setRight(std::min(text.right(), view->viewport()->width() - 1 - scrolled - kTextIndent / 2));
+            }
             painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
         }

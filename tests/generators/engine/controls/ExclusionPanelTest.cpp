@@ -8,6 +8,7 @@
 #include "widgets/ZubBut.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -251,6 +252,17 @@ TEST_F(ExclusionPanel, ANameTooLongForTheListStopsShortOfItsEdge)
     };
     EXPECT_EQ(edgeOfRow(kLong), edgeOfRow(kLong + 1));
     EXPECT_EQ(grid().item(kLong, 2)->text(), "Env VCA Velocity On/Off") << "only the drawing shortens it";
+
+    // Scrolled sideways, the name is shortened where it was: what a scroll
+    // moves and what it uncovers belong to one picture of the name.
+    const auto nameOf = [&](const QImage& picture) {
+        const QRect cell = grid().visualRect(grid().model()->index(kLong, 2));
+        return picture.copy(cell.left(), cell.top(), shown.width() - 4 - cell.left(), cell.height());
+    };
+    const QImage before = nameOf(shown);
+    grid().horizontalScrollBar()->setValue(1);
+    const QImage scrolled = grid().viewport()->grab().toImage();
+    EXPECT_EQ(nameOf(scrolled).copy(before.rect()), before);
 }
 
 } // namespace
