@@ -17,6 +17,10 @@ namespace WidgetTestSupport {
 // alone stays transparent.
 QImage renderAlone(QWidget& widget);
 
+// A picture of that size with every pixel transparent: what renderAlone
+// gives for a widget that paints nothing.
+QImage clear(QSize size);
+
 // The pixels of `image` inside `area`, as a picture of their own.
 QImage part(const QImage& image, const QRect& area);
 

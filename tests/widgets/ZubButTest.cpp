@@ -424,7 +424,10 @@ TEST_F(ZubButTest, ThePressedFlatCaptionStandsOnePixelRightAndOneUp)
     const QImage pressed = renderAlone(button);
     EXPECT_EQ(firstDifference(pressed.copy(3, 1, 46, 14), raised.copy(2, 2, 46, 14)), "");
     EXPECT_NE(firstDifference(pressed, raised), "");
-    EXPECT_GT(colourCount(raised.copy(2, 2, 46, 14)), 3); // the caption is there
+    // The caption is there: without it the face is another.
+    button.Down = false;
+    button.SetCaption("");
+    EXPECT_NE(firstDifference(renderAlone(button).copy(2, 2, 46, 14), raised.copy(2, 2, 46, 14)), "");
 }
 
 TEST_F(ZubButTest, Style9DrawsItsTwoOutlinesWithOrWithoutAPictureAndUnknownStylesDrawNothing)
@@ -443,9 +446,7 @@ TEST_F(ZubButTest, Style9DrawsItsTwoOutlinesWithOrWithoutAPictureAndUnknownStyle
     EXPECT_EQ(framed.pixel(20, 1), 0xFFC0C0C0u);
 
     button.SetMe("Ghost", 9999, 77);
-    const QImage blank = renderAlone(button);
-    EXPECT_EQ(colourCount(blank), 1);
-    EXPECT_EQ(qAlpha(blank.pixel(10, 10)), 0);
+    EXPECT_EQ(firstDifference(renderAlone(button), clear(button.size())), "");
     click();
     EXPECT_EQ(changed, 1); // still a working button
 }
