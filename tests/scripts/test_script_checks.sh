@@ -62,6 +62,11 @@ echo "run $runs: ${outcome:-pass}"
 case "${outcome:-pass}" in
   fail) exit 1 ;;
   skip) exit 77 ;;
+  asan)
+    echo "==1==ERROR: AddressSanitizer: SEGV on unknown address 0x000000000ee4"
+    exit 1
+    ;;
+  crash) kill -SEGV $$ ;;
 esac
 EOF
   {
@@ -187,7 +192,8 @@ verify_retries() {
   local out
   # Outcomes of the first run, the rerun and the one after it.
   fake_suite "jack.Steady" "pass" "jack.OnceLate" "fail pass pass" "jack.Broken" "fail fail" \
-    "jack.ComesAndGoes" "fail pass fail" "RtMidiJackTest.Param/Case.1" "fail pass pass" "Plain.Fails" "fail"
+    "jack.ComesAndGoes" "fail pass fail" "RtMidiJackTest.Param/Case.1" "asan pass pass" "jack.Crashes" "crash pass pass" \
+    "Plain.Fails" "fail"
   status=0 failures=() retried=()
   AS1_JACK_LOG=/dev/null
   out="$(run_jack_tests 2>&1; declare -p status failures retried)"
@@ -195,14 +201,17 @@ verify_retries() {
   ((status == 1)) || fail "the run did not fail"
   [[ "${failures[*]}" == *"failed their rerun: jack.Broken"* ]] || fail "no rerun failure named: ${failures[*]}"
   [[ "${failures[*]}" == *"needed a rerun again: jack.ComesAndGoes"* ]] || fail "no second rerun named: ${failures[*]}"
-  [[ "${failures[*]}" != *OnceLate* && "${failures[*]}" != *Param* ]] || fail "a retried test failed the run"
+  [[ "${failures[*]}" != *OnceLate* && "${failures[*]}" != *Param* && "${failures[*]}" != *Crashes* ]] ||
+    fail "a retried test failed the run"
   local listed
   listed="$(printf '%s\n' "${retried[@]}" | sort)"
   expect_line "$listed" "jack.Broken: failed its rerun"
   expect_line "$listed" "jack.ComesAndGoes: passed its rerun, then needed a rerun again"
   expect_line "$listed" "jack.OnceLate: passed its rerun and once again"
-  expect_line "$listed" "RtMidiJackTest.Param/Case.1: passed its rerun and once again"
-  [[ "$(wc -l <<<"$listed")" == 4 ]] || fail "retried: $listed"
+  expect_line "$listed" \
+    "RtMidiJackTest.Param/Case.1 (its first run ended in a sanitizer report): passed its rerun and once again"
+  expect_line "$listed" "jack.Crashes (its first run ended in a crash): passed its rerun and once again"
+  [[ "$(wc -l <<<"$listed")" == 5 ]] || fail "retried: $listed"
   [[ "$(cat "$WORK/suite/jack.Steady.runs")" == 1 ]] || fail "a passing test ran again"
   [[ ! -e "$WORK/suite/Plain.Fails.runs" ]] || fail "a test outside the JACK tests ran"
 
