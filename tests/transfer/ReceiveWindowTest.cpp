@@ -325,4 +325,17 @@ TEST_F(ReceiveTest, UnpluggedInstrumentStopsTheReceiveWithCheckConnectionAndNoQu
     EXPECT_FALSE(window.controller().requestTimer().isActive());
 }
 
+TEST_F(ReceiveTest, StartWithoutAnOutputSaysCheckConnectionAndRequestsNothing)
+{
+    world->unplug(synth);
+    prompts->expectMessage("Check connection.");
+    ReceiveWindow& window = open(3);
+    window.StartCom().click();
+    runUntil(3000);
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Stat().text(), "Stopped: U-3: 01 could not be requested.");
+}
+
 } // namespace
