@@ -8,11 +8,11 @@
 #include "app/shared/Migration_Module.h"
 #include "app/shared/Preferences_Module.h"
 #include "app/shared/QuitSaves.h"
-#include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
+#include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
 #include "model/Key_Piano_Module.h"
-#include "performance/MousePadWindow.h"
-#include "templates/TemplateWindows.h"
+#include "platform/core/OwnStores.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,6 +140,18 @@ protected:
         RealStartupSteps steps(QStringLiteral(AS1_RESOURCE_DIR));
         EditorStartup::startEditor(steps);
     }
+
+    // Every window and page that keeps a store, opened once, so that the
+    // quit writes them all.
+    static void openEveryStoreKeeper()
+    {
+        for (const char16_t* command :
+            { u"FileFilterTemplates", u"FileArpTemplates", u"FileSequencerTemplates", u"OptionsXYPad" })
+            EXPECT_EQ(MenuHandlers::registered().invoke(command), std::optional<bool>(true));
+        ModPop::EditorsListMenu("Genetics");
+        ModPop::EditorsListMenu("Morpher");
+        ModPop::EditorsListMenu("Genetics");
+    }
 };
 
 TEST_F(RealQuit, ClosingTheMainWindowAsksOnceThenWritesEveryFileAndKeepsTheRectangle)
@@ -227,6 +239,22 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
     EXPECT_TRUE(lines[2].startsWith("\"dov5phantombanks.dat\" could not be saved: ")) << lines[2].toStdString();
 }
 
+TEST_F(RealQuit, EveryFileARunWritesIsAStoreOnTheListStartUpCleansBeside)
+{
+    start();
+    openEveryStoreKeeper();
+    prompts.expectYesNo(true, kQuestion);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(prompts.allShown());
+
+    QStringList registered;
+    for (const std::string& name : OwnStores::names())
+        registered << QString::fromStdString(name);
+    registered.sort();
+    EXPECT_EQ(QDir(folder.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), registered);
+    EXPECT_EQ(registered.size(), 13);
+}
+
 // The stores of the library, the templates, the phantom banks, the
 // generators and the pad, on a disk that takes no more bytes or in a folder
 // that takes no new files: each keeps its old file byte for byte, no
@@ -249,14 +277,7 @@ TEST_P(UnwritableStores, KeepTheirOldFilesLeaveNoTemporaryAndAreNamedAtQuit)
     const QStringList stores { "vovazeas1lib.ini", "di1fltlib.ini", "di1arplib.ini", "di1seqlib.ini",
         "dov5phantombanks.dat", "soundGen.prfn", "soundMorph.prfn", "soundPad.prfn" };
     start();
-    // The pages and windows whose stores are written at quit only when they
-    // were opened during the run.
-    for (const std::int64_t page : { EditXWindow::kGenetics, EditXWindow::kMorpher, EditXWindow::kVoice })
-        DI1_FunctionsModule::OrganizeEdit(page);
-    for (const auto family : { TemplateFamilyTable::Family::Filter, TemplateFamilyTable::Family::Arpeggiator,
-             TemplateFamilyTable::Family::Sequencer })
-        TemplateWindows::window(family);
-    MousePad();
+    openEveryStoreKeeper();
     std::map<QString, QByteArray> old;
     for (const QString& name : stores) {
         old[name] = "the old " + name.toLatin1() + " the user keeps";
