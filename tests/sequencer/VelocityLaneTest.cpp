@@ -264,13 +264,18 @@ TEST_F(LowerStrips, AChainTiedBackPastStepZeroHasNothingToShowOrEdit)
         EXPECT_TRUE(filled(column(lane(), step), { 0, 0, 30, 127 }, kBackground));
         EXPECT_TRUE(filled(column(velocities(), step), { 0, 0, 30, 20 }, kBackground));
     }
-    bool clicked = false;
-    velocities().ValueChanged = [&](std::int64_t) { clicked = true; };
-    mouse(&velocities(), QEvent::MouseButtonPress, 45, 5, Qt::LeftButton);
+    // Through the page's own rest toggle: no step of the chain changes.
+    for (const int x : { 15, 45, 75 }) {
+        mouse(&velocities(), QEvent::MouseButtonPress, x, 5, Qt::LeftButton);
+        mouse(&velocities(), QEvent::MouseButtonRelease, x, 5, Qt::NoButton);
+    }
     mouse(&lane(), QEvent::MouseButtonPress, 45, 60, Qt::LeftButton);
     mouse(&lane(), QEvent::MouseMove, 75, 60, Qt::LeftButton);
     mouse(&lane(), QEvent::MouseButtonRelease, 75, 60, Qt::NoButton);
-    EXPECT_FALSE(clicked);
+    EXPECT_EQ(at(kVelocity + 0), 0x80 | 50);
+    EXPECT_EQ(at(kVelocity + 1), 0x80 | 60);
+    EXPECT_EQ(at(kVelocity + 2), 0x80);
+    EXPECT_EQ(velocities().TAG, (std::array<std::int64_t, 65> {}));
     EXPECT_TRUE(DI1_Module::UNDO_SEQ.Records.empty());
     EXPECT_TRUE(sentLines().empty());
 }
