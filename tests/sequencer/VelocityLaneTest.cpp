@@ -278,6 +278,23 @@ TEST_F(LowerStrips, AChainTiedBackPastStepZeroHasNothingToShowOrEdit)
     EXPECT_EQ(velocities().TAG, (std::array<std::int64_t, 65> {}));
     EXPECT_TRUE(DI1_Module::UNDO_SEQ.Records.empty());
     EXPECT_TRUE(sentLines().empty());
+
+    // In slider mode a drag edits the step its press took; a press on the
+    // chain takes none, so the note pressed before stays as it was.
+    lane().Seq_SelectPenMode(1);
+    note(5, 5, 60, 0x80 | 40);
+    EVL_EDIT.Update_Sequencer();
+    mouse(&lane(), QEvent::MouseButtonPress, 165, 60, Qt::LeftButton);
+    mouse(&lane(), QEvent::MouseButtonRelease, 165, 60, Qt::NoButton);
+    const std::uint8_t pressedBefore = at(kVelocity + 5);
+    const std::size_t records = DI1_Module::UNDO_SEQ.Records.size();
+    clear();
+    mouse(&lane(), QEvent::MouseButtonPress, 45, 20, Qt::LeftButton);
+    mouse(&lane(), QEvent::MouseMove, 46, 20, Qt::LeftButton);
+    mouse(&lane(), QEvent::MouseButtonRelease, 46, 20, Qt::NoButton);
+    EXPECT_EQ(at(kVelocity + 5), pressedBefore);
+    EXPECT_EQ(DI1_Module::UNDO_SEQ.Records.size(), records);
+    EXPECT_TRUE(sentLines().empty());
 }
 
 TEST_F(LowerStrips, TheStripsReadAsOneDarkPanel)
