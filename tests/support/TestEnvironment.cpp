@@ -34,6 +34,13 @@ const char* const kMachineSettings[]
           "QT_QPA_PLATFORMTHEME", "QT_QUICK_CONTROLS_STYLE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",
           "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT" };
 
+// The screen file of this process, read when the application object is made.
+std::string& screenConfig()
+{
+    static std::string path;
+    return path;
+}
+
 std::string screenConfigPath()
 {
     // One file per process: tests run in parallel and must never read a file
@@ -54,7 +61,8 @@ std::string screenConfigPath()
 
 void prepareBeforeApplication()
 {
-    const std::string platform = "offscreen:configfile=" + screenConfigPath();
+    screenConfig() = screenConfigPath();
+    const std::string platform = "offscreen:configfile=" + screenConfig();
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     for (const char* name : kMachineSettings)
         unsetenv(name);
@@ -74,6 +82,9 @@ void prepareBeforeApplication()
 
 void prepareApplication(QApplication& app)
 {
+    // The platform has read its screen; a file per test process would pile up.
+    if (!screenConfig().empty())
+        QFile::remove(QString::fromStdString(screenConfig()));
     QStandardPaths::setTestModeEnabled(true);
     if (QStyle* style = QStyleFactory::create(QLatin1String(kStyle))) {
         QApplication::setStyle(style);
