@@ -7,7 +7,7 @@ namespace {
 
 std::string quoted(const QString& text)
 {
-    return "\"" + text.toStdString() + "\"";
+    return '"' + text.toStdString() + '"';
 }
 
 void flatten(const std::vector<PopUpMenuEntry>& entries, QStringList& texts)
