@@ -62,7 +62,9 @@ std::optional<std::string> chosenText(const FileTypeFilter& filter)
 }
 
 // A library file renames categories as well: the bank's texts follow.
-bool conclude(Taken taken)
+// Whatever the file held that was not taken is named once the library shows
+// what was.
+bool conclude(Taken taken, const LibraryImport::NotTaken& notTaken)
 {
     switch (taken) {
     case Taken::Nothing:
@@ -75,14 +77,17 @@ bool conclude(Taken taken)
             P_BANK().DISPLAY_CATS();
             P_BANK().DISPLAY_BANK();
         }
-        return true;
+        break;
     case Taken::SingleProgram:
     case Taken::Collection:
         if (P_BANKExists())
             P_BANK().DISPLAY_CATS();
-        return true;
+        break;
     }
-    return false;
+    const std::string leftOut = LibraryImport::describe(notTaken);
+    if (!leftOut.empty())
+        prompts().message(QString::fromStdString(leftOut));
+    return true;
 }
 
 bool importText(std::string_view text, Order order)
@@ -90,7 +95,9 @@ bool importText(std::string_view text, Order order)
     Library_Class* library = NewLibrary_Module::PLIB.get();
     if (library == nullptr)
         throw MissingObjectError("the program library has not been created");
-    return conclude(LibraryImport::Import_Data(*library, text, order, askSort));
+    LibraryImport::NotTaken notTaken;
+    const Taken taken = LibraryImport::Import_Data(*library, text, order, askSort, &notTaken);
+    return conclude(taken, notTaken);
 }
 
 } // namespace
