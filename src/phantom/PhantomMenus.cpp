@@ -6,11 +6,9 @@
 #include "library/core/BankNames.h"
 #include "phantom/PhanSnd.h"
 #include "phantom/PhantomClass.h"
-#include "phantom/Phantom_control.h"
 #include "sysex/PendingEditBufferActions.h"
 
 #include <QAction>
-#include <QRgb>
 
 namespace PhantomMenus {
 
@@ -19,8 +17,6 @@ namespace {
 using MenuTable::Kind;
 using MenuTable::Level;
 using MenuTable::Row;
-
-constexpr QRgb kMenuBarText = 0xE0E0E0;
 
 Row menu(const char* name, const char* caption)
 {
@@ -154,15 +150,7 @@ MenuEdit& bar()
 {
     if (made == nullptr) {
         made = new MenuEdit(rows(), nullptr);
-        // Light titles need the panel's dark ground under them: on the
-        // style's own light bar they could hardly be read.
-        QPalette colours = made->palette();
-        colours.setColor(QPalette::Window, QColor::fromRgb(Phantom_control::kBackground));
-        colours.setColor(QPalette::Button, QColor::fromRgb(Phantom_control::kBackground));
-        for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-            colours.setColor(role, QColor::fromRgb(kMenuBarText));
-        made->setPalette(colours);
-        made->setAutoFillBackground(true);
+        made->useEditorColours();
         made->serve(handlers());
     }
     return *made;

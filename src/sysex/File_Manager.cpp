@@ -91,8 +91,8 @@ bool File_Save_As(
     std::string_view bytes, const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName)
 {
     FILEMAN_FileName.clear();
-    // No default suffix: these saves keep the name exactly as the user typed
-    // it.
+    // The dialog adds the filter's extension to a name typed without one, so
+    // the file shows in the open dialog of its type.
     const std::optional<QString> chosen = prompts().saveFile({ QString::fromStdString(title), filter.text(),
         Additions_Module::checkFileName(QString::fromStdString(suggestedName)), {} });
     if (!chosen) {

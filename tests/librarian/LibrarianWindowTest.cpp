@@ -56,7 +56,7 @@ protected:
         for (std::size_t b = 0; b < 10; ++b) {
             for (std::size_t p = 0; p < 99; ++p) {
                 Declaration_Module::QVM_PROG[b][p]
-                    = std::make_shared<TZ_program>(namedProgram("B" + std::to_string(b) + "P" + std::to_string(p), 1));
+                    = std::make_shared<TZ_program>(namedProgram('B' + std::to_string(b) + "P" + std::to_string(p), 1));
             }
         }
         NewLibrary_Module::PLIB = std::make_unique<Library_Class>();

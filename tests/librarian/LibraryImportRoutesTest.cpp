@@ -120,7 +120,7 @@ TEST_F(LibraryImportRoutesTest, ImportedProgramShowsItsCategory)
     // A cut program dump of category 11, through the same dialog.
     TZ_program eleven = program("Eleven", 11, 8);
     const std::string dump = SysexMessages::programWrite(*eleven.Data, 0, 0);
-    prompts.expectOpenFile(write("eleven.syx", "\xF0" + dump.substr(7)));
+    prompts.expectOpenFile(write("eleven.syx", '\xF0' + dump.substr(7)));
     w.but_Lib_IMPORT()->Changed();
     ASSERT_EQ(library().getCatSize(11), 1);
     EXPECT_EQ(library().getItem(0, 11), *eleven.Data);

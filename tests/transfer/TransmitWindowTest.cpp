@@ -25,7 +25,7 @@ public:
         BankClass& made = Transmit_Support::placeNew(bank);
         for (int k = 0; k < filled; ++k) {
             made.PRG[static_cast<std::size_t>(k)] = programNamed(
-                "B" + std::to_string(bank) + " P" + std::to_string(k), static_cast<unsigned>(bank * 1000 + k));
+                'B' + std::to_string(bank) + " P" + std::to_string(k), static_cast<unsigned>(bank * 1000 + k));
         }
         return made;
     }

@@ -66,7 +66,7 @@ std::string damagedStoreMessage(const StoreOutcome& outcome)
                                     : " All " + programCount(outcome.loaded) + " were loaded.";
     }
     if (outcome.refiled > 0) {
-        text += " " + programCount(outcome.refiled) + (outcome.refiled == 1 ? " names" : " name")
+        text += ' ' + programCount(outcome.refiled) + (outcome.refiled == 1 ? " names" : " name")
             + " a category that does not exist and " + (outcome.refiled == 1 ? "was" : "were") + " filed unassigned.";
     }
     if (outcome.keptAside.ok) {

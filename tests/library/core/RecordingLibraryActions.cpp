@@ -87,7 +87,7 @@ bool RecordingLibraryActions::sendWriteProgram(const TZ_program& program, std::i
 
 void RecordingLibraryActions::requestEditBufferToClipboard()
 {
-    calls.push_back("request edit buffer");
+    calls.emplace_back("request edit buffer");
     ++editBufferRequests;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/ModPop.h"
 #include "editor/NotePlayerLink.h"
 #include "editor/OneShotTimer.h"
+#include "librarian/P_BANK.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -26,6 +27,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -46,6 +49,19 @@ QStringList visibleItems(const MenuEdit& bar)
 QRgb at(const QImage& image, QPoint point)
 {
     return image.pixel(point) & 0xFFFFFF;
+}
+
+// The contrast ratio of two colours by their relative luminance: 1 for
+// equal ones, 21 for black on white; text is easy to read from about 7.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class PhantomWindow : public PhantomWindowTest {
@@ -374,6 +390,35 @@ TEST_F(PhantomWindow, TheMenuBarReadsAsTheTableAndItsFamiliesNameTheirBank)
     openWindow();
     EXPECT_EQ(panel().Combo_Bank().listModel()->selectedIndex(), bank);
     EXPECT_TRUE(collection().ACTIVE);
+}
+
+TEST_F(PhantomWindow, TheMenuBarWearsTheLibrarysColoursAndItsCaptionsStandOut)
+{
+    openWindow();
+    MenuEdit& bar = PhantomMenus::bar();
+    ASSERT_EQ(PhanSnd().menuWidget(), &bar);
+    const QImage shown = grab(bar);
+    ASSERT_FALSE(shown.isNull());
+
+    // The ground where no caption is, and the caption pixel that stands out
+    // most from it.
+    const QColor ground = shown.pixelColor(shown.width() - 2, shown.height() / 2);
+    QColor caption = ground;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (contrast(pixel, ground) > contrast(caption, ground))
+                caption = pixel;
+        }
+    }
+    EXPECT_GE(contrast(caption, ground), 7.0) << caption.name().toStdString() << " on " << ground.name().toStdString();
+
+    // The same colours as the librarian's bar.
+    EXPECT_EQ(ground.name().toStdString(), QColor(P_BANKWindow::kBackground).name().toStdString());
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+        EXPECT_EQ(bar.palette().color(role).name().toStdString(), QColor(MenuEdit::kEditorText).name().toStdString())
+            << role;
+    }
 }
 
 TEST_F(PhantomWindow, TheTitleBarCloseEndsTheWindowAndTheNextOneStartsInThePhantomView)
