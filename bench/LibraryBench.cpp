@@ -1,67 +1,110 @@
+#include "LibraryBenchSetup.h"
 #include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
-#include "model/ProgramImageLayout.h"
 #include "platform/PreferencesFolder.h"
 
-#include <QByteArray>
-#include <QTemporaryDir>
+#include <QDir>
 #include <benchmark/benchmark.h>
 
-#include <random>
-#include <string>
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
-constexpr int kRecords = 10000;
+using LibraryBenchSetup::ColdSource;
 
-// 10,000 records of random bytes spread over the 26 named categories.
-void fill(Library_Class& library)
+// One load per process, five processes; the time reported is the load's own
+// processor time (user and system) in its process, beside its page faults
+// and the memory it holds as a multiple of the records' bytes.
+void coldLoad(benchmark::State& state, ColdSource source)
 {
-    std::mt19937 random(11);
-    TZ_program::Image record(ProgramImageLayout::kImageSize);
-    for (int i = 0; i < kRecords; ++i) {
-        for (auto& byte : record) {
-            byte = static_cast<std::uint8_t>(random() & 0x7F);
+    const int records = static_cast<int>(state.range(0));
+    const QString folder = LibraryBenchSetup::storeFolder(records);
+    LibraryBenchSetup::ColdLoad sum;
+    for (auto _ : state) {
+        const std::optional<LibraryBenchSetup::ColdLoad> load = LibraryBenchSetup::loadInFreshProcess(source, folder);
+        if (!load || load->records != records) {
+            state.SkipWithError("the load in a fresh process failed");
+            return;
         }
-        library.AddItem(record, i % Library_Class::kNamedCount);
+        state.SetIterationTime(load->seconds);
+        sum.seconds += load->seconds;
+        sum.faults += load->faults;
+        sum.heldBytes += load->heldBytes;
+        sum.peakBytes += load->peakBytes;
     }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double recordBytes = 1024.0 * records;
+    LibraryBenchSetup::reportRatios(state, sum.seconds / n, records);
+    state.counters["faults"] = sum.faults / n;
+    state.counters["held_x"] = sum.heldBytes / n / recordBytes;
+    state.counters["peak_x"] = sum.peakBytes / n / recordBytes;
+}
+
+void sizes(benchmark::internal::Benchmark* bench)
+{
+    for (const int records : LibraryBenchSetup::kSizes)
+        bench->Arg(records);
 }
 
 } // namespace
 
-// Collecting the library container and writing it to its store through the
-// atomic writer, as the quit does; budget 100 ms.
-static void BM_SaveLibraryOf10000(benchmark::State& state)
+// The store read as start-up reads it (the library's construction), each
+// load in a fresh process; budget 100 ms at 10,000, and at most half the
+// time of the SQLite reference below at every size.
+static void BM_LoadLibraryCold(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString previous = PreferencesFolder::redirectRoot(dir.path());
-    Library_Class library;
-    fill(library);
-    LibraryEditorActions actions;
-    for (auto _ : state) {
-        if (!actions.writeStore(library.file_Collect()).ok) {
-            state.SkipWithError("the store could not be written");
-        }
-    }
-    PreferencesFolder::redirectRoot(previous);
+    coldLoad(state, ColdSource::Store);
 }
-BENCHMARK(BM_SaveLibraryOf10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLibraryCold)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
-// Reading that container into an empty library; budget 100 ms.
-static void BM_LoadLibraryOf10000(benchmark::State& state)
+// The reference: the same programs read from one SQLite table into blocks
+// by category, each load in a fresh process.
+static void BM_LoadLibraryColdSqlite(benchmark::State& state)
 {
-    std::string data;
+    coldLoad(state, ColdSource::Sqlite);
+}
+BENCHMARK(BM_LoadLibraryColdSqlite)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The quit's save of the store through the atomic writer (on a memory-backed
+// folder where there is one, so the disk's sync is left out); budget 100 ms
+// at 10,000 and 300 ms at 100,000.
+static void BM_SaveLibrary(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const QString folder = LibraryBenchSetup::storeFolder(records) + QStringLiteral("-save");
+    QDir().mkpath(folder);
+    const QString previous = PreferencesFolder::redirectRoot(folder);
+    LibraryEditorActions actions;
+    LibraryActions* before = Library_Class::installActions(&actions);
     {
         Library_Class library;
-        fill(library);
-        data = library.file_Collect();
-    }
-    for (auto _ : state) {
-        Library_Class library;
-        if (!library.file_Load(data)) {
-            state.SkipWithError("the container did not load");
+        LibraryBenchSetup::fill(library, records);
+        double seconds = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!library.PreSave_Lib().ok)
+                state.SkipWithError("the store could not be written");
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            state.SetIterationTime(took.count());
+            seconds += took.count();
         }
-        benchmark::DoNotOptimize(library.getCatSize(0));
+        const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        LibraryBenchSetup::reportRatios(state, seconds / n, records);
     }
+    Library_Class::installActions(before);
+    PreferencesFolder::redirectRoot(previous);
 }
-BENCHMARK(BM_LoadLibraryOf10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLibrary)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
