@@ -8,11 +8,13 @@
 #include "sysex/formats/TaggedContainer.h"
 #include "sysex/formats/TaggedContainerLayout.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using TaggedContainerLayout::kLibraryEnd;
 using TaggedContainerLayout::kLibraryStart;
-using TaggedContainerLayout::kMarkerLength;
 
 constexpr std::size_t kRecord = ProgramImageLayout::kImageSize;
 constexpr std::size_t kEndSearchFrom = 4; // byte 5, counted from 1
@@ -27,26 +29,34 @@ constexpr std::size_t kShortestStore = 100;
 constexpr const char* kStoreName = "vovazeas1lib.ini";
 constexpr const char* kNothingToSave = "Nothing to save.";
 
-struct Container {
-    std::string payload;
-    // What follows the end marker: the category section.
-    std::string_view section;
-    // The end marker was found only where it cuts a record apart.
-    bool cutEnd = false;
-};
-
-std::optional<Container> readContainer(std::string_view text)
+// Each record's category byte, read while the container's end is looked
+// for: the counts reserve every block once, before a record is copied.
+std::vector<std::uint8_t> categoriesOf(ByteSource& source, std::optional<TaggedContainer::ImagesSpan>& span)
 {
-    Container container;
-    std::optional<std::string> payload
-        = TaggedContainer::extractImages(kLibraryStart, kLibraryEnd, text, &container.cutEnd);
-    if (!payload) {
+    std::vector<std::uint8_t> categories;
+    categories.reserve(static_cast<std::size_t>(source.size() / kRecord));
+    span = TaggedContainer::findImages(kLibraryStart, kLibraryEnd, source, [&categories](std::string_view image) {
+        categories.push_back(static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]));
+    });
+    if (span) {
+        categories.resize(static_cast<std::size_t>(span->imageCount()));
+    }
+    return categories;
+}
+
+// Everything behind the end marker; none when it could not be read.
+std::optional<std::string> sectionOf(ByteSource& source, const TaggedContainer::ImagesSpan& span)
+{
+    const std::uint64_t behind = std::min(span.behind, source.size());
+    std::string section(static_cast<std::size_t>(source.size() - behind), '\0');
+    const std::optional<std::string_view> read = source.read(behind, section.size(), section.data());
+    if (!read) {
         return std::nullopt;
     }
-    const std::size_t end = text.find(kLibraryStart) + kMarkerLength + payload->size() + kMarkerLength;
-    container.section = text.substr(std::min(end, text.size()));
-    container.payload = std::move(*payload);
-    return container;
+    if (read->data() != section.data()) {
+        section.assign(*read);
+    }
+    return section;
 }
 
 } // namespace
@@ -60,23 +70,22 @@ std::string Library_Class::cat_getCategories() const
     return section;
 }
 
+bool Library_Class::file_Write(const ByteSink& sink) const
+{
+    if (!sink(kLibraryStart)) {
+        return false;
+    }
+    for (const auto& data : DATAS) {
+        if (!data.empty() && !sink(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))) {
+            return false;
+        }
+    }
+    return sink(kLibraryEnd) && sink(cat_getCategories());
+}
+
 std::string Library_Class::file_Collect() const
 {
-    const std::string categories = cat_getCategories();
-    std::size_t size = 2 * kMarkerLength + categories.size();
-    for (const auto& data : DATAS) {
-        size += data.size();
-    }
-    // Built in one buffer: a large library is copied once, not twice.
-    std::string container;
-    container.reserve(size);
-    container.append(kLibraryStart);
-    for (const auto& data : DATAS) {
-        container.append(reinterpret_cast<const char*>(data.data()), data.size());
-    }
-    container.append(kLibraryEnd);
-    container.append(categories);
-    return container;
+    return collectContent([this](const ByteSink& sink) { return file_Write(sink); });
 }
 
 std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::string_view end, std::string_view text)
@@ -89,20 +98,54 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
     return std::string(text.substr(begin + start.size(), after - begin - start.size()));
 }
 
-std::size_t Library_Class::fileRecords(std::string_view payload)
+std::optional<Library_Class::ContainerRead> Library_Class::readContainer(ByteSource& source, std::uint64_t leastRecords)
 {
-    std::size_t repaired = 0;
-    for (Image& record : TaggedContainer::splitImages(payload)) {
-        std::uint8_t& category = record[ProgramImageLayout::kCategoryByte];
+    std::optional<TaggedContainer::ImagesSpan> span;
+    std::vector<std::uint8_t> categories = categoriesOf(source, span);
+    if (!span || span->imageCount() < leastRecords) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> section = sectionOf(source, *span);
+    if (!section) {
+        return std::nullopt;
+    }
+    ContainerRead outcome;
+    outcome.cutEnd = span->fallbackEnd;
+    std::array<std::size_t, kBlockCount> counts {};
+    for (std::uint8_t& category : categories) {
         // A category byte that names no block would lose the record at the
         // next save; it is filed unassigned instead.
         if (category >= kBlockCount) {
             category = 0;
-            ++repaired;
+            ++outcome.repaired;
         }
-        AddItem(record, category);
+        ++counts[category];
     }
-    return repaired;
+    // Each block grows once, to exactly what it will hold, so a large
+    // library is copied once and holds no spare room.
+    std::array<std::size_t, kBlockCount> before {};
+    for (std::size_t c = 0; c < DATAS.size(); ++c) {
+        before[c] = DATAS[c].size();
+        DATAS[c].reserve(before[c] + counts[c] * kRecord);
+    }
+    std::size_t k = 0;
+    const bool whole = TaggedContainer::forEachImage(source, *span, [&](std::string_view image) {
+        const std::uint8_t category = categories[k++];
+        auto& data = DATAS[category];
+        const std::size_t at = data.size();
+        const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
+        data.insert(data.end(), first, first + kRecord);
+        data[at + ProgramImageLayout::kCategoryByte] = category;
+    });
+    if (!whole) {
+        // Nothing of a source that could not be read is kept.
+        for (std::size_t c = 0; c < DATAS.size(); ++c) {
+            DATAS[c].resize(before[c]);
+        }
+        return std::nullopt;
+    }
+    readNames(*section);
+    return outcome;
 }
 
 void Library_Class::readNames(std::string_view section)
@@ -118,14 +161,13 @@ void Library_Class::readNames(std::string_view section)
 
 bool Library_Class::file_Load(std::string_view text)
 {
-    DATA_FILE = std::string(text);
-    const std::optional<Container> container = readContainer(text);
-    if (!container || container->payload.size() < kRecord) {
-        return false;
-    }
-    fileRecords(container->payload);
-    readNames(container->section);
-    return true;
+    TextSource source(text);
+    return file_Load(source);
+}
+
+bool Library_Class::file_Load(ByteSource& source)
+{
+    return readContainer(source, 1).has_value();
 }
 
 void Library_Class::PreLoad_Lib()
@@ -134,25 +176,19 @@ void Library_Class::PreLoad_Lib()
     if (actions == nullptr) {
         return;
     }
-    const std::optional<std::string> read = actions->readStore();
-    if (read && read->empty()) {
+    const std::unique_ptr<ByteSource> store = actions->readStore();
+    if (store && store->size() == 0) {
         return;
     }
     // A store that exists but cannot be read is damaged as well: it is kept
-    // aside when that can be done, and never written over otherwise.
-    const std::string text = read.value_or(std::string());
-    std::optional<Container> container;
-    if (text.size() >= kShortestStore) {
-        container = readContainer(text);
+    // aside when that can be done, and never written over otherwise. Unlike
+    // a library file, the store gives back the names of a library without
+    // records too.
+    std::optional<ContainerRead> read;
+    if (store && store->size() >= kShortestStore) {
+        read = readContainer(*store, 0);
     }
-    bool damaged = !container || container->cutEnd;
-    if (container) {
-        DATA_FILE = text;
-        // Unlike a library file, the store gives back the names of a library
-        // without records too.
-        damaged = fileRecords(container->payload) > 0 || damaged;
-        readNames(container->section);
-    }
+    const bool damaged = !read || read->cutEnd || read->repaired > 0;
     if (!damaged) {
         return;
     }
@@ -180,7 +216,7 @@ LibraryActions::WriteResult Library_Class::PreSave_Lib()
     if (storeHeldBack_) {
         return { false, "The store could not be read at start and could not be kept aside, so it was left as it is." };
     }
-    return actions->writeStore(file_Collect());
+    return actions->writeStore([this](const ByteSink& sink) { return file_Write(sink); });
 }
 
 bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
@@ -197,8 +233,8 @@ bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
         actions->message(kNothingToSave);
         return false;
     }
-    return actions->saveLibraryFile(
-        file_Collect(), std::string("Save ") + NewLibrary_Module::SYNTH_NAME + " Program Library", suggestedName);
+    return actions->saveLibraryFile([this](const ByteSink& sink) { return file_Write(sink); },
+        std::string("Save ") + NewLibrary_Module::SYNTH_NAME + " Program Library", suggestedName);
 }
 
 bool Library_Class::file_Load_Library_As()
