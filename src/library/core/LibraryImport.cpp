@@ -71,6 +71,11 @@ Taken Import_Data(Library_Class& library, std::string_view text, Order order, co
 {
     if (library.file_Load(text))
         return Taken::LibraryFile;
+    return Import_NonLibrary(library, text, order, ask);
+}
+
+Taken Import_NonLibrary(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask)
+{
     if (order == Order::CollectionFirst) {
         const Taken taken = collection(library, text, ask);
         if (taken != Taken::Nothing)

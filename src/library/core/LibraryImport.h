@@ -42,5 +42,8 @@ bool Load_Program_Single_to_Lib(Library_Class& library, std::string_view text);
 
 // Tries the recognisers in the order and reports which took the text.
 Taken Import_Data(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask);
+// The same, for a text that is known to hold no library container: its
+// recogniser is not tried again.
+Taken Import_NonLibrary(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask);
 
 } // namespace LibraryImport
