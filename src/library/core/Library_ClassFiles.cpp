@@ -29,19 +29,45 @@ constexpr std::size_t kShortestStore = 100;
 constexpr const char* kStoreName = "vovazeas1lib.ini";
 constexpr const char* kNothingToSave = "Nothing to save.";
 
-// Each record's category byte, read while the container's end is looked
-// for: the counts reserve every block once, before a record is copied.
-std::vector<std::uint8_t> categoriesOf(ByteSource& source, std::optional<TaggedContainer::ImagesSpan>& span)
+// How many records of each category the container holds when it is laid
+// out as the editor writes it: the start marker opens the file and the
+// records follow in the order of their categories, so where each category's
+// records end is found by looking at a few of them. Of any other layout this
+// is a poor guess, which costs speed, never a record.
+std::array<std::size_t, Library_Class::kBlockCount> expectedCounts(ByteSource& source)
 {
-    std::vector<std::uint8_t> categories;
-    categories.reserve(static_cast<std::size_t>(source.size() / kRecord));
-    span = TaggedContainer::findImages(kLibraryStart, kLibraryEnd, source, [&categories](std::string_view image) {
-        categories.push_back(static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]));
-    });
-    if (span) {
-        categories.resize(static_cast<std::size_t>(span->imageCount()));
+    std::array<std::size_t, Library_Class::kBlockCount> counts {};
+    char head[kLibraryStart.size()];
+    if (source.size() < kLibraryStart.size() || source.read(0, kLibraryStart.size(), head) != kLibraryStart) {
+        return counts;
     }
-    return categories;
+    const std::uint64_t records = (source.size() - kLibraryStart.size()) / kRecord;
+    const auto categoryOf = [&source](std::uint64_t record) -> unsigned {
+        char byte = 0;
+        const std::optional<std::string_view> read
+            = source.read(kLibraryStart.size() + record * kRecord + ProgramImageLayout::kCategoryByte, 1, &byte);
+        return read ? static_cast<std::uint8_t>(read->front()) : 255u;
+    };
+    std::uint64_t first = 0;
+    for (unsigned c = 0; c < counts.size() && first < records; ++c) {
+        if (categoryOf(first) > c) {
+            continue;
+        }
+        // The first record past category c.
+        std::uint64_t low = first + 1;
+        std::uint64_t high = records;
+        while (low < high) {
+            const std::uint64_t middle = low + (high - low) / 2;
+            if (categoryOf(middle) <= c) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        counts[c] = static_cast<std::size_t>(low - first);
+        first = low;
+    }
+    return counts;
 }
 
 // Everything behind the end marker; none when it could not be read.
@@ -100,50 +126,55 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
 
 std::optional<Library_Class::ContainerRead> Library_Class::readContainer(ByteSource& source, std::uint64_t leastRecords)
 {
-    std::optional<TaggedContainer::ImagesSpan> span;
-    std::vector<std::uint8_t> categories = categoriesOf(source, span);
-    if (!span || span->imageCount() < leastRecords) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> section = sectionOf(source, *span);
-    if (!section) {
-        return std::nullopt;
-    }
-    ContainerRead outcome;
-    outcome.cutEnd = span->fallbackEnd;
-    std::array<std::size_t, kBlockCount> counts {};
-    for (std::uint8_t& category : categories) {
-        // A category byte that names no block would lose the record at the
-        // next save; it is filed unassigned instead.
-        if (category >= kBlockCount) {
-            category = 0;
-            ++outcome.repaired;
-        }
-        ++counts[category];
-    }
-    // Each block grows once, to exactly what it will hold, so a large
-    // library is copied once and holds no spare room.
+    // Each block grows once, to what it will hold, so a large library is
+    // read once, copied once and holds no spare room.
+    const std::array<std::size_t, kBlockCount> expected = expectedCounts(source);
     std::array<std::size_t, kBlockCount> before {};
     for (std::size_t c = 0; c < DATAS.size(); ++c) {
         before[c] = DATAS[c].size();
-        DATAS[c].reserve(before[c] + counts[c] * kRecord);
+        DATAS[c].reserve(before[c] + expected[c] * kRecord);
     }
-    std::size_t k = 0;
-    const bool whole = TaggedContainer::forEachImage(source, *span, [&](std::string_view image) {
-        const std::uint8_t category = categories[k++];
-        auto& data = DATAS[category];
-        const std::size_t at = data.size();
-        const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
-        data.insert(data.end(), first, first + kRecord);
-        data[at + ProgramImageLayout::kCategoryByte] = category;
-    });
-    if (!whole) {
-        // Nothing of a source that could not be read is kept.
+    const auto undo = [this, &before] {
         for (std::size_t c = 0; c < DATAS.size(); ++c) {
             DATAS[c].resize(before[c]);
         }
+    };
+    // Every record is filed as soon as it is read; the category byte each
+    // came with is kept, so that records the end of the container turns out
+    // to leave out can be taken back.
+    std::vector<std::uint8_t> filed;
+    filed.reserve(static_cast<std::size_t>(source.size() / kRecord));
+    const std::optional<TaggedContainer::ImagesSpan> span
+        = TaggedContainer::findImages(kLibraryStart, kLibraryEnd, source, [this, &filed](std::string_view image) {
+              const auto byte = static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]);
+              // A category byte that names no block would lose the record at
+              // the next save; it is filed unassigned instead.
+              const std::uint8_t category = byte < kBlockCount ? byte : 0;
+              auto& data = DATAS[category];
+              const std::size_t at = data.size();
+              const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
+              data.insert(data.end(), first, first + kRecord);
+              data[at + ProgramImageLayout::kCategoryByte] = category;
+              filed.push_back(byte);
+          });
+    const std::optional<std::string> section = span ? sectionOf(source, *span) : std::nullopt;
+    if (!span || span->imageCount() < leastRecords || !section) {
+        // Nothing of a source that holds no container, or could not be
+        // read, is kept.
+        undo();
         return std::nullopt;
     }
+    // An end marker that cuts a record apart ends the container before
+    // records already filed.
+    while (filed.size() > span->imageCount()) {
+        auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
+        data.resize(data.size() - kRecord);
+        filed.pop_back();
+    }
+    ContainerRead outcome;
+    outcome.cutEnd = span->fallbackEnd;
+    outcome.repaired = static_cast<std::size_t>(
+        std::count_if(filed.begin(), filed.end(), [](std::uint8_t byte) { return byte >= kBlockCount; }));
     readNames(*section);
     return outcome;
 }
