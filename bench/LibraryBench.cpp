@@ -8,37 +8,55 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 namespace {
 
 using LibraryBenchSetup::ColdSource;
 
-// One load per process, five processes; the time reported is the load's own
-// processor time (user and system) in its process, beside its page faults
-// and the memory it holds as a multiple of the records' bytes.
-void coldLoad(benchmark::State& state, ColdSource source)
+// One load of the store per process, and beside it one of the same programs
+// from the SQLite table, the two in turn so that both meet the same load of
+// the machine. The time reported is the store load's own processor time
+// (user and system) in its process; "x_sqlite" is that time as a multiple of
+// the SQLite load's, then its page faults and the memory it holds (and held
+// at most) as a multiple of the records' bytes.
+void coldLoad(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
     const QString folder = LibraryBenchSetup::storeFolder(records);
-    LibraryBenchSetup::ColdLoad sum;
+    LibraryBenchSetup::ColdLoad store;
+    LibraryBenchSetup::ColdLoad sqlite;
+    bool storeFirst = true;
     for (auto _ : state) {
-        const std::optional<LibraryBenchSetup::ColdLoad> load = LibraryBenchSetup::loadInFreshProcess(source, folder);
-        if (!load || load->records != records) {
-            state.SkipWithError("the load in a fresh process failed");
+        std::optional<LibraryBenchSetup::ColdLoad> loads[2];
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool ofStore = (turn == 0) == storeFirst;
+            loads[ofStore ? 0 : 1]
+                = LibraryBenchSetup::loadInFreshProcess(ofStore ? ColdSource::Store : ColdSource::Sqlite, folder);
+        }
+        storeFirst = !storeFirst;
+        if (!loads[0] || !loads[1] || loads[0]->records != records || loads[1]->records != records) {
+            state.SkipWithError("a load in a fresh process failed");
             return;
         }
-        state.SetIterationTime(load->seconds);
-        sum.seconds += load->seconds;
-        sum.faults += load->faults;
-        sum.heldBytes += load->heldBytes;
-        sum.peakBytes += load->peakBytes;
+        state.SetIterationTime(loads[0]->seconds);
+        for (auto [sum, load] : { std::pair { &store, &*loads[0] }, std::pair { &sqlite, &*loads[1] } }) {
+            sum->seconds += load->seconds;
+            sum->faults += load->faults;
+            sum->heldBytes += load->heldBytes;
+            sum->peakBytes += load->peakBytes;
+        }
     }
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const double recordBytes = 1024.0 * records;
-    LibraryBenchSetup::reportRatios(state, sum.seconds / n, records);
-    state.counters["faults"] = sum.faults / n;
-    state.counters["held_x"] = sum.heldBytes / n / recordBytes;
-    state.counters["peak_x"] = sum.peakBytes / n / recordBytes;
+    LibraryBenchSetup::reportRatios(state, store.seconds / n, records);
+    state.counters["x_sqlite"] = store.seconds / sqlite.seconds;
+    state.counters["sqlite_ms"] = sqlite.seconds / n * 1e3;
+    state.counters["faults"] = store.faults / n;
+    state.counters["sqlite_faults"] = sqlite.faults / n;
+    state.counters["held_x"] = store.heldBytes / n / recordBytes;
+    state.counters["peak_x"] = store.peakBytes / n / recordBytes;
 }
 
 void sizes(benchmark::internal::Benchmark* bench)
@@ -50,31 +68,18 @@ void sizes(benchmark::internal::Benchmark* bench)
 } // namespace
 
 // The store read as start-up reads it (the library's construction), each
-// load in a fresh process; budget 100 ms at 10,000, and at most half the
-// time of the SQLite reference below at every size.
+// load in a fresh process beside the SQLite reference; budget 100 ms at
+// 10,000, and at most half the reference's time ("x_sqlite" 0.5) at every
+// size. Seven pairs of loads; the median of each figure is the one to read.
 static void BM_LoadLibraryCold(benchmark::State& state)
 {
-    coldLoad(state, ColdSource::Store);
+    coldLoad(state);
 }
 BENCHMARK(BM_LoadLibraryCold)
     ->Apply(sizes)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
-// The reference: the same programs read from one SQLite table into blocks
-// by category, each load in a fresh process.
-static void BM_LoadLibraryColdSqlite(benchmark::State& state)
-{
-    coldLoad(state, ColdSource::Sqlite);
-}
-BENCHMARK(BM_LoadLibraryColdSqlite)
-    ->Apply(sizes)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

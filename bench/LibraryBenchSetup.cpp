@@ -156,8 +156,10 @@ double packSeconds()
         std::string image(InstrumentNumbers::kImageLength, '\0');
         for (char& byte : image)
             byte = static_cast<char>(random() & 0xFF);
-        constexpr int kRounds = 7;
-        constexpr int kPacks = 2000;
+        // The quickest of many short rounds: the one least disturbed by the
+        // rest of the machine.
+        constexpr int kRounds = 40;
+        constexpr int kPacks = 500;
         double best = 1.0;
         for (int round = 0; round < kRounds; ++round) {
             const auto start = std::chrono::steady_clock::now();
