@@ -73,6 +73,8 @@ public:
     void ClearAll();
     // True when any of categories 0..25 holds a record.
     bool hasData() const;
+    // The memory the records take, room kept for more included.
+    std::size_t heldBytes() const;
 
     // Readers of one record's bytes; past the end 0, false or empty.
     std::int64_t get_Cat(std::int64_t c, std::int64_t k) const;

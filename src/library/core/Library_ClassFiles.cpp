@@ -31,44 +31,70 @@ constexpr const char* kNothingToSave = "Nothing to save.";
 
 // How many records of each category the container holds when it is laid
 // out as the editor writes it: the start marker opens the file and the
-// records follow in the order of their categories, so where each category's
-// records end is found by looking at a few of them. Of any other layout this
-// is a poor guess, which costs speed, never a record.
-std::array<std::size_t, Library_Class::kBlockCount> expectedCounts(ByteSource& source)
-{
-    std::array<std::size_t, Library_Class::kBlockCount> counts {};
-    char head[kLibraryStart.size()];
-    if (source.size() < kLibraryStart.size() || source.read(0, kLibraryStart.size(), head) != kLibraryStart) {
-        return counts;
+// records follow in the order of their categories, so the runs of records of
+// one category are found by looking at a few records, halving the stretches
+// whose ends differ. Of any other layout this is a poor guess, which costs
+// speed, never a record; the looking is bounded for such files.
+class ExpectedCounts {
+public:
+    using Counts = std::array<std::size_t, Library_Class::kBlockCount>;
+
+    static Counts of(ByteSource& source)
+    {
+        ExpectedCounts counter(source);
+        char head[kLibraryStart.size()];
+        if (source.size() < kLibraryStart.size() || source.read(0, kLibraryStart.size(), head) != kLibraryStart) {
+            return counter.counts_;
+        }
+        const std::uint64_t records = (source.size() - kLibraryStart.size()) / kRecord;
+        if (records > 0) {
+            // The last record closes the last stretch and is counted apart.
+            const unsigned last = counter.categoryOf(records - 1);
+            counter.count(0, records - 1, counter.categoryOf(0), last);
+            counter.count(records - 1, records, last, last);
+        }
+        return counter.counts_;
     }
-    const std::uint64_t records = (source.size() - kLibraryStart.size()) / kRecord;
-    const auto categoryOf = [&source](std::uint64_t record) -> unsigned {
+
+private:
+    static constexpr unsigned kPastTheEnd = 256;
+    // Enough for every category's two ends many times over.
+    static constexpr int kMostLooks = 64 * Library_Class::kBlockCount;
+
+    explicit ExpectedCounts(ByteSource& source)
+        : source_(source)
+    {
+    }
+
+    unsigned categoryOf(std::uint64_t record)
+    {
+        ++looks_;
         char byte = 0;
         const std::optional<std::string_view> read
-            = source.read(kLibraryStart.size() + record * kRecord + ProgramImageLayout::kCategoryByte, 1, &byte);
-        return read ? static_cast<std::uint8_t>(read->front()) : 255u;
-    };
-    std::uint64_t first = 0;
-    for (unsigned c = 0; c < counts.size() && first < records; ++c) {
-        if (categoryOf(first) > c) {
-            continue;
-        }
-        // The first record past category c.
-        std::uint64_t low = first + 1;
-        std::uint64_t high = records;
-        while (low < high) {
-            const std::uint64_t middle = low + (high - low) / 2;
-            if (categoryOf(middle) <= c) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        counts[c] = static_cast<std::size_t>(low - first);
-        first = low;
+            = source_.read(kLibraryStart.size() + record * kRecord + ProgramImageLayout::kCategoryByte, 1, &byte);
+        return read ? static_cast<std::uint8_t>(read->front()) : kPastTheEnd;
     }
-    return counts;
-}
+
+    // Records [first, past) where `first` has category a and `past` (the
+    // first record of the next stretch) category b.
+    void count(std::uint64_t first, std::uint64_t past, unsigned a, unsigned b)
+    {
+        if (a == b || past - first <= 1 || looks_ >= kMostLooks) {
+            if (a < counts_.size()) {
+                counts_[a] += static_cast<std::size_t>(past - first);
+            }
+            return;
+        }
+        const std::uint64_t middle = first + (past - first) / 2;
+        const unsigned m = categoryOf(middle);
+        count(first, middle, a, m);
+        count(middle, past, m, b);
+    }
+
+    ByteSource& source_;
+    Counts counts_ {};
+    int looks_ = 0;
+};
 
 // Everything behind the end marker; none when it could not be read.
 std::optional<std::string> sectionOf(ByteSource& source, const TaggedContainer::ImagesSpan& span)
@@ -128,7 +154,7 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(ByteSou
 {
     // Each block grows once, to what it will hold, so a large library is
     // read once, copied once and holds no spare room.
-    const std::array<std::size_t, kBlockCount> expected = expectedCounts(source);
+    const ExpectedCounts::Counts expected = ExpectedCounts::of(source);
     std::array<std::size_t, kBlockCount> before {};
     for (std::size_t c = 0; c < DATAS.size(); ++c) {
         before[c] = DATAS[c].size();

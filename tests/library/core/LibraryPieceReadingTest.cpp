@@ -119,3 +119,38 @@ TEST(LibraryPieceReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
     EXPECT_EQ(everyRecord(library).size(), 300u);
     EXPECT_EQ(whole.keptAside, 0);
 }
+
+// A container read into the library takes no more memory than its records:
+// each category's room is made once, for what it will hold.
+TEST(LibraryPieceReading, ReadRecordsTakeTheMemoryOfTheirBytesAndNoMore)
+{
+    const std::string file = containerOfManyRecords();
+    Library_Class library;
+    ASSERT_TRUE(library.file_Load(file));
+    EXPECT_EQ(library.heldBytes(), 300u * 1024u);
+
+    // Read again behind what it holds: room for both, still no more.
+    GivingOutSource source(file, -1);
+    ASSERT_TRUE(library.file_Load(source));
+    EXPECT_EQ(library.heldBytes(), 600u * 1024u);
+}
+
+// Records in any order, as no file of the editor's lays them out, still
+// each go to their category in the order they came.
+TEST(LibraryPieceReading, RecordsInAnyOrderGoToTheirCategoriesInOrder)
+{
+    std::string file(kStart);
+    std::vector<std::string> expected[3];
+    for (int k = 0; k < 200; ++k) {
+        const std::uint8_t category = k % 3 == 0 ? 5 : k % 3 == 1 ? 1 : 40;
+        const std::string name = "Mixed " + std::to_string(k);
+        file += bytesOf(recordImage(name, category));
+        expected[k % 3].push_back(name);
+    }
+    file += std::string(kEnd);
+    Library_Class library;
+    ASSERT_TRUE(library.file_Load(file));
+    EXPECT_EQ(namesIn(library, 5), expected[0]);
+    EXPECT_EQ(namesIn(library, 1), expected[1]);
+    EXPECT_EQ(namesIn(library, 0), expected[2]) << "category bytes above 30 are filed unassigned";
+}
