@@ -62,7 +62,9 @@ std::optional<std::string> chosenPath(const FileTypeFilter& filter)
 }
 
 // A library file renames categories as well: the bank's texts follow.
-bool conclude(Taken taken)
+// Whatever the file held that was not taken is named once the library shows
+// what was.
+bool conclude(Taken taken, const LibraryImport::NotTaken& notTaken)
 {
     switch (taken) {
     case Taken::Nothing:
@@ -75,14 +77,17 @@ bool conclude(Taken taken)
             P_BANK().DISPLAY_CATS();
             P_BANK().DISPLAY_BANK();
         }
-        return true;
+        break;
     case Taken::SingleProgram:
     case Taken::Collection:
         if (P_BANKExists())
             P_BANK().DISPLAY_CATS();
-        return true;
+        break;
     }
-    return false;
+    const std::string leftOut = LibraryImport::describe(notTaken);
+    if (!leftOut.empty())
+        prompts().message(QString::fromStdString(leftOut));
+    return true;
 }
 
 Library_Class& theLibrary()
@@ -95,7 +100,9 @@ Library_Class& theLibrary()
 
 bool importText(std::string_view text, Order order)
 {
-    return conclude(LibraryImport::Import_Data(theLibrary(), text, order, askSort));
+    LibraryImport::NotTaken notTaken;
+    const Taken taken = LibraryImport::Import_Data(theLibrary(), text, order, askSort, &notTaken);
+    return conclude(taken, notTaken);
 }
 
 // A library file of any size the editor writes is read piece by piece
@@ -114,7 +121,7 @@ bool importFile(const std::string& path, Order order, std::size_t shortest)
             return false;
         }
         if (theLibrary().file_Load(*source))
-            return conclude(Taken::LibraryFile);
+            return conclude(Taken::LibraryFile, {});
     }
     const WholeFileRead::Outcome read = WholeFileRead::read(path, FileSizeLimits::kLargestCollectionFile);
     if (!read.bytes) {
@@ -125,7 +132,9 @@ bool importFile(const std::string& path, Order order, std::size_t shortest)
         nothingFound();
         return false;
     }
-    return conclude(LibraryImport::Import_NonLibrary(theLibrary(), *read.bytes, order, askSort));
+    LibraryImport::NotTaken notTaken;
+    const Taken taken = LibraryImport::Import_NonLibrary(theLibrary(), *read.bytes, order, askSort, &notTaken);
+    return conclude(taken, notTaken);
 }
 
 } // namespace

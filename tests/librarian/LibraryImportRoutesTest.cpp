@@ -307,13 +307,100 @@ TEST_F(LibraryImportRoutesTest, SysexFileAsksOnceAndKeepsTheCategoryShown)
     w.DISPLAY_CATS();
     const std::string syx = SysexMessages::programWrite(*program("Bell A", 19).Data, 0, 1)
         + SysexMessages::programWrite(*program("Bell B", 28).Data, 0, 2) + SysexMessages::editBufferRequest();
-    prompts.expectOpenFile(write("bells.syx", syx)).expectThreeButtons(1, kSortQuestion);
+    prompts.expectOpenFile(write("bells.syx", syx))
+        .expectThreeButtons(1, kSortQuestion)
+        .expectMessage("2 programs were taken from this file. Not taken: 1 SysEx message that is not a program dump "
+                       "of the Vovaze AS-1.");
     w.but_Lib_IMPORT()->Changed();
     EXPECT_EQ(library().getCatSize(19), 1);
     EXPECT_EQ(library().getCatSize(0), 1);
     EXPECT_EQ(library().Current_Cat, 6);
     EXPECT_EQ(w.LibGrid()->count(), 0);
-    EXPECT_EQ(prompts.shown().back().buttonsShown, (std::array<bool, 3> { true, true, true }));
+    EXPECT_EQ(prompts.shown()[1].buttonsShown, (std::array<bool, 3> { true, true, true }));
+}
+
+// Files that are partly programs and partly something else, through each
+// route: every whole program comes in, and one message names the rest.
+TEST_F(LibraryImportRoutesTest, WholeProgramsAreTakenAndWhatIsLeftIsNamed)
+{
+    P_BANKWindow& w = open();
+    library().Cat_Label[4] = "Kept Four";
+    std::vector<TZ_program> five;
+    for (int k = 0; k < 5; ++k)
+        five.push_back(program("Rec " + std::to_string(k), 4, static_cast<unsigned>(k + 1)));
+    // Cut 500 bytes into its fourth record: no end marker, no names.
+    const std::string cutLibrary = libraryFile(five).substr(0, 13 + 3 * 1024 + 500);
+
+    std::string dumps;
+    for (int k = 0; k < 3; ++k)
+        dumps += SysexMessages::programWrite(*five[static_cast<std::size_t>(k)].Data, 0, k);
+    const std::string cutDumps = dumps.substr(0, 2 * 1184 + 600);
+
+    std::string otherMaker = SysexMessages::programWrite(*five[3].Data, 0, 3);
+    otherMaker[2] = 0x41;
+    const std::string foreign = SysexMessages::programWrite(*five[0].Data, 0, 0) + otherMaker
+        + SysexMessages::editBufferDump(*five[4].Data) + std::string("\xF0\x7E\x00\x06\x01\xF7", 6) + "junk"
+        + SysexMessages::programWrite(*five[1].Data, 0, 1);
+
+    // Noise with message bytes in it, none of them a program's length.
+    std::string noise;
+    for (int i = 0; i < 5000; ++i)
+        noise.push_back(static_cast<char>((i * 7919 + 13) % 251));
+
+    enum Route { Load, Import, Drop };
+    struct Case {
+        const char* what;
+        Route route;
+        std::string content;
+        bool asks;
+        std::vector<std::string> taken;
+        QString told;
+    };
+    const std::vector<Case> cases {
+        { "a library file cut mid-record, loaded", Load, cutLibrary, false, { "Rec 0", "Rec 1", "Rec 2" },
+            "3 programs were taken from this file. Not taken: the last 500 bytes, part of a program where the "
+            "file is cut off." },
+        { "a library file cut mid-record, dropped", Drop, cutLibrary, false, { "Rec 0", "Rec 1", "Rec 2" },
+            "3 programs were taken from this file. Not taken: the last 500 bytes, part of a program where the "
+            "file is cut off." },
+        { "program dumps cut mid-record", Import, cutDumps, true, { "Rec 0", "Rec 1" },
+            "2 programs were taken from this file. Not taken: the last 600 bytes, a SysEx message the file is cut "
+            "off in." },
+        { "program dumps among foreign SysEx", Import, foreign, true, { "Rec 0", "Rec 1" },
+            "2 programs were taken from this file. Not taken: 3 SysEx messages that are not a program dump of the "
+            "Vovaze AS-1; 4 bytes outside any SysEx message." },
+        { "junk", Import, noise, false, {}, kNothingFound },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewLibrary_Module::PLIB->ClearAll();
+        library().Current_Cat = 4;
+        ScriptedPrompts script;
+        const QString path = write(QStringLiteral("trial.qvm5_lib"), c.content);
+        if (c.route != Drop)
+            script.expectOpenFile(path);
+        if (c.asks)
+            script.expectThreeButtons(2, kSortQuestion);
+        script.expectMessage(c.told);
+        switch (c.route) {
+        case Load:
+            w.but_Lib_LOAD()->Changed();
+            break;
+        case Import:
+            w.but_Lib_IMPORT()->Changed();
+            break;
+        case Drop:
+            w.LibGrid()->dropObject(QString(), path);
+            break;
+        }
+        EXPECT_TRUE(script.allShown());
+        std::vector<std::string> names;
+        for (std::int64_t k = 0; k < library().getCatSize(4); ++k)
+            names.push_back(library().get_Name(4, k).substr(0, 5));
+        EXPECT_EQ(names, c.taken);
+        EXPECT_EQ(recordCount(), static_cast<std::int64_t>(c.taken.size()));
+        EXPECT_EQ(library().Cat_Label[4], "Kept Four") << "a cut file carries no names";
+    }
 }
 
 } // namespace

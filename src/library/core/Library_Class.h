@@ -167,6 +167,7 @@ private:
     std::optional<std::size_t> byteOffset(std::int64_t c, std::int64_t k, std::size_t n) const;
     // What reading a container did.
     struct ContainerRead {
+        std::size_t records = 0;
         // Records whose category byte named no block, filed in 0.
         std::size_t repaired = 0;
         // The end marker was found only where it cuts a record apart.
@@ -174,8 +175,10 @@ private:
     };
     // Appends the records of the container in the source and takes its
     // names; none, with nothing changed, when there is no container with at
-    // least `leastRecords` records or the source could not be read.
-    std::optional<ContainerRead> readContainer(ByteSource& source, std::uint64_t leastRecords);
+    // least `leastRecords` records or the source could not be read (which
+    // `readFailed`, when given, tells apart).
+    std::optional<ContainerRead> readContainer(
+        ByteSource& source, std::uint64_t leastRecords, bool* readFailed = nullptr);
     void readNames(std::string_view section);
 
     std::array<std::vector<std::uint8_t>, kBlockCount> DATAS;

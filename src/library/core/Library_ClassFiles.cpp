@@ -96,6 +96,50 @@ private:
     int looks_ = 0;
 };
 
+std::string programCount(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " program" : " programs");
+}
+
+// What became of a store that could not be read or was damaged, in the
+// words the user is told: what was loaded, and where the file went.
+struct StoreOutcome {
+    bool readable = false;
+    std::size_t loaded = 0;
+    // Only the records before a damaged end were loaded.
+    bool cutShort = false;
+    std::size_t refiled = 0;
+    LibraryActions::WriteResult keptAside;
+    std::string folder;
+};
+
+std::string damagedStoreMessage(const StoreOutcome& outcome)
+{
+    std::string text = std::string("The program library store \"") + kStoreName + "\" "
+        + (outcome.readable ? "is damaged." : "could not be read.");
+    if (outcome.loaded == 0) {
+        text += " Nothing was loaded from it: the library starts empty.";
+    } else if (outcome.cutShort) {
+        text += " Only the " + programCount(outcome.loaded) + " before the damage could be read, and "
+            + (outcome.loaded == 1 ? "it was" : "they were") + " loaded.";
+    } else {
+        text += outcome.loaded == 1 ? std::string(" Its one program was loaded.")
+                                    : " All " + programCount(outcome.loaded) + " were loaded.";
+    }
+    if (outcome.refiled > 0) {
+        text += " " + programCount(outcome.refiled) + (outcome.refiled == 1 ? " names" : " name")
+            + " a category that does not exist and " + (outcome.refiled == 1 ? "was" : "were") + " filed unassigned.";
+    }
+    if (outcome.keptAside.ok) {
+        text += std::string(" The file was kept as \"") + kStoreName + ".bad\""
+            + (outcome.folder.empty() ? std::string() : " in \"" + outcome.folder + "\"") + ".";
+    } else {
+        text += " It could not be kept aside (" + outcome.keptAside.error
+            + "), so it will not be replaced when the editor quits.";
+    }
+    return text;
+}
+
 // Everything behind the end marker; none when it could not be read.
 std::optional<std::string> sectionOf(ByteSource& source, const TaggedContainer::ImagesSpan& span)
 {
@@ -150,7 +194,8 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
     return std::string(text.substr(begin + start.size(), after - begin - start.size()));
 }
 
-std::optional<Library_Class::ContainerRead> Library_Class::readContainer(ByteSource& source, std::uint64_t leastRecords)
+std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
+    ByteSource& source, std::uint64_t leastRecords, bool* readFailed)
 {
     // Each block grows once, to what it will hold, so a large library is
     // read once, copied once and holds no spare room.
@@ -170,20 +215,26 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(ByteSou
     // to leave out can be taken back.
     std::vector<std::uint8_t> filed;
     filed.reserve(static_cast<std::size_t>(source.size() / kRecord));
-    const std::optional<TaggedContainer::ImagesSpan> span
-        = TaggedContainer::findImages(kLibraryStart, kLibraryEnd, source, [this, &filed](std::string_view image) {
-              const auto byte = static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]);
-              // A category byte that names no block would lose the record at
-              // the next save; it is filed unassigned instead.
-              const std::uint8_t category = byte < kBlockCount ? byte : 0;
-              auto& data = DATAS[category];
-              const std::size_t at = data.size();
-              const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
-              data.insert(data.end(), first, first + kRecord);
-              data[at + ProgramImageLayout::kCategoryByte] = category;
-              filed.push_back(byte);
-          });
+    TaggedContainer::SourceFind found = TaggedContainer::SourceFind::NotFound;
+    const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
+        kLibraryStart, kLibraryEnd, source,
+        [this, &filed](std::string_view image) {
+            const auto byte = static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]);
+            // A category byte that names no block would lose the record at
+            // the next save; it is filed unassigned instead.
+            const std::uint8_t category = byte < kBlockCount ? byte : 0;
+            auto& data = DATAS[category];
+            const std::size_t at = data.size();
+            const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
+            data.insert(data.end(), first, first + kRecord);
+            data[at + ProgramImageLayout::kCategoryByte] = category;
+            filed.push_back(byte);
+        },
+        &found);
     const std::optional<std::string> section = span ? sectionOf(source, *span) : std::nullopt;
+    if (readFailed != nullptr) {
+        *readFailed = found == TaggedContainer::SourceFind::ReadFailed || (span && !section);
+    }
     if (!span || span->imageCount() < leastRecords || !section) {
         // Nothing of a source that holds no container, or could not be
         // read, is kept.
@@ -198,6 +249,7 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(ByteSou
         filed.pop_back();
     }
     ContainerRead outcome;
+    outcome.records = filed.size();
     outcome.cutEnd = span->fallbackEnd;
     outcome.repaired = static_cast<std::size_t>(
         std::count_if(filed.begin(), filed.end(), [](std::uint8_t byte) { return byte >= kBlockCount; }));
@@ -233,7 +285,7 @@ void Library_Class::PreLoad_Lib()
     if (actions == nullptr) {
         return;
     }
-    const std::unique_ptr<ByteSource> store = actions->readStore();
+    std::unique_ptr<ByteSource> store = actions->readStore();
     if (store && store->size() == 0) {
         return;
     }
@@ -242,26 +294,28 @@ void Library_Class::PreLoad_Lib()
     // a library file, the store gives back the names of a library without
     // records too.
     std::optional<ContainerRead> read;
+    bool readFailed = store == nullptr;
     if (store && store->size() >= kShortestStore) {
-        read = readContainer(*store, 0);
+        read = readContainer(*store, 0, &readFailed);
     }
+    // Closed before the file may be moved aside.
+    store.reset();
     const bool damaged = !read || read->cutEnd || read->repaired > 0;
     if (!damaged) {
         return;
     }
-    // Kept before anything can overwrite it: the quit save would.
-    const LibraryActions::WriteResult keptAside = actions->keepStoreAside();
-    storeHeldBack_ = !keptAside.ok;
-    const std::string name = std::string("\"") + kStoreName + "\"";
-    if (keptAside.ok) {
-        actions->message("The program library store " + name + " was damaged or could not be read. It was kept as \""
-            + kStoreName + ".bad\", and every program that could be read was loaded.");
-    } else {
-        actions->message("The program library store " + name
-            + " was damaged or could not be read, and it could not be kept aside: " + keptAside.error
-            + " Every program that could be read was loaded; the store will not be replaced "
-            + "when the editor quits.");
+    StoreOutcome outcome;
+    if (read) {
+        outcome.loaded = read->records;
+        outcome.refiled = read->repaired;
     }
+    // Kept before anything can overwrite it: the quit save would.
+    outcome.keptAside = actions->keepStoreAside();
+    storeHeldBack_ = !outcome.keptAside.ok;
+    outcome.readable = !readFailed;
+    outcome.cutShort = read && read->cutEnd;
+    outcome.folder = actions->storeFolder();
+    actions->message(damagedStoreMessage(outcome));
 }
 
 LibraryActions::WriteResult Library_Class::PreSave_Lib()
