@@ -188,8 +188,9 @@ std::string images(std::size_t count, std::size_t seed = 0)
     return all;
 }
 
-// Finds the container in a source that copies its pieces, and takes its
-// images, checking both against the rule applied to the whole text.
+// Finds the container in a source that copies its pieces, and looks at its
+// images on the way, checking both against the rule applied to the whole
+// text.
 void checkReadInPieces(const std::string& start, const std::string& end, const std::string& data)
 {
     const std::optional<Span> expected = expectedSpan(start, end, data);
@@ -204,16 +205,15 @@ void checkReadInPieces(const std::string& start, const std::string& end, const s
         return;
     EXPECT_EQ((Span { span->payload, span->length, span->fallbackEnd }), *expected);
     EXPECT_EQ(span->behind, span->payload + span->length + end.size());
+    // The images seen begin with the payload's, in order.
     const std::string payload = data.substr(expected->payload, expected->length);
-    std::vector<std::string> taken;
-    ASSERT_TRUE(
-        TaggedContainer::forEachImage(source, *span, [&](std::string_view image) { taken.emplace_back(image); }));
-    ASSERT_EQ(taken.size(), payload.size() / TaggedContainerLayout::kImageLength);
-    ASSERT_GE(visited.size(), taken.size());
-    for (std::size_t k = 0; k < taken.size(); ++k) {
+    ASSERT_EQ(span->imageCount(), payload.size() / TaggedContainerLayout::kImageLength);
+    ASSERT_GE(visited.size(), span->imageCount());
+    if (!span->fallbackEnd)
+        EXPECT_EQ(visited.size(), span->imageCount()) << "an end on a boundary is seen before any image behind it";
+    for (std::size_t k = 0; k < span->imageCount(); ++k) {
         const std::string image
             = payload.substr(k * TaggedContainerLayout::kImageLength, TaggedContainerLayout::kImageLength);
-        EXPECT_EQ(taken[k], image) << k;
         EXPECT_EQ(visited[k], image) << k;
     }
 }
@@ -259,12 +259,4 @@ TEST(TaggedContainer, ASourceThatCannotBeReadToTheEndGivesNoContainer)
         EXPECT_FALSE(TaggedContainer::findImages(kDataStart, kDataEnd, source, {}, &found)) << failFrom;
         EXPECT_EQ(found, TaggedContainer::SourceFind::ReadFailed) << failFrom;
     }
-    // Found first, then cut short while its images are taken.
-    CopyingSource whole(data);
-    const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(kDataStart, kDataEnd, whole);
-    ASSERT_TRUE(span);
-    CopyingSource cut(data, kPiece + 100);
-    int taken = 0;
-    EXPECT_FALSE(TaggedContainer::forEachImage(cut, *span, [&](std::string_view) { ++taken; }));
-    EXPECT_EQ(taken, static_cast<int>(kPiece / TaggedContainerLayout::kImageLength));
 }

@@ -137,23 +137,6 @@ std::optional<ImagesSpan> findImages(std::string_view start, std::string_view en
     return ImagesSpan { from, e - from, true, e + end.size() };
 }
 
-bool forEachImage(ByteSource& source, const ImagesSpan& span, const std::function<void(std::string_view image)>& take)
-{
-    PieceReader reader(source);
-    const std::uint64_t last = span.payload + span.imageCount() * kImageLength;
-    for (std::uint64_t offset = span.payload; offset < last; offset += kPieceLength) {
-        const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(last - offset, kPieceLength));
-        const std::optional<std::string_view> piece = reader.read(offset, length);
-        if (!piece) {
-            return false;
-        }
-        for (std::size_t at = 0; at < length; at += kImageLength) {
-            take(piece->substr(at, kImageLength));
-        }
-    }
-    return true;
-}
-
 std::optional<std::string> extractImages(
     std::string_view start, std::string_view end, std::string_view data, bool* fallbackEnd)
 {

@@ -63,10 +63,6 @@ enum class SourceFind { Found, NotFound, ReadFailed };
 std::optional<ImagesSpan> findImages(std::string_view start, std::string_view end, ByteSource& source,
     const std::function<void(std::string_view image)>& visit = {}, SourceFind* found = nullptr);
 
-// Hands each whole image of the span to `take`, in order; false when a piece
-// of the source could not be read.
-bool forEachImage(ByteSource& source, const ImagesSpan& span, const std::function<void(std::string_view image)>& take);
-
 // The whole 1024-byte records of a payload, in order; a trailing part
 // shorter than one record is ignored.
 std::vector<Image> splitImages(std::string_view payload);

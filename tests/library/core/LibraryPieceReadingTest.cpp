@@ -112,6 +112,8 @@ TEST(LibraryPieceReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
         const Library_Class library;
         EXPECT_TRUE(everyRecord(library).empty()) << n;
         EXPECT_EQ(actions.calls, (std::vector<std::string> { "read store", "keep aside", "message" })) << n;
+        ASSERT_EQ(actions.messages.size(), 1u) << n;
+        EXPECT_NE(actions.messages[0].find("could not be read"), std::string::npos) << actions.messages[0];
     }
     GivingOutStoreActions whole;
     whole.store = file;
