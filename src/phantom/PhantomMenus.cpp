@@ -6,6 +6,7 @@
 #include "library/core/BankNames.h"
 #include "phantom/PhanSnd.h"
 #include "phantom/PhantomClass.h"
+#include "phantom/Phantom_control.h"
 #include "sysex/PendingEditBufferActions.h"
 
 #include <QAction>
@@ -153,10 +154,15 @@ MenuEdit& bar()
 {
     if (made == nullptr) {
         made = new MenuEdit(rows(), nullptr);
+        // Light titles need the panel's dark ground under them: on the
+        // style's own light bar they could hardly be read.
         QPalette colours = made->palette();
+        colours.setColor(QPalette::Window, QColor::fromRgb(Phantom_control::kBackground));
+        colours.setColor(QPalette::Button, QColor::fromRgb(Phantom_control::kBackground));
         for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
             colours.setColor(role, QColor::fromRgb(kMenuBarText));
         made->setPalette(colours);
+        made->setAutoFillBackground(true);
         made->serve(handlers());
     }
     return *made;

@@ -13,13 +13,12 @@
 #include "transfer/Window_Menus_Commands.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
+#include <QTest>
 
 #include <csignal>
 #include <optional>
@@ -45,16 +44,11 @@ public:
             { QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_, QStringLiteral("-d"),
                 QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"),
                 QStringLiteral("1024") });
-        QElapsedTimer waited;
-        waited.start();
-        while (
-            server_.waitForStarted(kStartMs) && server_.state() == QProcess::Running && waited.elapsed() < kStartMs) {
-            if (answers()) {
-                up_ = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
+        if (!server_.waitForStarted(kStartMs))
+            return;
+        // Asked until it answers or ends, within the bound.
+        up_ = QTest::qWaitFor([this] { return server_.state() != QProcess::Running || answers(); }, kStartMs)
+            && server_.state() == QProcess::Running;
     }
     ~PrivateJackServer() { stop(); }
     PrivateJackServer(const PrivateJackServer&) = delete;

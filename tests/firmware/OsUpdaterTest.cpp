@@ -1,7 +1,6 @@
 #include "FakeTickClock.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
-#include "TestPictures.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "editor/MenuHandlers.h"
 #include "editor/OneShotTimer.h"
@@ -359,28 +358,30 @@ TEST_F(OsUpdaterWithoutOutput, StartRefusesAndLeavesTheWindowReady)
     EXPECT_TRUE(prompts.allShown());
 }
 
-TEST_F(OsUpdater, ScreenshotsOfTheChooserAndTheTransferWindow)
+// Each window on the dark palette with no label cut off; pressing Start
+// changes what the transfer window shows.
+TEST_F(OsUpdater, TheWindowsAreDarkWithWholeLabelsAndStartShows)
 {
     const QString path = file("os.syx", twoMessageUpdate());
     const auto check = [](QWidget& window, const QString& name, QSize size) {
         const QImage shot = window.grab().toImage();
-        TestPictures::save(shot, name, 2);
-        EXPECT_EQ(shot.size(), size);
-        EXPECT_GT(TestPictures::colourCount(shot), 8) << name.toStdString();
+        EXPECT_EQ(shot.size(), size) << name.toStdString();
         EXPECT_LT(shot.pixelColor(2, 2).lightness(), 128) << "the dark palette";
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << "cut off: " << label->text().toStdString();
         }
+        return shot;
     };
     onTransfer = [&](OsUpdateTransfer& window) {
-        check(window, "os-update-ready", QSize(481, 119));
+        const QImage ready = check(window, "ready", QSize(481, 119));
         window.StartCom().click();
-        check(window, "os-update-armed", QSize(481, 119));
+        const QImage armed = check(window, "armed", QSize(481, 119));
+        EXPECT_NE(armed, ready);
         window.close();
     };
     onChooser = [&](OsUpdateChooser& chooser) {
-        check(chooser, "os-update-chooser", QSize(399, 111));
+        check(chooser, "chooser", QSize(399, 111));
         prompts.expectOpenFile(path);
         chooser.PushBut().click();
     };

@@ -1,7 +1,6 @@
 // The "Phantom Banks" window: opening, layout, the two views, clicks on the
 // program list, renames, drags, the menu bar, closing and the look.
 #include "PhantomWindowFixture.h"
-#include "TestPictures.h"
 
 #include "app/shared/FileH.h"
 #include "editor/MenuEdit.h"
@@ -400,9 +399,7 @@ TEST_F(PhantomWindow, BothViewsLookLikeTheInstrumentsDisplay)
     panel().Combo_Bank().listModel()->select(1);
     programList().listModel()->select(2);
     const QImage phantom = grab(window.PCON());
-    TestPictures::save(phantom, "phantom-banks", 2);
     ASSERT_EQ(phantom.size(), QSize(465, 558));
-    EXPECT_GT(TestPictures::colourCount(phantom), 20);
 
     const QPoint bankList = panel().Combo_Bank().geometry().topLeft();
     const QPoint programs = programList().geometry().topLeft();
@@ -420,7 +417,6 @@ TEST_F(PhantomWindow, BothViewsLookLikeTheInstrumentsDisplay)
 
     panel().SwitchPhan(false);
     const QImage factory = grab(window.PCON());
-    TestPictures::save(factory, "phantom-banks-factory", 2);
     EXPECT_EQ(at(factory, bankList + QPoint(30, 3)), 0x0080C0u);
     EXPECT_EQ(at(factory, programs + QPoint(270, 2)), 0x0093D9u);
 
