@@ -1,4 +1,5 @@
 #include "LibrarianListsFixture.h"
+#include "TempPreferencesFolder.h"
 
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/P_BANK.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -142,13 +145,18 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
     const std::string oneDump = SysexMessages::programWrite(*program("Dump", 1).Data, 0, 0);
     const TZ_program edit = program("Edit", 2, 3);
     QDir(dir.path()).mkdir(QStringLiteral("folder.qvm5_lib"));
-    const QString huge = dir.filePath(QStringLiteral("huge.qvm5_lib"));
-    {
-        QFile file(huge);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // Sparse: the size is all the reader may look at.
-        ASSERT_TRUE(file.resize(std::int64_t { 64 } * 1024 * 1024 + 1));
-    }
+    // Sparse: the size is all the reader may look at. A file over 64 MiB is
+    // looked into for a library; one over 1 GiB is no library of the
+    // editor's and is refused unread.
+    const auto sparse = [this](const QString& name, std::int64_t size) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+        return path;
+    };
+    const QString huge = sparse(QStringLiteral("huge.qvm5_lib"), std::int64_t { 64 } * 1024 * 1024 + 1);
+    const QString vast = sparse(QStringLiteral("vast.qvm5_lib"), std::int64_t { 1024 } * 1024 * 1024 + 1);
 
     enum Route { Load, Import, Drop };
     struct Case {
@@ -174,6 +182,8 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
         { "a folder dropped", Drop, dir.filePath(QStringLiteral("folder.qvm5_lib")), { QStringLiteral("folder") } },
         { "a file over 64 MiB chosen", Load, huge, { QStringLiteral("huge.qvm5_lib") } },
         { "a file over 64 MiB dropped", Drop, huge, { QStringLiteral("huge.qvm5_lib") } },
+        { "a file over 1 GiB chosen", Load, vast, { QStringLiteral("vast.qvm5_lib") } },
+        { "a file over 1 GiB dropped", Drop, vast, { QStringLiteral("vast.qvm5_lib") } },
         { "a missing file dropped", Drop, dir.filePath(QStringLiteral("gone.qvm5_lib")), { kNothingFound } },
         { "a SysEx file dropped on the library", Drop, write("dump2.syx", oneDump), {} },
     };
@@ -208,6 +218,51 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
         EXPECT_EQ(records(), before);
         EXPECT_EQ(library().Current_Cat, 3);
     }
+}
+
+// What the editor writes it reads back, whatever the size: a library of
+// 100,000 programs (about 100 MB) saved as a file loads back from it, and
+// from the store, record for record.
+TEST_F(LibraryImportRoutesTest, ALibraryOf100000ProgramsLoadsBackFromItsOwnFileAndStore)
+{
+    TempPreferencesFolder folder;
+    Image record(InstrumentNumbers::kImageLength, 0);
+    for (int k = 0; k < 100000; ++k) {
+        const std::string name = "P" + std::to_string(k);
+        std::copy(name.begin(), name.end(), record.begin() + 107);
+        library().AddItem(record, k % 26);
+    }
+    const QString path = dir.filePath(QStringLiteral("large.qvm5_lib"));
+    {
+        ScriptedPrompts script;
+        script.expectSaveFile(path);
+        ASSERT_TRUE(library().file_Save_Library_As(""));
+        EXPECT_TRUE(script.allShown());
+    }
+    ASSERT_GT(QFile(path).size(), std::int64_t { 100 } * 1000 * 1000);
+    const std::unique_ptr<Library_Class> saved = std::move(NewLibrary_Module::PLIB);
+
+    const auto sameAsSaved = [&saved](const Library_Class& loaded) {
+        for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
+            ASSERT_EQ(loaded.getCatSize(c), saved->getCatSize(c)) << c;
+            for (std::int64_t k = 0; k < loaded.getCatSize(c); ++k)
+                ASSERT_EQ(loaded.getItem(k, c), saved->getItem(k, c)) << c << " " << k;
+        }
+    };
+    NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
+    P_BANKWindow& w = open();
+    {
+        // Nothing else is shown: no refusal, no message.
+        ScriptedPrompts script;
+        script.expectOpenFile(path);
+        w.but_Lib_LOAD()->Changed();
+        EXPECT_TRUE(script.allShown());
+        EXPECT_EQ(script.shown().size(), 1u);
+    }
+    sameAsSaved(library());
+    ASSERT_TRUE(saved->PreSave_Lib().ok);
+    const Library_Class fromStore;
+    sameAsSaved(fromStore);
 }
 
 // One library file by drop and by Load: the same library, the names of the

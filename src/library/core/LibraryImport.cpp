@@ -142,10 +142,21 @@ bool Load_Program_Single_to_Lib(Library_Class& library, std::string_view text)
 Taken Import_Data(
     Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask, NotTaken* notTaken)
 {
+    if (library.file_Load(text)) {
+        if (notTaken != nullptr)
+            *notTaken = NotTaken {};
+        return Taken::LibraryFile;
+    }
+    return Import_NonLibrary(library, text, order, ask, notTaken);
+}
+
+Taken Import_NonLibrary(
+    Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask, NotTaken* notTaken)
+{
     NotTaken ignored;
     NotTaken& left = notTaken != nullptr ? *notTaken : ignored;
     left = NotTaken {};
-    if (library.file_Load(text) || cutLibraryFile(library, text, left))
+    if (cutLibraryFile(library, text, left))
         return Taken::LibraryFile;
     if (order == Order::CollectionFirst) {
         const Taken taken = collection(library, text, ask, left);

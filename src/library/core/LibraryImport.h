@@ -72,5 +72,9 @@ std::string describe(const NotTaken& notTaken);
 // library's category names, which it no longer holds).
 Taken Import_Data(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask,
     NotTaken* notTaken = nullptr);
+// The same, for a text that holds no whole library container: its
+// recogniser is not tried again.
+Taken Import_NonLibrary(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask,
+    NotTaken* notTaken = nullptr);
 
 } // namespace LibraryImport
