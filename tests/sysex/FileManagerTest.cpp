@@ -130,7 +130,10 @@ TEST_F(FileManager, ANameTypedWithoutExtensionIsSavedWithTheOneItsOpenDialogShow
         { "mybank", "mybank.qvm5_bank", File_Manager::bankFiles(),
             [] { File_Manager::Save_Single_Bank_As(2, "Bank"); } },
         { "mylib", "mylib.qvm5_lib", *DOZ_FileTypes::TRZ_Library(),
-            [] { FileCallPoints::saveLibraryFileAs("library bytes", "Save Library", "Library"); } },
+            [] {
+                FileCallPoints::saveLibraryFileAs(
+                    [](const ByteSink& sink) { return sink("library bytes"); }, "Save Library", "Library");
+            } },
         { "mysnaps", "mysnaps.qvm5_lib", *DOZ_FileTypes::TRZ_Library(), [] { File_Manager::Save_Snap_Shots(""); } },
         { "myraw", "myraw.syx", *DOZ_FileTypes::RawSysex(), [] { Files_Module::F_SAVE(15); } },
     };
