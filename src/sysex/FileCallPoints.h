@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ByteSink.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,9 +18,9 @@ namespace FileCallPoints {
 inline std::function<void(std::string_view content)> importSysexToLibrary;
 
 // The file manager's save dialog for a library file: offers the save under
-// the title with the suggested name and writes the bytes as the chosen file;
-// true when written.
-inline std::function<bool(std::string_view bytes, const std::string& title, const std::string& suggestedName)>
+// the title with the suggested name and writes the content, piece by piece,
+// as the chosen file; true when written.
+inline std::function<bool(const ContentWriter& content, const std::string& title, const std::string& suggestedName)>
     saveLibraryFileAs;
 
 // The file manager's open dialog for a library file: the whole chosen file,

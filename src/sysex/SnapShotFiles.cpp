@@ -28,7 +28,8 @@ bool Save_Snap_Shots(const std::string& suggestedName)
         ErrorReport::failed("the snapshots were not saved", kNoLibraryFileDialog);
         return false;
     }
-    return FileCallPoints::saveLibraryFileAs(data, kSaveSnapShotsTitle, suggestedName);
+    return FileCallPoints::saveLibraryFileAs(
+        [&data](const ByteSink& sink) { return sink(data); }, kSaveSnapShotsTitle, suggestedName);
 }
 
 bool Load_Snap_Shots()

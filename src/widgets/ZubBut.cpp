@@ -7,9 +7,8 @@
 #include "widgets/PictureFace.h"
 #include "widgets/WidgetArtwork.h"
 
-#include <QFont>
 #include <QPainter>
-#include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -25,24 +24,8 @@ constexpr QRgb kPresetApplicationCaption = 0xFFFFFF;
 constexpr QRgb kPresetUpFrame = 0x2D8CBA;
 constexpr QRgb kPresetDnFrame = 0x000000;
 
-// A caption keeps this far from each side of the face, and its font gives up
-// whole pixels down to the smallest that still reads until it does.
-constexpr int kCaptionMargin = 2;
-constexpr int kSmallestCaptionSize = 8;
-
 constexpr QRgb kOuterOutline = 0x000000;
 constexpr QRgb kInnerOutline = 0xC0C0C0;
-
-// The caption's font at the button's size, or smaller when the caption would
-// otherwise run into the frame (a wide font on a narrow button).
-QFont captionFont(int fontSize, int width, const QString& caption)
-{
-    QFont font = PixelFont::system(fontSize);
-    const int room = width - 2 * kCaptionMargin;
-    for (int size = fontSize - 1; size >= kSmallestCaptionSize && PixelFont::textWidth(font, caption) > room; --size)
-        font = PixelFont::system(size);
-    return font;
-}
 
 bool isPictureStyle(int style)
 {
@@ -68,6 +51,28 @@ void fillRounded(QPainter& g, const QRectF& box, double radius, QRgb colour)
     g.setPen(Qt::NoPen);
     g.setBrush(rgb(colour));
     g.drawRoundedRect(box, radius, radius);
+}
+
+// The room a centred caption leaves at each side: the face's one-pixel edge
+// and one more, so that no letter touches the edge.
+constexpr int kCaptionMargin = 2;
+// How many pixels smaller than its size a caption may be drawn to fit.
+constexpr int kMostShrink = 3;
+
+// The caption's font at its size or, when the caption is wider than the
+// room, at the largest size a few pixels smaller at which it fits (the
+// smallest of those when none does): a caption cut off at both edges cannot
+// be read, and captions such as category names can be longer than the
+// buttons that show them.
+QFont fittedFont(int size, const QString& caption, int room)
+{
+    QFont font = PixelFont::system(size);
+    for (int smaller = size - 1; smaller >= std::max(1, size - kMostShrink); --smaller) {
+        if (PixelFont::textWidth(font, caption) <= room)
+            break;
+        font = PixelFont::system(smaller);
+    }
+    return font;
 }
 
 } // namespace
@@ -193,7 +198,8 @@ void ZubBut::PaintMe(QPainter& g)
 {
     const int w = width();
     const int h = height();
-    const QFont font = captionFont(FontSize, w, Caption);
+    const QFont font
+        = Justific != 0 ? fittedFont(FontSize, Caption, w - 2 * kCaptionMargin) : PixelFont::system(FontSize);
     g.setFont(font);
     const int captionX = Justific != 0 ? PixelFont::centredX(w, font, Caption) : 0;
 

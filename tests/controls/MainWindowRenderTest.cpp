@@ -1,4 +1,4 @@
-#include "MainWindowRender.h"
+#include "MainWindowRenderFixture.h"
 #include "RenderComparison.h"
 
 #include "editor/EditXWindow.h"

@@ -1,5 +1,5 @@
 #include "InstrumentContents.h"
-#include "MainWindowRender.h"
+#include "MainWindowRenderFixture.h"
 #include "RenderComparison.h"
 
 #include "editor/EditXWindow.h"

@@ -32,8 +32,6 @@ QRect boundsOf(const QImage& image, QRgb colour);
 // strongest channel (a lamp glowing red is bright though its green is low).
 double meanBrightness(const QImage& image);
 
-using TestPictures::colourCount;
-
 // Empty when the two pictures are equal; otherwise where they first differ,
 // for the failure message.
 std::string firstDifference(const QImage& a, const QImage& b);

@@ -1,5 +1,5 @@
 #include "FixedSeedRandom.h"
-#include "MainWindowRender.h"
+#include "MainWindowRenderFixture.h"
 #include "RenderComparison.h"
 
 #include "editor/EditXWindow.h"
@@ -81,7 +81,7 @@ TEST_F(GeneratorPagesRender, ThePatchMakerLooksAsStored)
         wheelDown(*maker.GroupPrgA(3));
     QTest::mouseClick(&maker.ARPX_L(), Qt::LeftButton, {}, maker.ARPX_L().rect().center());
     // The changed patch goes out once the wheel has rested.
-    letTimePass(PatchMakerWindow::kSendDelayMs + 100);
+    passTime(PatchMakerWindow::kSendDelayMs + 100);
     EXPECT_TRUE(RenderComparison::matchesStored(shown(maker), QStringLiteral("patch-maker")));
 }
 

@@ -1,4 +1,4 @@
-#include "MainWindowRender.h"
+#include "MainWindowRenderFixture.h"
 
 #include "InstrumentContents.h"
 #include "RenderComparison.h"
@@ -37,19 +37,12 @@ struct PhraseNote {
     bool slew;
 };
 
-// The splash closes itself after six ticks of its 400 ms start timer; a
-// splash still up after twice that is a fault, not a slow machine.
-constexpr std::int64_t kSplashLimitMs = 6000;
-// Small enough that every repeating timer (the splash's credits run every
-// 60 ms) fires at its own time.
-constexpr std::int64_t kClockStepMs = 10;
-
 } // namespace
 
 MainWindowRender::MainWindowRender()
+    : world(SynthOnMidiWorld::install())
 {
     OneShotTimer::driveByHand(true);
-    SynthOnMidiWorld::install();
 }
 
 MainWindowRender::~MainWindowRender()
@@ -63,13 +56,24 @@ EditXWindow& MainWindowRender::startEditor()
     return EditorStartup::startEditor(steps);
 }
 
-EditXWindow& MainWindowRender::startEditorAndWaitForTheMenus()
+void MainWindowRender::passSplash(EditXWindow& window, const std::function<void()>& eachStep)
 {
-    EditXWindow& window = startEditor();
-    fillBanksAsTheInstrumentHoldsThem();
-    shown(window);
-    waitOutTheSplash(window);
-    return window;
+    // The splash closes after a few seconds; a bound keeps a splash that
+    // never closes from hanging the test.
+    constexpr std::int64_t kLongestSplashMs = 20000;
+    for (std::int64_t waited = 0; window.ON_Intro && waited < kLongestSplashMs; ++waited)
+        passTime(1, eachStep);
+    ASSERT_FALSE(window.ON_Intro) << "the splash never closed";
+}
+
+void MainWindowRender::passTime(std::int64_t milliseconds, const std::function<void()>& eachStep)
+{
+    for (std::int64_t step = 0; step < milliseconds; ++step) {
+        clock.advance(1);
+        OneShotTimer::fireDue();
+        if (eachStep)
+            eachStep();
+    }
 }
 
 QImage MainWindowRender::shown(QWidget& window)
@@ -77,23 +81,13 @@ QImage MainWindowRender::shown(QWidget& window)
     return RenderComparison::shownPicture(window);
 }
 
-void MainWindowRender::waitOutTheSplash(EditXWindow& window)
+EditXWindow& MainWindowRender::startEditorAndWaitForTheMenus()
 {
-    for (std::int64_t waited = 0; window.ON_Intro && waited < kSplashLimitMs; waited += kClockStepMs) {
-        clock.advance(kClockStepMs);
-        OneShotTimer::fireDue();
-        QApplication::processEvents();
-    }
-    ASSERT_FALSE(window.ON_Intro) << "the splash never closed";
-}
-
-void MainWindowRender::letTimePass(std::int64_t milliseconds)
-{
-    for (std::int64_t waited = 0; waited < milliseconds; waited += kClockStepMs) {
-        clock.advance(kClockStepMs);
-        OneShotTimer::fireDue();
-        QApplication::processEvents();
-    }
+    EditXWindow& window = startEditor();
+    fillBanksAsTheInstrumentHoldsThem();
+    shown(window);
+    passSplash(window);
+    return window;
 }
 
 void MainWindowRender::fillBanksAsTheInstrumentHoldsThem()

@@ -4,10 +4,12 @@
 #include "ScriptedPrompts.h"
 #include "TempPreferencesFolder.h"
 #include "app/RealStartupSteps.h"
+#include "platform/midi/MidiWorld.h"
 
 #include <QImage>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -18,9 +20,9 @@ class QWidget;
 // start-up sequence (its steps, the initial program from the build's
 // resources, the artwork made just before the window), in a fresh, empty
 // settings folder, with no instrument on an in-memory MIDI world. The
-// window's timers wait on a tick clock that moves only when the test lets
-// the splash run its course, so nothing that follows start-up changes the
-// picture while it is taken.
+// window's timers wait on a tick clock that moves only when the test moves
+// it, so nothing that follows start-up (the splash, the edit-buffer request)
+// changes the picture while it is taken.
 class MainWindowRender : public ::testing::Test {
 protected:
     MainWindowRender();
@@ -28,18 +30,19 @@ protected:
 
     // Runs start-up; the window it leaves is shown.
     EditXWindow& startEditor();
-    // Runs start-up, fills the banks, and waits out the splash as a user
-    // does before choosing from the menus.
-    EditXWindow& startEditorAndWaitForTheMenus();
-    // What the window shows once the event loop has shown it.
+    // Moves the clock on until the splash has closed and the window takes
+    // menu commands, as a user who waits for it; `eachStep` runs after every
+    // millisecond, for what else time moves (an instrument's answers).
+    void passSplash(EditXWindow& window, const std::function<void()>& eachStep = {});
+    // Moves the clock on by `milliseconds`, firing the timers that fall due.
+    void passTime(std::int64_t milliseconds, const std::function<void()>& eachStep = {});
+    // What a window (the main one or one opened from it) shows once the
+    // event loop has shown it.
     static QImage shown(QWidget& window);
 
-    // The clock moves on and the window's timers fire until the splash has
-    // closed itself and the menu commands work.
-    void waitOutTheSplash(EditXWindow& window);
-    // The clock moves on by that much and the window timers due by then
-    // fire, as when a user waits before looking.
-    void letTimePass(std::int64_t milliseconds);
+    // Runs start-up, fills the banks as the instrument holds them and waits
+    // out the splash, as a user does before choosing from the menus.
+    EditXWindow& startEditorAndWaitForTheMenus();
     // Every slot of the ten banks holds the program the simulated instrument
     // holds there, with its own name, category and sound values, as a
     // receive of all banks leaves them.
@@ -58,6 +61,7 @@ protected:
     // null (with a test failure) when there is none or more than one.
     static QWidget* theOtherShownWindow();
 
+    MidiWorld& world;
     TempPreferencesFolder folder;
     ScriptedPrompts prompts;
     FakeTickClock clock { 0 };
