@@ -17,7 +17,11 @@
 #include "widgets/ZubGridCont.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -149,6 +153,38 @@ TEST_F(MorpherHosting, NothingIsWrittenBeforeTheSettingsWereLoadedAndAFailedSave
     const QuitSaves::Outcome atQuit = saves.writeMorpherSettings();
     EXPECT_FALSE(atQuit.result);
     EXPECT_EQ(atQuit.result.error, "disk full");
+}
+
+// Shown in the window, the list scrolled sideways to bring a clicked name's
+// wide cell into view, and the numbers went out of sight. The view does that
+// a double-click interval after the press (its delayed auto-scroll), which
+// the test asks for at once; a sideways wheel must not move it either.
+TEST_F(MorpherHosting, AClickOnANameInTheExclusionListKeepsTheNumbersInView)
+{
+    ModPop::EditorsListMenu("Morpher");
+    GenFiltersGrid& grid = *page().GFT().PPGrid();
+    ASSERT_TRUE(grid.isVisible());
+    // The list lays itself out once the event loop has run, as it has by the
+    // time a user clicks.
+    QApplication::processEvents();
+    const auto numbersInView = [&grid] {
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(grid.visualRect(grid.model()->index(grid.currentIndex().row(), 0)).left(), 0);
+    };
+    for (const int column : { 2, 0, 1 }) {
+        SCOPED_TRACE(column);
+        const QModelIndex cell = grid.model()->index(4, column);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        ASSERT_EQ(grid.currentIndex(), cell);
+        grid.scrollTo(cell);
+        numbersInView();
+    }
+
+    const QPointF at = grid.visualRect(grid.currentIndex()).center();
+    QWheelEvent sideways(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &sideways);
+    numbersInView();
 }
 
 TEST_F(MorpherHosting, AResizeLaysOutTheShownPage)
