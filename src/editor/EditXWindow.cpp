@@ -13,8 +13,10 @@
 #include "editor/NoteKeyRouting.h"
 #include "editor/NotePlayerLink.h"
 #include "editor/PageRegistry.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
+#include "model/On_line_module.h"
 #include "model/PageInFront.h"
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
@@ -252,6 +254,12 @@ void EditXWindow::endIntro()
 
 void EditXWindow::TimerPrgReq_Action()
 {
+    // With no output the request cannot go out; the instrument counts as
+    // off-line all the same, as after a request it never answered.
+    if (!MIDI_Module::OutputOpen()) {
+        On_line_module::OnLine_test();
+        return;
+    }
     RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
 }
 

@@ -1,18 +1,26 @@
 // Page 3 in the main window: the roads that show it, its settings file at
 // page changes and at quit, and the layout while it is shown.
+#include "ErrorLineCapture.h"
 #include "GeneratorPagesTestFixture.h"
 
 #include "app/RealQuitSaves.h"
+#include "controls/LscrollClass.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
 #include "editor/PageRegistry.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/GeneratorEngineLink.h"
+#include "generators/engine/MorpherModule.h"
 #include "generators/engine/controls/GenFiltersGrid.h"
 #include "generators/engine/controls/GenFilters_cont.h"
 #include "generators/windows/MorpherCont.h"
 #include "generators/windows/MorpherPageSetup.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/On_line_module.h"
+#include "performance/PadControl.h"
+#include "performance/PadPresetClass.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/ZubGridCont.h"
 
@@ -153,6 +161,49 @@ TEST_F(MorpherHosting, NothingIsWrittenBeforeTheSettingsWereLoadedAndAFailedSave
     const QuitSaves::Outcome atQuit = saves.writeMorpherSettings();
     EXPECT_FALSE(atQuit.result);
     EXPECT_EQ(atQuit.result.error, "disk full");
+}
+
+// With no output (no MIDI system gave the editor a client, or no instrument
+// is chosen) the page still sets itself up whole: the starting preset's step
+// becomes the edit buffer at its slider position, the pad takes its preset,
+// and nothing is sent or reported as failed. Nor is the edit buffer asked for.
+TEST_F(MorpherHosting, WithNoOutputTheFirstShowingSetsThePageUpWholeAndSendsNothing)
+{
+    // The second as a start-up whose client failed leaves the back end.
+    const std::vector<std::pair<const char*, bool>> worlds = { { "no destination", false }, { "no client", true } };
+    for (const auto& [name, withoutClient] : worlds) {
+        SCOPED_TRACE(name);
+        MIDI_OSX_Module::currentDest = kNoMidiObject;
+        if (withoutClient) {
+            MIDI_OSX_Module::client = kNoMidiObject;
+            MIDI_OSX_Module::outport = kNoMidiObject;
+        }
+        page().PadC().Set_Preset(0);
+        Declaration_Module::EVL_EDIT.CopyFrom(slot(0, 0));
+        ErrorLineCapture errors;
+        clearSent();
+        EditX().menuItem(u"OptionsMorpher")->trigger();
+
+        EXPECT_EQ(errors.text(), "");
+        EXPECT_TRUE(world->packets().empty());
+        EXPECT_EQ(Display_Type, kMorpherPage);
+        EXPECT_EQ(page().geometry(), QRect(Edit_Left(), Edit_Top(), Edit_Width(), Edit_Height()));
+        EXPECT_TRUE(page().Loaded);
+        EXPECT_TRUE(page().engine()->Pref_Loaded);
+        EXPECT_EQ(page().SCR().Value, 41);
+        EXPECT_EQ(page().SlidTag, 41);
+        EXPECT_EQ(imageOf(Declaration_Module::EVL_EDIT), imageOf(*MorpherModule::Morphers[41]));
+        EXPECT_EQ(page().PadC().PadPC().Cur_Pad, 1);
+
+        On_line_module::ON_LINE = true;
+        EditX().TimerPrgReq().fire();
+        EXPECT_EQ(errors.text(), "");
+        EXPECT_TRUE(world->packets().empty());
+        EXPECT_FALSE(On_line_module::ON_LINE);
+
+        OrganizeEdit(kVoicePage);
+        page().Loaded = false;
+    }
 }
 
 // Shown in the window, the list scrolled sideways to bring a clicked name's
