@@ -163,6 +163,25 @@ TEST_F(MorpherHosting, NothingIsWrittenBeforeTheSettingsWereLoadedAndAFailedSave
     EXPECT_EQ(atQuit.result.error, "disk full");
 }
 
+// The page is laid out for the height the window's first-run content area
+// gives it; a menu bar taken from that height cut off the pad's last row.
+TEST_F(MorpherHosting, AtTheFirstRunSizeEveryPartOfThePageIsInside)
+{
+    ModPop::EditorsListMenu("Morpher");
+    ASSERT_EQ(EditX().surface().size(), QSize(1154, 746));
+    const QRect inside = page().rect();
+    EXPECT_EQ(inside.height(), 634);
+    const GenFiltersGrid& exclusions = *page().GFT().PPGrid();
+    const std::vector<std::pair<const char*, QRect>> parts = {
+        { "pad", page().PadC().geometry() },
+        { "list A", page().PrGA().geometry() },
+        { "list B", page().PrGB().geometry() },
+        { "exclusion list", QRect(exclusions.mapTo(&page(), QPoint(0, 0)), exclusions.size()) },
+    };
+    for (const auto& [name, place] : parts)
+        EXPECT_TRUE(inside.contains(place)) << name << " at " << place.y() << " + " << place.height();
+}
+
 // With no output (no MIDI system gave the editor a client, or no instrument
 // is chosen) the page still sets itself up whole: the starting preset's step
 // becomes the edit buffer at its slider position, the pad takes its preset,
