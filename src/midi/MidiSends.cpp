@@ -7,7 +7,10 @@
 #include "midi/MidiActivityLamps.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
+#include "platform/Prompts.h"
+#include "platform/midi/MidiError.h"
 
+#include <QString>
 #include <cctype>
 
 namespace MIDI_Module {
@@ -76,6 +79,14 @@ bool OutputOpen()
     return Declarations::MACX ? MIDI_OSX_Module::OutputOpen() : MIDI_PC_Module::OutputOpen();
 }
 
+bool OutputOpenOrSay()
+{
+    if (OutputOpen())
+        return true;
+    prompts().message(QString::fromLatin1(kCheckConnection));
+    return false;
+}
+
 std::size_t SysexPieceSize()
 {
     const std::string& output = MIDI_OUT_STRING;
@@ -109,6 +120,16 @@ void Send_sysex(std::string_view message)
 {
     if (!Declarations::MACX) {
         sendSysexToDevice(message);
+        return;
+    }
+    if (!OutputOpen()) {
+        // The pauses only give an instrument time to take the pieces in;
+        // with none to reach there is nothing to wait for and nothing that
+        // could fail.
+        try {
+            MIDI_OSX_Module::SendSysexPacket(message);
+        } catch (const MidiError&) {
+        }
         return;
     }
     if (message.size() < kSysexWholeBelow) {

@@ -44,6 +44,10 @@ void Send_NRPN(std::int64_t number, std::int64_t value);
 // user-interface thread while the pieces go out; a failed piece ends the
 // message and is thrown to the caller as MidiError.
 //
+// With no output open nothing can reach an instrument, so nothing waits on
+// it either: the message goes out whole, unpaced, as the channel messages
+// do, and a missing port or destination is not the caller's failure.
+//
 // On the device back end, with no output open, the four send nothing and
 // light nothing; a failed send of the output is thrown to the caller (so an
 // NRPN ends at its failing controller). A SysEx message of up to 256 bytes
@@ -55,6 +59,17 @@ void Send_sysex(std::string_view message);
 // none, so whatever must only count as done once the bytes went out (a write
 // into a slot, a transfer, "Check connection.") asks this first.
 bool OutputOpen();
+
+// The message of a send the user asked for that finds no output.
+inline constexpr const char* kCheckConnection = "Check connection.";
+
+// For a send the user asked for (an audition, a program sent, a request for
+// the instrument's program): true while an output is open; otherwise
+// "Check connection." is shown and the answer is false, so the caller
+// changes nothing that would assume the instrument heard it. Sends that only
+// follow an edit need no such check: without an output they go nowhere
+// quietly.
+bool OutputOpenOrSay();
 
 // The piece size for the output now open.
 std::size_t SysexPieceSize();

@@ -130,7 +130,8 @@ TEST_F(BankPageRoad, UnpluggedInstrumentTheChoiceShowsTheCopyAndThePageKeepsWork
     EXPECT_EQ(editorEditBuffer(), ours);
     EXPECT_EQ(displayedPlace(), QStringLiteral("F-4 P 31"));
     EXPECT_EQ(factory4.Row, 30);
-    EXPECT_EQ(errors.lines().size(), 1u) << errors.text();
+    // The request for the slot had nowhere to go: skipped, not failed.
+    EXPECT_TRUE(errors.lines().empty()) << errors.text();
 
     // The next choice on another list is handled the same way.
     chooseRow(user2, 7, 140);
@@ -139,7 +140,7 @@ TEST_F(BankPageRoad, UnpluggedInstrumentTheChoiceShowsTheCopyAndThePageKeepsWork
     EXPECT_EQ(displayedPlace(), QStringLiteral("U-2 P 08"));
     EXPECT_EQ(user2.Row, 7);
     EXPECT_EQ(factory4.Row, -1) << "the other list's selection is cleared";
-    EXPECT_EQ(errors.lines().size(), 2u) << errors.text();
+    EXPECT_TRUE(errors.lines().empty()) << errors.text();
     EXPECT_TRUE(instrument().received().empty());
 }
 #endif

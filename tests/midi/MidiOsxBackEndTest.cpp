@@ -1,7 +1,6 @@
 #include "MidiTestFixture.h"
 #include "midi/MidiSends.h"
 #include "midi/MidiSettingsFile.h"
-#include "platform/midi/MidiError.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,7 +198,9 @@ TEST_F(MidiBackEndTest, FailedClientIsReportedOnceAndNothingMovesAfterwards)
     world->inject(source, Bytes { 0x90, 60, 100 });
     MIDI_Module::Send_CC(0xB0, 1, 2);
     MIDI_Module::Send_NRPN(1, 2);
-    EXPECT_THROW(MIDI_Module::Send_sysex(std::string(60, '\x01')), MidiError);
+    // Without a client nothing can reach an instrument, and nothing waits.
+    EXPECT_NO_THROW(MIDI_Module::Send_sysex(std::string(60, '\x01')));
+    EXPECT_EQ(world->delayCount(), 0);
     // The auto-detect and the settings window open by position later.
     MIDI_OUT_NUMBER = 0;
     MIDI_IN_NUMBER = 0;
@@ -370,8 +371,9 @@ TEST_F(MidiBackEndTest, ShutdownSavesFirstThenDisconnectsThenClosesAndSendsNothi
 
     world->observer = nullptr;
     MIDI_Module::Send_NRPN(1, 2);
-    EXPECT_THROW(MIDI_Module::Send_sysex(std::string(60, '\x01')), MidiError);
+    EXPECT_NO_THROW(MIDI_Module::Send_sysex(std::string(60, '\x01')));
     EXPECT_TRUE(world->packets().empty());
+    EXPECT_EQ(world->delayCount(), 0);
 }
 
 TEST_F(MidiBackEndTest, ShutdownCarriesOnWhenTheSettingsCannotBeWritten)

@@ -3,7 +3,9 @@
 #include "midi/EditorChannel.h"
 #include "platform/midi/MidiError.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -194,6 +196,34 @@ TEST_F(MidiSendsTest, WithoutDestinationSendsReachNoDeviceAndLampsBehaveAsUsual)
     for (const auto& packet : world->packets())
         EXPECT_EQ(packet.endpoint, kNoMidiObject);
     EXPECT_EQ(outLamps(), 2);
+}
+
+// A whole-program dump with nowhere to go: no output chosen, the chosen one
+// unplugged, or no client at all. Nothing may wait on the missing instrument
+// or fail the caller.
+TEST_F(MidiSendsTest, WithoutAnOpenOutputADumpNeitherWaitsNorFails)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        { "no output chosen", [] { MIDI_OSX_Module::currentDest = kNoMidiObject; } },
+        { "output unplugged", [this] { world->unplug(synth); } },
+        { "no client",
+            [] {
+                MIDI_OSX_Module::client = kNoMidiObject;
+                MIDI_OSX_Module::outport = kNoMidiObject;
+                MIDI_OSX_Module::currentDest = kNoMidiObject;
+            } },
+    };
+    for (const auto& [name, takeAway] : cases) {
+        SCOPED_TRACE(name);
+        synth = world->addDestination(endpoint("Synth", "Port A"));
+        openOutputTo(synth, "Synth:Port A");
+        takeAway();
+        world->clearRecord();
+        EXPECT_NO_THROW(MIDI_Module::Send_sysex(message(1182)));
+        EXPECT_EQ(world->delayCount(), 0);
+        for (const auto& packet : world->packets())
+            EXPECT_EQ(packet.endpoint, kNoMidiObject) << "nothing reaches a device";
+    }
 }
 
 TEST_F(MidiSendsTest, WithTheOtherBackEndSelectedNothingIsSent)
