@@ -6,7 +6,6 @@
 #include "editor/ModPop.h"
 #include "editor/PageRegistry.h"
 #include "midi/MIDI_IOWindow.h"
-#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
 #include "model/InstrumentNumbers.h"
@@ -15,11 +14,9 @@
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
-#include "platform/Prompts.h"
 #include "platform/UrlOpener.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
-#include "sysex/PendingEditBufferActions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,17 +45,6 @@ std::string bankFileName(std::int64_t bank)
     std::string place = Vozavor_DI1_Module::Get_Bank_Name(bank);
     std::erase(place, '-');
     return std::string(NewLibrary_Module::SYNTH_NAME) + " Bank " + place;
-}
-
-// A command that talks to the instrument and finds no output says so, and
-// does nothing else.
-bool outputOpenOrSaid()
-{
-    if (MIDI_Module::OutputOpen()) {
-        return true;
-    }
-    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
-    return false;
 }
 
 } // namespace
@@ -414,9 +400,7 @@ bool EditXWindow::meuMIDISet_Action()
 bool EditXWindow::MIDIReceiveCurrentProgram_Action()
 {
     return command([] {
-        if (outputOpenOrSaid()) {
-            ModPop::EditorsListMenu("Receive");
-        }
+        ModPop::EditorsListMenu("Receive");
         return false;
     });
 }
@@ -424,9 +408,7 @@ bool EditXWindow::MIDIReceiveCurrentProgram_Action()
 bool EditXWindow::MIDITransmitCurrentProgram_Action()
 {
     return command([] {
-        if (outputOpenOrSaid()) {
-            ModPop::EditorsListMenu("Send");
-        }
+        ModPop::EditorsListMenu("Send");
         return false;
     });
 }

@@ -3,6 +3,7 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_IOWindow.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "sysex/Files_Module.h"
@@ -33,8 +34,16 @@ constexpr std::int64_t kAllBanksFile = FileTypeCode::kAllData;
 const std::map<std::string, std::function<void()>>& namedCommands()
 {
     static const std::map<std::string, std::function<void()>> commands = {
-        { "Receive", [] { RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0); } },
-        { "Send", [] { ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT, true); } },
+        { "Receive",
+            [] {
+                if (MIDI_Module::OutputOpenOrSay())
+                    RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
+            } },
+        { "Send",
+            [] {
+                if (MIDI_Module::OutputOpenOrSay())
+                    ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT, true);
+            } },
         { "Snap", [] { AccessPRO(kAddSnapshot, 0, 0); } },
         { "Layer A", [] { showMainWindow(); } },
         { "MIDI", [] { MIDI_Module::Show_MIDI_Setup(); } },

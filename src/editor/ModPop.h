@@ -9,7 +9,8 @@ namespace ModPop {
 
 // Named commands of the menus. Names match whole texts only, letter case
 // included; a name that is neither built in nor registered in
-// namedCommandActions does nothing.
+// namedCommandActions does nothing. "Send" and "Receive" with no MIDI output
+// open only say "Check connection.".
 void EditorsListMenu(const std::string& name);
 
 // Window codes: the code picks the window or page; the two further values

@@ -3,6 +3,7 @@
 #include "library/LibraryRows.h"
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
+#include "midi/MidiSends.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
@@ -151,7 +152,7 @@ void ListBox_ProgLib_Class::audition(int row)
         return;
     TZ_program program;
     program.SetData(lib->getItem(row, lib->Current_Cat));
-    if (!program.OK())
+    if (!program.OK() || !MIDI_Module::OutputOpenOrSay())
         return;
     Declarations::ReceivedDataGuard sending;
     ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
@@ -172,7 +173,7 @@ void ListBox_ProgLib_Class::send_LibSelection(int row)
 void ListBox_ProgLib_Class::SEND(int row)
 {
     Library_Class* lib = library();
-    if (lib == nullptr || notAsserted(row))
+    if (lib == nullptr || notAsserted(row) || !MIDI_Module::OutputOpenOrSay())
         return;
     lib->SEND_Item(row, lib->Current_Cat);
 }

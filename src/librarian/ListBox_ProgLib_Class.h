@@ -47,6 +47,8 @@ public:
     // With "Auto Audition" off, the row is sent to the edit buffer.
     void send_LibSelection(int row);
     // Sends the row's record to the edit buffer whatever the audition says.
+    // Like every audition of the list, with no MIDI output open it says
+    // "Check connection." and leaves the edit buffer as it is.
     void SEND(int row);
     // Whether cell point (x, y) of a row hits its send button.
     bool sendButtonHit(double x, double y) const;

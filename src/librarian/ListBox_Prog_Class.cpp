@@ -2,6 +2,7 @@
 
 #include "library/ProgramSelection.h"
 #include "library/core/LibraryGlobals.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
@@ -113,7 +114,7 @@ void ListBox_Prog_Class::Action(int row)
     }
     const auto& slot
         = Declaration_Module::QVM_PROG.at(static_cast<std::size_t>(bank())).at(static_cast<std::size_t>(row));
-    if (!slot || !slot->OK())
+    if (!slot || !slot->OK() || !MIDI_Module::OutputOpenOrSay())
         return;
     // The stored program sounds without becoming the editor's program.
     Declarations::ReceivedDataGuard sending;

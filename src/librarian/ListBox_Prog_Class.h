@@ -34,7 +34,8 @@ public:
     bool Assert() const { return ListIndex() >= 0; }
 
     // The row becomes the current program and is auditioned: selected on
-    // the instrument, or with "Use Loaded Data" sent as the edit buffer.
+    // the instrument, or with "Use Loaded Data" sent as the edit buffer (with
+    // no MIDI output open that send only says "Check connection.").
     void Action(int row);
     // The context menu for a click at (x, y) in list coordinates; false
     // when no row is selected and nothing was shown.

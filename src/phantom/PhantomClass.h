@@ -145,7 +145,8 @@ public:
     void menu_EditInitialize() { EXE_InitializePhantom(); }
     void menu_EditAddCurrentProgram();
     // The selected slot becomes the edit buffer and goes to the instrument;
-    // the editor shows its voice page in front.
+    // the editor shows its voice page in front. With no MIDI output open
+    // only "Check connection." is said.
     void Send_and_edit();
     // The bank list's name cell of the row as the bank's name.
     void EXE_renamePhantomBank(std::int64_t row);

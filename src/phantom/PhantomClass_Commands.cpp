@@ -4,6 +4,7 @@
 #include "editor/EditXWindow.h"
 #include "editor/ModuleNewCommands.h"
 #include "library/core/Library_Class.h"
+#include "midi/MidiSends.h"
 #include "platform/Prompts.h"
 #include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
@@ -112,7 +113,7 @@ void PhantomClass::Send_and_edit()
     if (!assert_BP())
         return;
     const TZ_program& slot = working_[static_cast<std::size_t>(phan_PROG)];
-    if (!whole(slot))
+    if (!whole(slot) || !MIDI_Module::OutputOpenOrSay())
         return;
     ModuleNew::SendCommandMessage(0, ModuleNew::kFirstArrangement, 0, 0);
     ZZZZZ::Send_Edit_Program(slot, true);

@@ -4,6 +4,7 @@
 #include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
+#include "midi/MidiSends.h"
 #include "model/Declarations.h"
 #include "phantom/PhantomClass.h"
 #include "platform/HandlerGuard.h"
@@ -112,7 +113,7 @@ bool PhantomProgListClass::CellClick(int row, int column)
         if (model->selectedIndex() != row)
             model->select(row);
         const TZ_program* program = phantom->PHAN_P(row);
-        if (program == nullptr || !program->Data)
+        if (program == nullptr || !program->Data || !MIDI_Module::OutputOpenOrSay())
             break;
         ZZZZZ::Send_Edit_Program(*program, true);
         if (updateStatus)

@@ -1,6 +1,7 @@
 #include "transfer/ProgramMenus.h"
 
 #include "library/core/Library_Class.h"
+#include "midi/MidiSends.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuContents.h"
@@ -89,7 +90,8 @@ void renameSlot(std::int64_t bank, std::int64_t program)
 
 void auditionCurrent()
 {
-    if (const TZ_program* held = slotOrSay(Program_Module::Cur_SBn, Program_Module::Cur_SPr, "auditioning"))
+    const TZ_program* held = slotOrSay(Program_Module::Cur_SBn, Program_Module::Cur_SPr, "auditioning");
+    if (held != nullptr && MIDI_Module::OutputOpenOrSay())
         ZZZZZ::Send_Edit_Program(*held, true);
 }
 

@@ -3,6 +3,7 @@
 #include "transfer/PstLoader.h"
 
 #include "editor/NotePlayerLink.h"
+#include "midi/MidiSends.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
@@ -130,7 +131,7 @@ bool PstLoaderWindow::LDbank_MouseDown(const QPoint& at, Qt::MouseButton button)
     const std::int64_t chosen = Program_Module::PopMenu(items, screen.x(), screen.y());
     if (chosen == kCopyItem)
         CopyFrom_Bank(source);
-    else if (chosen == kAuditionItem && rows.size() == 1)
+    else if (chosen == kAuditionItem && rows.size() == 1 && MIDI_Module::OutputOpenOrSay())
         ZZZZZ::Send_Edit_Program(*program, true);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "editor/OneShotTimer.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
+#include "midi/MidiSends.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/MenuContents.h"
@@ -284,10 +285,11 @@ void SNAPWindow::SendOne()
     if (row < 0)
         return;
     CurSnap = snapshotOfRow(row);
-    if (TZ_program* snapshot = QSnapShots::validSnapshot(CurSnap)) {
-        stat_->setText(QStringLiteral("Sent: ") + latin1(snapshot->Name()));
-        ZZZZZ::Send_Edit_Program(*snapshot, true);
-    }
+    TZ_program* snapshot = QSnapShots::validSnapshot(CurSnap);
+    if (snapshot == nullptr || !MIDI_Module::OutputOpenOrSay())
+        return;
+    stat_->setText(QStringLiteral("Sent: ") + latin1(snapshot->Name()));
+    ZZZZZ::Send_Edit_Program(*snapshot, true);
 }
 
 void SNAPWindow::RenameOne(const QString& text)
@@ -339,7 +341,7 @@ bool SNAPWindow::SnGrid_CellClick(int row, int column, bool contextual)
             snapshot->SetCat(category);
             SnapList(CurSnap);
         }
-    } else if (column == kSendColumn) {
+    } else if (column == kSendColumn && MIDI_Module::OutputOpenOrSay()) {
         timerStat_->start();
         stat_->setText(QStringLiteral("Sent: ") + latin1(snapshot->Name()));
         ZZZZZ::Send_Edit_Program(*snapshot, Declaration_Module::LIVEEDIT);
@@ -457,7 +459,7 @@ void SNAPWindow::PushEdit_Action()
     if (row < 0)
         return;
     TZ_program* snapshot = QSnapShots::validSnapshot(row);
-    if (snapshot == nullptr)
+    if (snapshot == nullptr || !MIDI_Module::OutputOpenOrSay())
         return;
     ZZZZZ::Send_Edit_Program(*snapshot, true);
     hide();

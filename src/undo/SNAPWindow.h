@@ -68,7 +68,9 @@ public:
 
     // Fills row i from snapshot i; nothing when the list has no row i.
     void SnapList(std::int64_t i);
-    // The Send button's work.
+    // The Send button's work. With no MIDI output open it says "Check
+    // connection." and sends and shows nothing (so do the Send cell and
+    // "EDIT").
     void SendOne();
     // Renames the selected row's snapshot.
     void RenameOne(const QString& text);

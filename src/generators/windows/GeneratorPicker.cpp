@@ -2,6 +2,7 @@
 
 #include "app/shared/Prefer_Module.h"
 #include "generators/engine/GeneratParClass.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
@@ -188,7 +189,7 @@ void GeneratorPicker::ValueChanged(int row)
     if (!OwnerEvent::ask(AutoAudition))
         return;
     TZ_program* program = chosenProgram();
-    if (!GeneratParClass::wholeImage(program))
+    if (!GeneratParClass::wholeImage(program) || !MIDI_Module::OutputOpenOrSay())
         return;
     const Declarations::ReceivedDataGuard receiving;
     ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);

@@ -15,6 +15,7 @@
 #include "generators/windows/ProgramRowsList.h"
 #include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
@@ -219,7 +220,7 @@ void SndMutCont::Kids_Change()
     if (kdrow < 0 || kdrow >= static_cast<int>(Declaration_Module::kKidSlots))
         return;
     const TZ_program* kid = Declaration_Module::MW_Kid[static_cast<std::size_t>(kdrow)].get();
-    if (!GeneratParClass::wholeImage(kid) || !autoA_->isChecked())
+    if (!GeneratParClass::wholeImage(kid) || !autoA_->isChecked() || !MIDI_Module::OutputOpenOrSay())
         return;
     const Declarations::ReceivedDataGuard receiving;
     ZZZZZ::Send_Edit_Program(*kid, Declaration_Module::LIVEEDIT);
@@ -286,7 +287,7 @@ void SndMutCont::TopList_Change()
     if (torow < 0 || torow >= Declaration_Module::TopKidsCount)
         return;
     const TZ_program* entry = Declaration_Module::TopKids[static_cast<std::size_t>(torow)].get();
-    if (!GeneratParClass::wholeImage(entry) || !autoA_->isChecked())
+    if (!GeneratParClass::wholeImage(entry) || !autoA_->isChecked() || !MIDI_Module::OutputOpenOrSay())
         return;
     const Declarations::ReceivedDataGuard receiving;
     ZZZZZ::Send_Edit_Program(*entry, Declaration_Module::LIVEEDIT);

@@ -9,6 +9,8 @@
 #include "generators/windows/PatchMakerWindow.h"
 #include "generators/windows/ProgramRowsList.h"
 #include "generators/windows/SndMutCont.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
@@ -53,6 +55,15 @@ TEST_F(GeneratorPagesRender, TheGeneticsPageWithOffspringLooksAsStored)
 {
     FixedSeedRandom random(3);
     EditXWindow& window = startEditorAndWaitForTheMenus();
+    // Auditions need an output to go to; one is chosen as in the MIDI setup,
+    // so the chosen offspring becomes the edit buffer the picture shows.
+    MidiWorld::EndpointProperties synth;
+    synth.model = "Synth";
+    synth.name = "Port A";
+    world.addDestination(synth);
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     choose(window, u"OptionsProgramGenetics");
     SndMutCont& page = *GeneticsPageSetup::page();
     // Mother and father chosen by a click on their rows, offspring bred by
