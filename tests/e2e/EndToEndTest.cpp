@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -98,6 +99,13 @@ void EndToEndTest::unplugInstrument()
 {
     ASSERT_TRUE(local_) << "only the instrument in this process can be unplugged";
     local_->unplug();
+}
+
+MidiWorld& EndToEndTest::world()
+{
+    if (!world_)
+        throw std::logic_error("only the in-process road has a MIDI world");
+    return *world_;
 }
 
 void EndToEndTest::startEditor(bool savedPorts)

@@ -85,6 +85,9 @@ protected:
     InstrumentControl& instrument();
     // In-process only: the instrument's ports go away, as a cable pulled out.
     void unplugInstrument();
+    // In-process only: the MIDI world both sides are on, with its record of
+    // every packet and pause.
+    MidiWorld& world();
 
     TempPreferencesFolder folder;
     std::unique_ptr<ScriptedPrompts> prompts;
