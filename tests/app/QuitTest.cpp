@@ -1,5 +1,6 @@
 #include "FailingWrites.h"
 #include "FileModeOverride.h"
+#include "FileSizeLimit.h"
 #include "ShellTestFixture.h"
 #include "app/App.h"
 #include "app/EditorStartup.h"
@@ -18,12 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace {
 
@@ -213,16 +212,13 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
     const QByteArray old = "an old user bank copy";
     folder.put("qvm5_user.dat", old);
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     prompts.expectYesNo(true, kQuestion).expectMessage();
-    const bool cancelled = Migration_Module::QuitApp();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool cancelled = true;
+    {
+        const FileSizeLimit limit;
+        ASSERT_TRUE(limit.holds());
+        cancelled = Migration_Module::QuitApp();
+    }
 
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(folder.contentOf("qvm5_user.dat"), old);

@@ -58,6 +58,24 @@ protected:
 
     static Library_Class& library() { return *NewLibrary_Module::PLIB; }
 
+    // The three ways a file reaches the library list: its Load and Import
+    // dialogs (the dialog's answer is scripted) and a drop.
+    enum Route { Load, Import, Drop };
+    static void take(P_BANKWindow& w, Route route, const QString& dropped)
+    {
+        switch (route) {
+        case Load:
+            w.but_Lib_LOAD()->Changed();
+            break;
+        case Import:
+            w.but_Lib_IMPORT()->Changed();
+            break;
+        case Drop:
+            w.LibGrid()->dropObject(QString(), dropped);
+            break;
+        }
+    }
+
     static std::int64_t recordCount()
     {
         std::int64_t count = 0;
@@ -158,7 +176,6 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
     const QString huge = sparse(QStringLiteral("huge.qvm5_lib"), std::int64_t { 64 } * 1024 * 1024 + 1);
     const QString vast = sparse(QStringLiteral("vast.qvm5_lib"), std::int64_t { 1024 } * 1024 * 1024 + 1);
 
-    enum Route { Load, Import, Drop };
     struct Case {
         const char* what;
         Route route;
@@ -198,17 +215,7 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
             else
                 script.expectMessage();
         }
-        switch (c.route) {
-        case Load:
-            w.but_Lib_LOAD()->Changed();
-            break;
-        case Import:
-            w.but_Lib_IMPORT()->Changed();
-            break;
-        case Drop:
-            w.LibGrid()->dropObject(QString(), c.path);
-            break;
-        }
+        take(w, c.route, c.path);
         EXPECT_TRUE(script.allShown());
         const std::size_t first = c.route == Drop ? 0 : 1;
         ASSERT_EQ(script.shown().size(), first + c.told.size());
@@ -347,7 +354,6 @@ TEST_F(LibraryImportRoutesTest, WholeProgramsAreTakenAndWhatIsLeftIsNamed)
     for (int i = 0; i < 5000; ++i)
         noise.push_back(static_cast<char>((i * 7919 + 13) % 251));
 
-    enum Route { Load, Import, Drop };
     struct Case {
         const char* what;
         Route route;
@@ -382,17 +388,7 @@ TEST_F(LibraryImportRoutesTest, WholeProgramsAreTakenAndWhatIsLeftIsNamed)
         if (c.asks)
             script.expectThreeButtons(2, kSortQuestion);
         script.expectMessage(c.told);
-        switch (c.route) {
-        case Load:
-            w.but_Lib_LOAD()->Changed();
-            break;
-        case Import:
-            w.but_Lib_IMPORT()->Changed();
-            break;
-        case Drop:
-            w.LibGrid()->dropObject(QString(), path);
-            break;
-        }
+        take(w, c.route, path);
         EXPECT_TRUE(script.allShown());
         std::vector<std::string> names;
         for (std::int64_t k = 0; k < library().getCatSize(4); ++k)

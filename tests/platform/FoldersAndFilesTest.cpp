@@ -1,5 +1,6 @@
 #include "FailingReads.h"
 #include "FailingWrites.h"
+#include "FileSizeLimit.h"
 #include "TempPreferencesFolder.h"
 #include "platform/Folder_Module.h"
 #include "platform/PreferencesFolder.h"
@@ -9,12 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -129,21 +128,19 @@ TEST_F(FoldersAndFiles, AWriteThatFailsHalfwayLeavesTheOldFileByteForByteAndSays
     } cases[] = { { 256 * 1024, 64 * 1024 }, { 40, 2 } };
     for (const auto& c : cases) {
         const QByteArray content(c.size, 'x');
-        rlimit saved {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = c.limit;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const FileWriteResult result = PreferencesFolder::save("vovazeas1lib.ini", content);
-        const bool saved_ = Folder_Module::Save_PREFER("vovazeas1lib.ini", content);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        FileWriteResult result;
+        bool saved = true;
+        {
+            const FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.holds());
+            result = PreferencesFolder::save("vovazeas1lib.ini", content);
+            saved = Folder_Module::Save_PREFER("vovazeas1lib.ini", content);
+        }
 
         EXPECT_FALSE(result.ok) << c.size;
         EXPECT_FALSE(result.error.isEmpty()) << c.size;
         EXPECT_NE(result.error, QStringLiteral("Unknown error")) << c.size;
-        EXPECT_FALSE(saved_) << c.size;
+        EXPECT_FALSE(saved) << c.size;
         EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), old) << c.size;
         // Nothing half-written is left beside it.
         EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" })) << c.size;
@@ -307,16 +304,13 @@ TEST_F(FoldersAndFiles, AStreamedWriteWritesThePiecesInOrderOrLeavesTheOldFile)
 
     {
         // The disk fills after 64 KiB: the writer is told and stops.
-        rlimit saved {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 64 * 1024;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
         Pieces full { 300, 1000 };
-        const FileWriteResult result = PreferencesFolder::save("vovazeas1lib.ini", std::ref(full));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        FileWriteResult result;
+        {
+            const FileSizeLimit limit;
+            ASSERT_TRUE(limit.holds());
+            result = PreferencesFolder::save("vovazeas1lib.ini", std::ref(full));
+        }
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_LT(full.taken, 300) << "the writer went on after a piece was refused";

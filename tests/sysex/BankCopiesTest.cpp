@@ -1,4 +1,5 @@
 #include "FailingReads.h"
+#include "FileSizeLimit.h"
 #include "FileTestSupport.h"
 #include "SysexTestFixture.h"
 #include "TempPreferencesFolder.h"
@@ -10,9 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace FileTestSupport;
 using Declaration_Module::QVM_PROG;
@@ -52,29 +50,6 @@ protected:
     }
 
     TempPreferencesFolder prefs;
-};
-
-// Makes every write of more than 64 KiB fail part-way, as a full disk would;
-// no permission can fake that when tests run as root.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_ {};
-    void (*previous_)(int) = nullptr;
 };
 
 } // namespace

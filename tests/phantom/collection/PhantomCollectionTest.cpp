@@ -1,5 +1,6 @@
 // The collection's store, its start-up and quit saves, and appending banks.
 #include "FailingReads.h"
+#include "FileSizeLimit.h"
 #include "PhantomFixture.h"
 
 #include "model/DefaultProgram.h"
@@ -7,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -206,15 +205,12 @@ TEST_F(PhantomTest, AFailedQuitSaveKeepsTheOldStoreByteForByteAndSaysWhy)
     const QByteArray before = folder.contentOf(kStore);
     phantom->add_Bank(bankNamed("New"), "New");
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const FileWriteResult written = phantom->saveStore();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    FileWriteResult written;
+    {
+        const FileSizeLimit limit;
+        ASSERT_TRUE(limit.holds());
+        written = phantom->saveStore();
+    }
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(written.error.isEmpty());
