@@ -83,7 +83,6 @@ void installReceivers()
     };
     keyboardNoteOn = [](std::int64_t note) { require(note >= 0 && note <= 127); };
     keyboardNoteOff = [](std::int64_t note) { require(note >= 0 && note <= 127); };
-    sequencerStartStop = [](std::int64_t code) { require(code == 10 || code == 11); };
     recordParameterUndo = [](std::int64_t index) { require(index >= 0 && index < 100 && Declarations::GONOT == 1); };
     globalParameter = [](std::int64_t number, std::int64_t value) {
         require(number >= 1024 && number <= 1049 && value >= 0 && value <= 16383 && Declarations::GONOT == 1);

@@ -3,6 +3,7 @@
 #include "controls/EditorPanelsSurface.h"
 #include "editor/MenuHandlers.h"
 #include "editor/OneShotTimer.h"
+#include "model/Hook.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class HeaderCont;
 class MenuEdit;
@@ -269,6 +271,9 @@ private:
     Wood_Class* woodR_ = nullptr;
     EditorPanelsSurface panelsSurface_;
     EditorSurface* previousSurface_ = nullptr;
+    // What the window connected, cleared when it goes.
+    std::vector<HookConnection> hooks_;
+    std::vector<HookConnection> voicePageHooks_;
     HeaderCont* header_ = nullptr;
     IntroPanel intro_;
     MenuHandlers menuHandlers_;

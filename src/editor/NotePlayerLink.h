@@ -1,21 +1,22 @@
 #pragma once
 
-#include <functional>
+#include "model/Hook.h"
+
 #include <string>
 
 // The way from the windows that pass typed keys on to the computer-keyboard
-// note player. The hook is optional: the player installs itself when it
-// exists; until then no key plays a note and every key is reported as not
-// handled.
+// note player, which start-up connects. Until then no key plays a note and
+// every key is reported as not handled.
 namespace NotePlayerLink {
 
 // The typed key as text; true when the player acted on it.
-inline std::function<bool(const std::string& key)> playNoteOn;
+inline Hook<bool(const std::string& key)> playNoteOn { "NotePlayerLink::playNoteOn", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // Passes the key on; false without a player.
 inline bool play(const std::string& key)
 {
-    return playNoteOn ? playNoteOn(key) : false;
+    return playNoteOn(key);
 }
 
 } // namespace NotePlayerLink

@@ -77,25 +77,18 @@ Glob_Con::Glob_Con(QWidget* parent)
     setCoversWholeArea(true);
     setFocusPolicy(Qt::ClickFocus);
     instance = this;
-    Global_Module::showOnPage = [this](std::int64_t index, std::int64_t value) { Par_SetValue(index, value); };
-    Global_Module::displayPage = [this] { Display_Main(); };
+    showOnPage_ = Global_Module::showOnPage.connect(
+        [this](std::int64_t index, std::int64_t value) { Par_SetValue(index, value); });
+    displayPage_ = Global_Module::displayPage.connect([this] { Display_Main(); });
 
     Qsp = new QLabel(QStringLiteral("0"), this);
     Qsp->setGeometry(kQsp);
     Qsp->setAlignment(Qt::AlignCenter);
-    if (QuickProgramSlots::make) {
-        for (int s = 0; s < QuickProgramSlots::kCount; ++s)
-            qprog_[static_cast<std::size_t>(s)] = QuickProgramSlots::make(this, s);
-    }
+    for (int s = 0; s < QuickProgramSlots::kCount; ++s)
+        qprog_[static_cast<std::size_t>(s)] = QuickProgramSlots::make(this, s);
 }
 
-Glob_Con::~Glob_Con()
-{
-    if (instance == this) {
-        Global_Module::showOnPage = nullptr;
-        Global_Module::displayPage = nullptr;
-    }
-}
+Glob_Con::~Glob_Con() = default;
 
 Glob_Con* Glob_Con::current()
 {

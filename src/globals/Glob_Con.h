@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globals/QuickProgramSlot.h"
+#include "model/Hook.h"
 #include "platform/DrawnCanvas.h"
 
 #include <QImage>
@@ -75,4 +76,7 @@ private:
     int msY = 0;
     std::array<QuickProgramSlot*, QuickProgramSlots::kCount> qprog_ {};
     QLabel* Qsp = nullptr;
+    // The page's display path, while the page exists.
+    HookConnection showOnPage_;
+    HookConnection displayPage_;
 };

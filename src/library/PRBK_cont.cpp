@@ -161,10 +161,12 @@ void PRBK_cont::BUT_PH_Changed()
 
 void PRBK_cont::BUT_SEARCH_Changed()
 {
-    if (showSearch)
-        showSearch();
-    else
-        ProgSearch::ShowModal();
+    showSearch();
+}
+
+void PRBK_cont::showSearchWindow()
+{
+    ProgSearch::ShowModal();
 }
 
 void PRBK_cont::BUT_VIEW_Changed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "platform/DrawnCanvas.h"
 
 #include <functional>
@@ -54,9 +55,10 @@ public:
     void BUT_SEARCH_Changed();
     void BankScr_Changed();
 
-    // Shows the search window modally and returns once it closed; tests put
-    // their own in its place.
-    static inline std::function<void()> showSearch;
+    // Shows the search window modally and returns once it closed; only
+    // tests connect another in its place.
+    static void showSearchWindow();
+    static inline Hook<void()> showSearch { "PRBK_cont::showSearch", Hooks::setWhilePresent, &showSearchWindow };
 
 protected:
     void Event_Paint(QPainter& g) override;

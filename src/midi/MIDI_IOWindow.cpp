@@ -308,8 +308,7 @@ void MIDI_IOWindow::Gtt_Action()
 
 void MIDI_IOWindow::GlobalSet_Action()
 {
-    if (MIDI_Module::showGlobalSettingsHelp)
-        MIDI_Module::showGlobalSettingsHelp();
+    MIDI_Module::showGlobalSettingsHelp();
 }
 
 void MIDI_IOWindow::MSButton1_Changed()

@@ -112,9 +112,7 @@ bool dropBank(const std::string& path, const std::string& content, std::int64_t 
             row[i] = std::move(programs[i]);
         }
     }
-    if (SysexCallPoints::updateProgramBanks) {
-        SysexCallPoints::updateProgramBanks(bank);
-    }
+    SysexCallPoints::updateProgramBanks(bank);
     return true;
 }
 

@@ -38,10 +38,6 @@ void addToPhantomBanks()
 
 void showWriteDialog()
 {
-    if (!EditBufferActionCallPoints::showWriteDialog) {
-        ErrorReport::failed("the edit buffer was not offered for writing", "the write dialog is not available");
-        return;
-    }
     EditBufferActionCallPoints::showWriteDialog();
 }
 
@@ -172,3 +168,12 @@ void req_DUMP_toSAVE()
 }
 
 } // namespace RUD_MIDI_Module
+
+namespace EditBufferActionCallPoints {
+
+void noWriteDialog()
+{
+    ErrorReport::failed("the edit buffer was not offered for writing", "the write dialog is not available");
+}
+
+} // namespace EditBufferActionCallPoints

@@ -147,9 +147,7 @@ void Sound_Dump(std::string_view dump)
         Cur_SPr = program;
         Declaration_Module::EVL_EDIT.SetData(image);
         storeInSlot(image, bank, program);
-        if (SysexCallPoints::updateProgramBanks) {
-            SysexCallPoints::updateProgramBanks(bank);
-        }
+        SysexCallPoints::updateProgramBanks(bank);
         Declaration_Module::EVL_EDIT.Display_Sound();
         return;
     }
@@ -171,9 +169,7 @@ void Panel_Dump(std::string_view dump)
     }
     Declaration_Module::EVL_EDIT.SetData(imageOf(dump));
     Declaration_Module::EVL_EDIT.Display_Sound();
-    if (SysexCallPoints::runPendingEditBufferActions) {
-        SysexCallPoints::runPendingEditBufferActions();
-    }
+    SysexCallPoints::runPendingEditBufferActions();
 }
 
 } // namespace Program_Module

@@ -56,9 +56,7 @@ BankCopy factoryCopy()
 
 void redrawBank(std::int64_t bank)
 {
-    if (SysexCallPoints::updateProgramBanks) {
-        SysexCallPoints::updateProgramBanks(bank);
-    }
+    SysexCallPoints::updateProgramBanks(bank);
 }
 
 // Puts new programs with the images into the slots from (firstBank, 0) on,

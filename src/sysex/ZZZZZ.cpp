@@ -68,7 +68,7 @@ bool Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64
     Declaration_Module::MIDIOutXBuffer = std::move(message);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
     PUSHpr(program, bank, number);
-    if (refresh && SysexCallPoints::updateProgramBanks) {
+    if (refresh) {
         SysexCallPoints::updateProgramBanks(bank);
     }
     return true;

@@ -20,8 +20,7 @@ constexpr const char* kSkippedStatus = "...";
 void showAndSend(
     int kind, const std::vector<std::int64_t>& sources, const std::vector<std::int64_t>& destinations, bool autostart)
 {
-    if (TransmitWindowLink::showAndSend)
-        TransmitWindowLink::showAndSend(kind, sources, destinations, autostart);
+    TransmitWindowLink::showAndSend(kind, sources, destinations, autostart);
 }
 
 } // namespace
@@ -91,8 +90,7 @@ void BankClass::Send_Bank(std::int64_t bank, bool autostart)
 {
     send_To_Bank = bank;
     showAndSend(kKindOneBank, { bank_Index }, { bank }, autostart);
-    if (SysexCallPoints::updateProgramBanks)
-        SysexCallPoints::updateProgramBanks(bank);
+    SysexCallPoints::updateProgramBanks(bank);
 }
 
 void BankClass::Send_Selected(

@@ -117,10 +117,8 @@ void ReceiveController::Event_Close()
     TimerREC.stop();
     if (ReceiveWindowLink::current() == this)
         ReceiveWindowLink::install(nullptr);
-    if (SysexCallPoints::updateProgramBanks) {
-        for (std::int64_t bank = 0; bank < InstrumentNumbers::kBankCount; ++bank)
-            SysexCallPoints::updateProgramBanks(bank);
-    }
+    for (std::int64_t bank = 0; bank < InstrumentNumbers::kBankCount; ++bank)
+        SysexCallPoints::updateProgramBanks(bank);
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
 }

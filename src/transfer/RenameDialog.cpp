@@ -167,8 +167,7 @@ void RenameDialog::renameSnapshot(const std::string& name, std::int64_t category
     }
     held->SetNameA(name);
     held->SetCat(category);
-    if (QSnapShots::SnapList)
-        QSnapShots::SnapList(ProgX);
+    QSnapShots::SnapList(ProgX);
 }
 
 void RenameDialog::renameLibraryRecord(const std::string& name)

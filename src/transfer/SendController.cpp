@@ -21,8 +21,7 @@ std::string slotLabel(std::int64_t bank, std::int64_t slot)
 
 void redraw(std::int64_t bank)
 {
-    if (SysexCallPoints::updateProgramBanks)
-        SysexCallPoints::updateProgramBanks(bank);
+    SysexCallPoints::updateProgramBanks(bank);
 }
 
 } // namespace

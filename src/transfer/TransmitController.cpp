@@ -142,10 +142,8 @@ void TransmitController::Event_Close()
     Started = false;
     TimerFire.stop();
     TimerClose.stop();
-    if (SysexCallPoints::updateProgramBanks) {
-        for (std::int64_t bank = 0; bank < InstrumentNumbers::kUserBankCount; ++bank)
-            SysexCallPoints::updateProgramBanks(bank);
-    }
+    for (std::int64_t bank = 0; bank < InstrumentNumbers::kUserBankCount; ++bank)
+        SysexCallPoints::updateProgramBanks(bank);
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
 }

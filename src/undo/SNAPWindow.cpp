@@ -211,15 +211,9 @@ void SNAPWindow::Event_Open()
     // against the store.
     for (std::int64_t i = 0; i < QSnapShots::SnapPrgCount; ++i)
         appendRow(i);
-    QSnapShots::rowAdded = [](std::int64_t index) {
-        if (SNAPWindow::exists())
-            SNAP().appendRow(index);
-    };
+    rowAdded_ = QSnapShots::rowAdded.connect([this](std::int64_t index) { appendRow(index); });
     // A snapshot renamed in the program dialog shows its new name here.
-    QSnapShots::SnapList = [](std::int64_t index) {
-        if (SNAPWindow::exists())
-            SNAP().SnapList(index);
-    };
+    snapList_ = QSnapShots::SnapList.connect([this](std::int64_t index) { SnapList(index); });
 }
 
 void SNAPWindow::appendRow(std::int64_t index)
@@ -318,7 +312,7 @@ void SNAPWindow::mnuPaste()
 void SNAPWindow::mnuRename()
 {
     TZ_program* snapshot = QSnapShots::validSnapshot(CurSnap);
-    if (snapshot == nullptr || !SnapshotCallPoints::renameSnapshot)
+    if (snapshot == nullptr)
         return;
     SnapshotCallPoints::renameSnapshot(*snapshot, CurSnap);
 }

@@ -59,7 +59,7 @@ TEST_F(MidiInputTest, TenPairsAreAppliedInOrderByOneDrainWithNothingSent)
     const std::vector<Parameter> params = parameters(true);
     ASSERT_GE(params.size(), 9u);
     std::vector<std::uint8_t> gonotSeen;
-    const auto undo = MidiInputCallPoints::recordParameterUndo;
+    const auto undo = MidiInputCallPoints::recordParameterUndo.current();
     MidiInputCallPoints::recordParameterUndo = [&, undo](std::int64_t index) {
         gonotSeen.push_back(Declarations::GONOT);
         undo(index);

@@ -135,7 +135,7 @@ bool GroupPrgClass::Event_MouseDown(int, int)
 {
     if (IsContextualClick())
         PopUp_gMenu();
-    else if (ProgSelectCallPoint::ShowMe)
+    else
         ProgSelectCallPoint::ShowMe(kPickerMode, Index);
     return false;
 }
