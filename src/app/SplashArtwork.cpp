@@ -2,8 +2,8 @@
 
 #include "editor/EditXWindow.h"
 #include "model/SynthName.h"
-#include "platform/Artwork.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/Artwork.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 
 #include <QLinearGradient>

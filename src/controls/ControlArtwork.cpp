@@ -2,7 +2,7 @@
 
 #include "controls/ControlPalette.h"
 #include "controls/KnobFilmArtwork.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/ArtPalette.h"
 
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #include "controls/PanelArtwork.h"
 
 #include "controls/ControlPalette.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/ArtPalette.h"
 
 #include <QLinearGradient>

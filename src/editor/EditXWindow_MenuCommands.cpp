@@ -16,7 +16,7 @@
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
 #include "sysex/PendingEditBufferActions.h"

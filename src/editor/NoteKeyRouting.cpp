@@ -2,7 +2,7 @@
 
 #include "editor/NotePlayerLink.h"
 #include "platform/HandlerGuard.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "midi/MidiService.h"
 #include "model/ModuleNewState.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "platform/Prompts.h"
 #include "platform/midi/MidiError.h"
+#include "platform/widgets/PixelFont.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
 

@@ -9,7 +9,7 @@
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/MChannelClass.h"

@@ -2,7 +2,7 @@
 
 #include "globals/QuickProgramSlot.h"
 #include "model/Hook.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QImage>
 #include <array>

@@ -13,7 +13,7 @@
 #include "model/Declarations.h"
 #include "model/SynthName.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/ZubBut.h"

@@ -20,7 +20,7 @@
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "model/SynthName.h"
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
 #include "sysex/Files_Module.h"
 #include "transfer/ProgramMenus.h"
 #include "transfer/ProgramSlotWrite.h"

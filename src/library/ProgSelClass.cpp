@@ -8,7 +8,7 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 

@@ -2,8 +2,8 @@
 
 #include "editor/NotePlayerLink.h"
 #include "library/ProgSelClass.h"
-#include "platform/DrawnCanvas.h"
 #include "platform/HandlerGuard.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

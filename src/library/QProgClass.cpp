@@ -7,8 +7,8 @@
 #include "midi/GlobalValues.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/Window_Menus.h"
 
 #include <QPainter>

@@ -10,7 +10,7 @@
 #include "midi/ModelSelect.h"
 #include "model/Declarations.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/MChannelClass.h"
 #include "widgets/MSButton.h"
 #include "widgets/msCheckClass.h"

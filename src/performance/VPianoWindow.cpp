@@ -10,7 +10,7 @@
 #include "model/NoteNames.h"
 #include "performance/GrandPiano_Class.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ParameterP.h"
 
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomProgListClass.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ZubBut.h"
 
 #include <QLabel>

@@ -1,15 +1,9 @@
 #include "platform/Prompts.h"
 
-#include "platform/QtPrompts.h"
+#include <stdexcept>
 
 namespace {
 Prompts* installed = nullptr;
-
-Prompts& realPrompts()
-{
-    static QtPrompts real;
-    return real;
-}
 } // namespace
 
 bool Prompts::noticeWithCheckBox(const CheckBoxNotice& notice)
@@ -20,7 +14,9 @@ bool Prompts::noticeWithCheckBox(const CheckBoxNotice& notice)
 
 Prompts& prompts()
 {
-    return installed ? *installed : realPrompts();
+    if (!installed)
+        throw std::logic_error("no prompts service is installed, so nothing can ask the user");
+    return *installed;
 }
 
 Prompts* installPrompts(Prompts* replacement)

@@ -1,6 +1,6 @@
 #include "sequencer/SequencerArtwork.h"
 
-#include "platform/ArtworkSet.h"
+#include "platform/widgets/ArtworkSet.h"
 
 #include <QPainter>
 #include <array>

@@ -5,7 +5,7 @@
 #include "app/shared/Migration_Module.h"
 #include "editor/NotePlayerLink.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "widgets/Back_Module.h"

@@ -1,6 +1,6 @@
 #include "transfer/TransferStyle.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "transfer/WinPrgSend_supportModule.h"
 #include "widgets/ArtPalette.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/WidgetArtwork.h"
 
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/ButtonArtwork.h"
 #include "widgets/EditorBackgroundArtwork.h"
 #include "widgets/LedArtwork.h"

@@ -6,7 +6,7 @@
 #include "controls/KnobFilmArtwork.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/EditorArtLayout.h"

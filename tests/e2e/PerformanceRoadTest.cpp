@@ -5,7 +5,7 @@
 #include "midi/Key_Play_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/VPianoWindow.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
 
 #include <QApplication>
 #include <QMouseEvent>

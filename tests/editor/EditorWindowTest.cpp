@@ -11,7 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "widgets/Back_Module.h"
 

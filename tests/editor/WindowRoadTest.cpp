@@ -30,6 +30,7 @@
 #include "model/Declaration_Module.h"
 #include "model/DescriptorValues.h"
 #include "model/ParameterTable.h"
+#include "platform/widgets/QtPrompts.h"
 #include "widgets/ZubBut.h"
 
 #include <QApplication>
@@ -268,7 +269,8 @@ TEST_F(StartRoad, EscAndTheQuitQuestionWorkByKeyboard)
 
     // The platform's own question box, answered by keys: Tab to "No" and
     // Return keeps the window; Return on "Yes" quits.
-    Prompts* scripted = installPrompts(nullptr);
+    QtPrompts real;
+    Prompts* scripted = installPrompts(&real);
     const auto answerByKeys = [](std::vector<Qt::Key> keys) {
         QTimer::singleShot(0, [keys] {
             auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -13,7 +13,7 @@
 #include "globals/GlbWarning.h"
 #include "globals/Glob_Con.h"
 #include "model/Declaration_Module.h"
-#include "platform/CheckBoxNoticeDialog.h"
+#include "platform/widgets/CheckBoxNoticeDialog.h"
 #include "widgets/CommandRoute.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // records the events the box raises.
 #include "TestPictures.h"
 #include "librarian/CatBox_Class.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QMimeData>

@@ -11,7 +11,7 @@
 #include "model/On_line_module.h"
 #include "sysex/RUD_MIDI_Module.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QColor>
 #include <QLabel>

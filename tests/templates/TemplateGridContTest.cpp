@@ -1,6 +1,6 @@
 #include "TestPictures.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/Seq_Module.h"
 #include "templates/ArpGridCont.h"
 #include "templates/FltGridCont.h"

@@ -2,7 +2,7 @@
 #include "WidgetTestSupport.h"
 
 #include "model/TZ_program.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/MorphScreenClass.h"

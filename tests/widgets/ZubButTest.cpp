@@ -1,7 +1,7 @@
 #include "WidgetTestSupport.h"
 
-#include "platform/Brightness.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/Brightness.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/CommandRoute.h"
 #include "widgets/WidgetArtwork.h"
 #include "widgets/ZubBut.h"

@@ -14,7 +14,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramPlaceTexts.h"
 #include "performance/PadControl.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/Back_Module.h"
 #include "widgets/Bank_ModuleGrids.h"

@@ -16,7 +16,7 @@
 #include "model/ParameterGroups.h"
 #include "model/TZ_program.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"

@@ -1,4 +1,4 @@
-#include "platform/ArtworkSet.h"
+#include "platform/widgets/ArtworkSet.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 
 #include <QImage>
 #include <QSize>

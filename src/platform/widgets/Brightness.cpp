@@ -1,4 +1,4 @@
-#include "platform/Brightness.h"
+#include "platform/widgets/Brightness.h"
 
 #include <algorithm>
 #include <array>

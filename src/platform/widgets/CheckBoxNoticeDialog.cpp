@@ -1,4 +1,4 @@
-#include "platform/CheckBoxNoticeDialog.h"
+#include "platform/widgets/CheckBoxNoticeDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

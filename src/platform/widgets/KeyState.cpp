@@ -1,4 +1,4 @@
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
 
 #include "platform/KeyStatePositions.h"
 

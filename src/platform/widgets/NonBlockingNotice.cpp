@@ -1,4 +1,4 @@
-#include "platform/NonBlockingNotice.h"
+#include "platform/widgets/NonBlockingNotice.h"
 
 #include <QGuiApplication>
 

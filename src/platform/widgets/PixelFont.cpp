@@ -1,4 +1,4 @@
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "platform/WheelInput.h"
+#include "platform/widgets/WheelInput.h"
 
 #include <QWheelEvent>
 

@@ -6,8 +6,8 @@
 #include "editor/OneShotTimer.h"
 #include "generators/windows/PatchMakerWindow.h"
 #include "model/Declaration_Module.h"
-#include "platform/Artwork.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/Artwork.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QApplication>
 #include <QMouseEvent>

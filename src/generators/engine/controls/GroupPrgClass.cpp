@@ -4,8 +4,8 @@
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "model/TZ_program.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/MenuPopUp.h"
 
 #include <QPainter>
