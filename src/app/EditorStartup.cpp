@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/ApplicationQuitFilter.h"
 #include "app/IntroCon.h"
-#include "app/MainSettingsFile.h"
 #include "app/MenuBarApp.h"
 #include "app/PrefWin.h"
 #include "app/RealQuitSaves.h"
@@ -11,7 +10,6 @@
 #include "app/Splach_Support.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
-#include "app/shared/PreferencesFile.h"
 #include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuHandlers.h"
@@ -25,12 +23,11 @@
 #include "library/BankPageSetup.h"
 #include "library/ProgramPickersSetup.h"
 #include "midi/DetectionSetup.h"
-#include "midi/MidiSettingsFile.h"
-#include "model/BankCopyFileNames.h"
 #include "performance/PerformanceSetup.h"
 #include "phantom/PhantomWindowSetup.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PreferencesFolder.h"
+#include "platform/core/OwnStores.h"
 #include "platform/widgets/KeyState.h"
 #include "sequencer/SequencerPageSetup.h"
 #include "sysex/FileFrontEndSetup.h"
@@ -49,12 +46,14 @@ namespace EditorStartup {
 
 namespace {
 
-// The stores the editor writes atomically into its folder.
+// The stores the editor writes atomically into its folder: each joined the
+// list where it is kept.
 QStringList ownStores()
 {
-    return { QLatin1String(MainSettingsFile::kFileName), QLatin1String(MidiSettingsFile::kFileName),
-        QLatin1String(PreferencesFile::kFileName), QString::fromStdString(Declaration_Module::Data_User_File_Name()),
-        QString::fromStdString(Declaration_Module::Data_Factory_File_Name()) };
+    QStringList stores;
+    for (const std::string& name : OwnStores::names())
+        stores.append(QString::fromStdString(name));
+    return stores;
 }
 
 // The shell's own panels, shown from the main window's Help and File menus.

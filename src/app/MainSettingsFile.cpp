@@ -5,11 +5,19 @@
 #include "midi/MIDI_Module.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/SettingsFiles.h"
+#include "platform/core/OwnStores.h"
 
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <vector>
+
+namespace {
+
+// Start-up removes what a killed save of the main settings file left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(MainSettingsFile::kFileName);
+
+} // namespace
 
 void MainSettingsFile::apply(const QByteArray& content)
 {

@@ -45,6 +45,7 @@ void setCaptionOf(std::int64_t index, const std::string& text)
 void ZubVirCont::makeFace()
 {
     drawnFrom_.reset();
+    stripGround_.reset();
     opaqueFace_ = false;
     if (CntType == kKindDataOnly) {
         ImageX = QImage();

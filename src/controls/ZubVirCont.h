@@ -170,7 +170,8 @@ public:
     // Draws the control at (x, y), shown afresh, visible or not.
     void GetImageLT(QPainter& g, std::int64_t x, std::int64_t y);
     void PaintSplit();
-    // Lays the LED strip's background, once.
+    // Lays the LED strip's ground (its captions and unlit LEDs) from the
+    // editor artwork as it is now.
     void DrawStripLED();
     void Make_ArpM();
     void Make_ArpO();
@@ -215,8 +216,12 @@ private:
     std::optional<FaceSource> drawnFrom_;
     // The face was laid on an opaque ground since it was made.
     bool opaqueFace_ = false;
+    // LED strips: the editor artwork their ground was laid from, by its
+    // cache key; none while this face has no ground yet.
+    std::optional<qint64> stripGround_;
 
-    // The LED strips: put out the LED of bValue, light that of xValue.
+    // The LED strips: put out the LED of bValue, light that of xValue, on a
+    // ground laid anew first when the artwork is not the one it came from.
     void moveStripLed();
     void paintPlaceBackground(QPainter& g) const;
     // A knob's ground and film frame, copied into the face before its texts

@@ -600,15 +600,24 @@ void ZubVirCont::DrawStripLED()
     default:
         return;
     }
-    QPainter g(&ImageX);
-    layGround(g, Back_Module::di1_back, QRect(from, size), ImageX.size());
+    {
+        QPainter g(&ImageX);
+        layGround(g, Back_Module::di1_back, QRect(from, size), ImageX.size());
+    }
     opaqueFace_ = OpaquePictures::isOpaque(Back_Module::di1_back);
+    stripGround_ = Back_Module::di1_back.cacheKey();
 }
 
 void ZubVirCont::moveStripLed()
 {
     if (ImageX.isNull()) {
         return;
+    }
+    // Start-up defines the controls before it makes the artwork, and a new
+    // artwork may follow; a ground laid from another picture would leave the
+    // strip without its captions and unlit LEDs.
+    if (stripGround_ != Back_Module::di1_back.cacheKey()) {
+        DrawStripLED();
     }
     const FacePictures& p = pictures();
     {

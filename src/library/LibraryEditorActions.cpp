@@ -11,13 +11,20 @@
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
 
+#include <QDir>
+
 namespace {
+
+// Start-up removes what a killed save of the library store left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(LibraryEditorActions::kStoreName);
 
 QString text(const std::string& value)
 {
@@ -78,6 +85,11 @@ LibraryActions::WriteResult LibraryEditorActions::writeStore(const std::string& 
 LibraryActions::WriteResult LibraryEditorActions::keepStoreAside()
 {
     return converted(PreferencesFolder::keepAsideAsBad(QLatin1String(kStoreName)));
+}
+
+std::string LibraryEditorActions::storeFolder()
+{
+    return QDir::toNativeSeparators(PreferencesFolder::path()).toStdString();
 }
 
 void LibraryEditorActions::sendEditProgram(const TZ_program& program)

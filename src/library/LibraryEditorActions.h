@@ -16,6 +16,7 @@ public:
     std::optional<std::string> readStore() override;
     WriteResult writeStore(const std::string& bytes) override;
     WriteResult keepStoreAside() override;
+    std::string storeFolder() override;
     void sendEditProgram(const TZ_program& program) override;
     bool sendWriteProgram(const TZ_program& program, std::int64_t bank, std::int64_t slot) override;
     void requestEditBufferToClipboard() override;

@@ -4,6 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/Declarations.h"
 #include "platform/SettingsFiles.h"
+#include "platform/core/OwnStores.h"
 
 #include <QString>
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// Start-up removes what a killed save of the MIDI settings file left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(MidiSettingsFile::kFileName);
 
 // Any of "\r\n", "\r" and "\n" ends a line. Each line is copied once, so
 // the work grows with the file's size, however long its lines.

@@ -9,6 +9,7 @@
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
 #include "platform/HandlerGuard.h"
+#include "platform/core/OwnStores.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,6 +17,9 @@
 #include <QPointer>
 
 namespace {
+
+// Start-up removes what a killed save of the pad file left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(MousePadWindow::kPadFileName);
 
 QPointer<MousePadWindow> instance;
 
@@ -62,9 +66,12 @@ void MousePadWindow::Event_Open()
 
 bool MousePadWindow::File_Load_Pad()
 {
+    static const App::RecordFileLayout layout { QStringLiteral("pad file"),
+        static_cast<qint64>(PadPresetClass::kRecordLength), { static_cast<qint64>(PadPresetClass::kRecordLength) },
+        QStringLiteral("The pad starts on its first preset."), {} };
     // An unreadable file counts as missing: the pad starts on its first
-    // preset and the quit writes a new file.
-    const std::optional<QByteArray> file = App::Preference_File_Load_Bin(QString::fromLatin1(kPadFileName));
+    // preset, and the quit leaves the file as it is.
+    const std::optional<QByteArray> file = App::Preference_Record_Load(QString::fromLatin1(kPadFileName), layout);
     if (!file || static_cast<std::size_t>(file->size()) < PadPresetClass::kRecordLength)
         return false;
     GF_PADSET.assign(file->begin(), file->end());

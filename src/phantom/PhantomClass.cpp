@@ -6,12 +6,16 @@
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "platform/core/OwnStores.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+// Start-up removes what a killed save of the phantom bank store left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(PhantomStore::kStoreName);
 
 using PhantomStore::kBankLength;
 
@@ -89,18 +93,28 @@ FileWriteResult PhantomClass::saveStore() const
 
 void PhantomClass::keepRefusedStore()
 {
-    const FileWriteResult kept = PreferencesFolder::keepAsideAsBad(storeName());
-    storeHeldBack_ = !kept;
-    if (kept) {
-        prompts().message(QStringLiteral("The phantom bank store \"%1\" could not be read. It was kept as \"%1%2\" "
-                                         "and a bank of initial programs was made.")
-                              .arg(storeName(), QLatin1String(WholeFile::kBadSuffix)));
+    const QString name = storeName();
+    if (const std::optional<QString> reason = WholeFile::whyUnreadable(Path_PhantomData())) {
+        storeHeldBack_ = true;
+        prompts().message(QStringLiteral("The phantom bank store \"%1\" could not be read (%2). A bank of initial "
+                                         "programs was made; the store will not be replaced when the editor quits.")
+                              .arg(name, *reason));
         return;
     }
-    prompts().message(QStringLiteral("The phantom bank store \"%1\" could not be read, and it could not be kept "
-                                     "aside: %2 A bank of initial programs was made; the store will not be replaced "
-                                     "when the editor quits.")
-                          .arg(storeName(), kept.error));
+    const FileWriteResult kept = PreferencesFolder::keepAsideAsBad(name);
+    storeHeldBack_ = !kept;
+    const QString damaged
+        = QStringLiteral("The phantom bank store \"%1\" is damaged, and no bank could be read from it. ").arg(name);
+    if (kept) {
+        prompts().message(damaged
+            + QStringLiteral("It was kept as %1, and a bank of initial programs was made.")
+                  .arg(PreferencesFolder::keptAsidePlace(name)));
+        return;
+    }
+    prompts().message(damaged
+        + QStringLiteral("It could not be kept aside (%1), so it will not be replaced when the editor quits; a bank of "
+                         "initial programs was made.")
+              .arg(kept.error));
 }
 
 void PhantomClass::add_Bank(const PhantomStore::Bank& image, const std::string& name)

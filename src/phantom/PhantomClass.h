@@ -185,8 +185,8 @@ private:
     PhantomListModel::Row programRow(std::int64_t slot);
     void showProgramsFromWorking();
     bool writeCurrentProgram(const std::string& name, std::int64_t category, bool ask);
-    // Keeps a refused store aside and tells the user, before anything can
-    // replace it.
+    // Keeps a refused store aside, or holds back one that cannot be read,
+    // and tells the user, before anything can replace it.
     void keepRefusedStore();
     // Says so when the banks would not fit; an import adds all or nothing.
     bool roomFor(std::size_t banks);
@@ -195,8 +195,8 @@ private:
     std::array<TZ_program, PhantomStore::kProgramsPerBank> working_;
     std::shared_ptr<PhantomListModel> LIST_BANK;
     std::shared_ptr<PhantomListModel> LIST_PROG;
-    // Set when a refused store could not be kept aside: overwriting it would
-    // lose the user's only chance to rescue it.
+    // Set when a refused store could not be read or kept aside: overwriting
+    // it would lose the user's only chance to rescue it.
     bool storeHeldBack_ = false;
     std::int64_t factoryShown_ = -1;
 };

@@ -68,6 +68,12 @@ FileWriteResult keepAsideAsBad(const QString& name)
     return WholeFile::keepAsideAsBad(filePath(name));
 }
 
+QString keptAsidePlace(const QString& name)
+{
+    return QStringLiteral("\"%1%2\" in \"%3\"")
+        .arg(name, QLatin1String(WholeFile::kBadSuffix), QDir::toNativeSeparators(path()));
+}
+
 int removeLeftoverTemporaries(const QStringList& stores)
 {
     // The temporary name of an atomic save: the final name, a dot and six

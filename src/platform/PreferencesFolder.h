@@ -40,8 +40,13 @@ FileWriteResult save(const QString& name, const QByteArray& content);
 // The whole file; empty when missing, empty or unreadable.
 QByteArray load(const QString& name);
 
-// Keeps a damaged store of that name aside as NAME.bad.
+// Keeps a damaged store of that name aside as NAME.bad
+// (WholeFile::keepAsideAsBad).
 FileWriteResult keepAsideAsBad(const QString& name);
+
+// Where the store of that name was kept aside, for the message that tells
+// the user: "NAME.bad" in "FOLDER".
+QString keptAsidePlace(const QString& name);
 
 // Removes what an interrupted atomic save of one of these stores (or of its
 // NAME.bad) left behind: the temporary files NAME.XXXXXX beside it, six

@@ -4,7 +4,6 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <map>
 
@@ -39,6 +38,28 @@ qsizetype firstOverlongLine(const QByteArray& content)
     return 0;
 }
 
+// Keeps the damaged file aside and tells the user once what was wrong and
+// what was read of it (`outcome`, a sentence part).
+void keepDamaged(const QString& name, const QString& problem, const QString& outcome)
+{
+    const FileWriteResult keptAside = PreferencesFolder::keepAsideAsBad(name);
+    if (keptAside) {
+        prompts().message(QStringLiteral("The settings file \"%1\" is damaged: %2. It was kept as %3; %4.")
+                              .arg(name, problem, PreferencesFolder::keptAsidePlace(name), outcome));
+        return;
+    }
+    heldBackFiles()[name] = QStringLiteral("It was damaged and could not be kept aside, so it was left as it is.");
+    prompts().message(QStringLiteral("The settings file \"%1\" is damaged: %2. It could not be kept aside (%3), so it "
+                                     "will not be replaced when the editor quits; %4.")
+                          .arg(name, problem, keptAside.error, outcome));
+}
+
+// A file refused whole: nothing of it reaches the values.
+void refuse(const QString& name, const QString& problem)
+{
+    keepDamaged(name, problem, QStringLiteral("none of its settings were read, so they keep their defaults"));
+}
+
 } // namespace
 
 std::optional<QByteArray> read(const QString& name)
@@ -53,27 +74,22 @@ std::optional<QByteArray> read(const QString& name)
                                                "it was left as it is.");
         return std::nullopt;
     }
-    // Judged by its size before it is read: junk is only ever copied aside,
+    // Judged by its size before it is read: junk is only ever moved aside,
     // never split into lines or taken into the values.
     if (info.size() > kLargestFile) {
-        reportDamaged(name, QStringLiteral("it is larger than %1 KB").arg(kLargestFile / 1024));
+        refuse(name, QStringLiteral("it is larger than %1 KB").arg(kLargestFile / 1024));
         return std::nullopt;
     }
-    QFile file(path);
-    std::optional<QByteArray> content;
-    if (file.open(QIODevice::ReadOnly)) {
-        content = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            content.reset();
-    }
+    QString reason;
+    std::optional<QByteArray> content = WholeFile::tryRead(path, &reason);
     if (!content) {
         heldBackFiles()[name] = QStringLiteral("It could not be read when the editor started (%1), so it was left "
                                                "as it is.")
-                                    .arg(file.errorString());
+                                    .arg(reason);
         return std::nullopt;
     }
     if (const qsizetype line = firstOverlongLine(*content)) {
-        reportDamaged(name, QStringLiteral("line %1 is longer than any setting").arg(line));
+        refuse(name, QStringLiteral("line %1 is longer than any setting").arg(line));
         return std::nullopt;
     }
     return content;
@@ -81,18 +97,9 @@ std::optional<QByteArray> read(const QString& name)
 
 void reportDamaged(const QString& name, const QString& problem)
 {
-    const FileWriteResult keptAside = PreferencesFolder::keepAsideAsBad(name);
-    if (keptAside) {
-        prompts().message(QStringLiteral("The settings file \"%1\" is damaged: %2. It was kept as \"%1%3\", and the "
-                                         "settings it could not give keep their defaults.")
-                              .arg(name, problem, QLatin1String(WholeFile::kBadSuffix)));
-        return;
-    }
-    heldBackFiles()[name] = QStringLiteral("It was damaged and could not be kept aside, so it was left as it is.");
-    prompts().message(QStringLiteral("The settings file \"%1\" is damaged: %2. It could not be kept aside (%3), so it "
-                                     "will not be replaced when the editor quits; the settings it could not give keep "
-                                     "their defaults.")
-                          .arg(name, problem, keptAside.error));
+    // The callers go on to read the file as it is, and a line that holds no
+    // number reads as 0.
+    keepDamaged(name, problem, QStringLiteral("its settings were read, and a line that holds no number was read as 0"));
 }
 
 QString noNumberOn(std::size_t line)

@@ -3,36 +3,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace WholeFile {
-
-QByteArray read(const QString& path)
-{
-    return tryRead(path).value_or(QByteArray());
-}
-
-std::optional<QByteArray> tryRead(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QByteArray();
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
-}
 
 namespace {
 
 WriteFailure& writeFailure()
 {
     static WriteFailure failure;
+    return failure;
+}
+
+ReadFailure& readFailure()
+{
+    static ReadFailure failure;
     return failure;
 }
 
@@ -46,7 +36,73 @@ QString failureReason(const QFileDevice& file)
     return reason;
 }
 
+// Opens an existing file for reading; the reason when it cannot be.
+std::optional<QString> openForReading(const QString& path, QFile& file)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a folder, not a file");
+    if (!info.isFile())
+        return QStringLiteral("it is not a file");
+    if (const ReadFailure& fail = readFailure()) {
+        if (std::optional<QString> reason = fail(path))
+            return reason;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return std::nullopt;
+}
+
+// `count` below 0 reads the whole file.
+std::optional<QByteArray> readUpTo(const QString& path, qint64 count, QString* why)
+{
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    QFile file;
+    if (std::optional<QString> reason = openForReading(path, file)) {
+        if (why != nullptr)
+            *why = std::move(*reason);
+        return std::nullopt;
+    }
+    QByteArray content = count < 0 ? file.readAll() : file.read(count);
+    if (file.error() != QFileDevice::NoError) {
+        if (why != nullptr)
+            *why = file.errorString();
+        return std::nullopt;
+    }
+    return content;
+}
+
 } // namespace
+
+QByteArray read(const QString& path)
+{
+    return tryRead(path).value_or(QByteArray());
+}
+
+std::optional<QByteArray> tryRead(const QString& path, QString* why)
+{
+    return readUpTo(path, -1, why);
+}
+
+std::optional<QByteArray> tryReadFirst(const QString& path, qint64 count, QString* why)
+{
+    return readUpTo(path, std::max<qint64>(count, 0), why);
+}
+
+std::optional<QString> whyUnreadable(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    QFile file;
+    return openForReading(path, file);
+}
+
+void failReads(ReadFailure failure)
+{
+    readFailure() = std::move(failure);
+}
 
 void failWrites(WriteFailure failure)
 {
@@ -80,14 +136,22 @@ FileWriteResult write(const QString& path, const QByteArray& content)
 
 FileWriteResult keepAsideAsBad(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return FileWriteResult::failure(QStringLiteral("There is no file to keep aside."));
-    const std::optional<QByteArray> content = tryRead(path);
-    if (!content)
-        return FileWriteResult::failure(QStringLiteral("The file cannot be read."));
-    // Written the same atomic way, so an older .bad is replaced only by a
-    // complete copy.
-    return write(path + QLatin1String(kBadSuffix), *content);
+    if (!QFileInfo::exists(path))
+        return FileWriteResult::failure(QStringLiteral("there is no file to keep aside"));
+    if (const std::optional<QString> reason = whyUnreadable(path))
+        return FileWriteResult::failure(QStringLiteral("it cannot be read: %1").arg(*reason));
+    const QString bad = path + QLatin1String(kBadSuffix);
+    if (const WriteFailure& fail = writeFailure()) {
+        if (const std::optional<QString> reason = fail(bad))
+            return FileWriteResult::failure(*reason);
+    }
+    // One rename replaces an older .bad as well, so the store is in one
+    // place or the other at every moment.
+    std::error_code error;
+    std::filesystem::rename(path.toStdU16String(), bad.toStdU16String(), error);
+    if (error)
+        return FileWriteResult::failure(QString::fromLocal8Bit(error.message()));
+    return FileWriteResult::success();
 }
 
 } // namespace WholeFile

@@ -20,14 +20,26 @@ QByteArray read(const QString& path);
 
 // The whole content, empty for a missing or empty file, and none when the
 // file exists but cannot be read, for the callers that must tell the two
-// apart.
-std::optional<QByteArray> tryRead(const QString& path);
+// apart. `why`, when given, receives the reason in words for a message.
+std::optional<QByteArray> tryRead(const QString& path, QString* why = nullptr);
+
+// At most the first `count` bytes: what a reader of a fixed layout takes,
+// without reading a huge file whole. Empty for a missing file; none when the
+// file exists but cannot be read.
+std::optional<QByteArray> tryReadFirst(const QString& path, qint64 count, QString* why = nullptr);
+
+// Why the file cannot be opened for reading (a folder in its place, no read
+// permission), in words for a message; none when it opens or does not exist.
+std::optional<QString> whyUnreadable(const QString& path);
 
 // Replaces the file with exactly `content`. The folder must exist.
 FileWriteResult write(const QString& path, const QByteArray& content);
 
-// Copies a store that failed to load to PATH.bad before anything may
-// overwrite it, replacing an older .bad. The store itself is left alone.
+// Moves a store that was read but failed to load to PATH.bad, replacing an
+// older .bad, before anything may overwrite it. Every store is written anew
+// by its next save, so it is renamed rather than copied: a huge damaged store
+// costs no second copy on the disk. A store that cannot be read is not moved
+// (it stays where the user can mend it, and is not written over).
 FileWriteResult keepAsideAsBad(const QString& path);
 
 // The reason a write to that path fails, or none for a write that goes ahead.
@@ -38,5 +50,13 @@ using WriteFailure = std::function<std::optional<QString>(const QString& path)>;
 // use it because file modes stop no one running as root. An empty function
 // lets every write go to the disk again.
 void failWrites(WriteFailure failure);
+
+// The reason a file cannot be read, or none for a read that goes ahead.
+using ReadFailure = std::function<std::optional<QString>(const QString& path)>;
+
+// Makes the files it names unreadable, as a file without read permission
+// is: file modes stop no one running as root. An empty function lets every
+// read reach the disk again.
+void failReads(ReadFailure failure);
 
 } // namespace WholeFile

@@ -9,6 +9,7 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "platform/core/ErrorReport.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/SysexCallPoints.h"
@@ -36,13 +37,17 @@ using Image = TZ_program::Image;
 struct BankCopy {
     std::string fileName;
     std::int64_t firstBank;
-    // Set when a damaged copy could not be kept aside: it must not be
-    // overwritten, or the user's only chance to rescue it is gone.
+    // Set when a damaged copy could not be read or kept aside: it must not
+    // be overwritten, or the user's only chance to rescue it is gone.
     bool* heldBack;
 };
 
 bool userCopyHeldBack = false;
 bool factoryCopyHeldBack = false;
+
+// Start-up removes what a killed save of a copy left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(Declaration_Module::Data_User_File_Name())
+    && OwnStores::join(Declaration_Module::Data_Factory_File_Name());
 
 BankCopy userCopy()
 {
@@ -115,38 +120,51 @@ std::string formatBanks(std::int64_t firstBank, bool framed)
     return data;
 }
 
-enum class Kept { Aside, NotAside, NoFile };
+enum class Kept { Aside, NotAside, NoFile, Unreadable };
 
 void tellDamaged(const BankCopy& copy, Kept kept, const QString& reason)
 {
     const QString name = QString::fromStdString(copy.fileName);
+    const QString damaged
+        = QStringLiteral("The bank copy \"%1\" is damaged, and no bank could be read from it. ").arg(name);
     switch (kept) {
     case Kept::Aside:
-        prompts().message(QStringLiteral("The bank copy \"%1\" could not be read. It was kept as \"%1%2\" and the "
-                                         "default banks were loaded.")
-                              .arg(name, QLatin1String(WholeFile::kBadSuffix)));
+        prompts().message(damaged
+            + QStringLiteral("It was kept as %1, and the default banks were loaded.")
+                  .arg(PreferencesFolder::keptAsidePlace(name)));
         return;
     case Kept::NotAside:
-        prompts().message(QStringLiteral("The bank copy \"%1\" could not be read, and it could not be kept aside: %2 "
-                                         "The default banks were loaded; the copy will not be replaced when the "
-                                         "editor quits.")
-                              .arg(name, reason));
+        prompts().message(damaged
+            + QStringLiteral("It could not be kept aside (%1), so it will not be replaced when the editor quits; the "
+                             "default banks were loaded.")
+                  .arg(reason));
         return;
     case Kept::NoFile:
         prompts().message(
             QStringLiteral("The bank copy \"%1\" could not be read. The default banks were loaded.").arg(name));
         return;
+    case Kept::Unreadable:
+        prompts().message(QStringLiteral("The bank copy \"%1\" could not be read (%2). The default banks were loaded; "
+                                         "the copy will not be replaced when the editor quits.")
+                              .arg(name, reason));
+        return;
     }
 }
 
-// Keeps the damaged copy aside and tells the user, before anything may
-// replace it.
+// Keeps the damaged copy aside, or holds back one that cannot be read, and
+// tells the user, before anything may replace it.
 void keepDamaged(const BankCopy& copy)
 {
     const QString name = QString::fromStdString(copy.fileName);
-    if (!QFileInfo::exists(PreferencesFolder::filePath(name))) {
+    const QString path = PreferencesFolder::filePath(name);
+    if (!QFileInfo::exists(path)) {
         *copy.heldBack = false;
         tellDamaged(copy, Kept::NoFile, {});
+        return;
+    }
+    if (const std::optional<QString> reason = WholeFile::whyUnreadable(path)) {
+        *copy.heldBack = true;
+        tellDamaged(copy, Kept::Unreadable, *reason);
         return;
     }
     const FileWriteResult keptAside = PreferencesFolder::keepAsideAsBad(name);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class TZ_program;
@@ -60,9 +61,10 @@ public:
     void CheckAuto_Action();
 
     // Appends the templates of the window's store: read once, when the
-    // window is created. A store that cannot be read is kept aside.
+    // window is created. A damaged store is kept aside; one that cannot be
+    // read, or kept aside, is held back. Either way the user is told.
     void PreLoad_Lib();
-    // Writes the whole collection as the store.
+    // Writes the whole collection as the store, unless it is held back.
     QuitSaves::Outcome PreSave_Lib() const;
 
     // Fits the list (whole rows) and SEND to the window's height.
@@ -95,4 +97,7 @@ private:
     ZubBut* butSend_ = nullptr;
     QCheckBox* checkAuto_ = nullptr;
     TemplateGridCont* grid_ = nullptr;
+    // Why the store is left as it is at quit: it could not be read, or it
+    // was damaged and could not be kept aside.
+    std::optional<QString> storeHeldBack_;
 };

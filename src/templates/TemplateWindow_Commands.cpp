@@ -8,6 +8,8 @@
 #include "model/SectionClipboards.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"
+#include "platform/WholeFile.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/Files_Module.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
@@ -19,6 +21,10 @@
 #include <QCheckBox>
 
 namespace {
+
+// Start-up removes what a killed save of a template store left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(TemplateFileLayout::kFilterStore)
+    && OwnStores::join(TemplateFileLayout::kArpStore) && OwnStores::join(TemplateFileLayout::kSequencerStore);
 
 using Family = TemplateFamilyTable::Family;
 
@@ -231,21 +237,42 @@ void TemplateWindow::CheckAuto_Action()
 void TemplateWindow::PreLoad_Lib()
 {
     const QString name = storeName(family_);
-    const QByteArray data = PreferencesFolder::load(name);
-    if (static_cast<std::size_t>(data.size()) < TemplateFileLayout::kShortestReadStore)
+    storeHeldBack_.reset();
+    QString reason;
+    const std::optional<QByteArray> data = WholeFile::tryRead(PreferencesFolder::filePath(name), &reason);
+    if (!data) {
+        // Never written over: the user may still mend it.
+        storeHeldBack_
+            = QStringLiteral("It could not be read when its window opened (%1), so it was left as it is.").arg(reason);
+        prompts().message(QStringLiteral("The template store \"%1\" could not be read (%2). The list starts empty; the "
+                                         "store will not be replaced when the editor quits.")
+                              .arg(name, reason));
         return;
-    if (loadContainer(family_.family, std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
+    }
+    if (static_cast<std::size_t>(data->size()) < TemplateFileLayout::kShortestReadStore)
+        return;
+    if (loadContainer(family_.family, std::string_view(data->constData(), static_cast<std::size_t>(data->size()))))
         return;
     const FileWriteResult kept = PreferencesFolder::keepAsideAsBad(name);
-    QString text = QStringLiteral("The template store \"%1\" could not be read. ").arg(name);
-    text += kept ? QStringLiteral("It was kept as \"%1.bad\" and the list starts empty.").arg(name)
-                 : QStringLiteral("It could not be kept aside (%1); the list starts empty.").arg(kept.error);
-    prompts().message(text);
+    const QString damaged
+        = QStringLiteral("The template store \"%1\" is damaged, and no template could be read from it. ").arg(name);
+    if (kept) {
+        prompts().message(damaged
+            + QStringLiteral("It was kept as %1; the list starts empty.").arg(PreferencesFolder::keptAsidePlace(name)));
+        return;
+    }
+    storeHeldBack_ = QStringLiteral("It was damaged and could not be kept aside, so it was left as it is.");
+    prompts().message(damaged
+        + QStringLiteral("It could not be kept aside (%1), so it will not be replaced when the editor quits; the list "
+                         "starts empty.")
+              .arg(kept.error));
 }
 
 QuitSaves::Outcome TemplateWindow::PreSave_Lib() const
 {
     const QString name = storeName(family_);
+    if (storeHeldBack_)
+        return { name, FileWriteResult::failure(*storeHeldBack_) };
     const std::string data = saveContainer(family_.family);
     return { name, PreferencesFolder::save(name, QByteArray(data.data(), static_cast<qsizetype>(data.size()))) };
 }

@@ -2,10 +2,12 @@
 #include "app/MainSettingsFile.h"
 #include "app/shared/Pref_Module.h"
 #include "app/shared/Preferences_Module.h"
+#include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/Key_Piano_Module.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@ struct SettingsFile {
     std::function<void()> setDefault;
     std::function<bool()> holdsDefault;
     std::function<bool()> holdsGoodValue;
+    // Whether the number line's setting holds 0.
+    std::function<bool()> numberLineHoldsZero;
 };
 
 std::vector<SettingsFile> settingsFiles()
@@ -34,17 +38,30 @@ std::vector<SettingsFile> settingsFiles()
     return {
         { "kolvantr.ini", [] { Declaration_Module::ReadWriteIni("R"); },
             [] { return Declaration_Module::ReadWriteIni("W"); }, mainSettings, 0, 29,
-            [] { Key_Piano_Module::MIDIVolume = 100; }, [] { return Key_Piano_Module::MIDIVolume == 100; },
-            [] { return Key_Piano_Module::MIDIVolume == 77; } },
+            [] {
+                Key_Piano_Module::MIDIVolume = 100;
+                Key_Piano_Module::MIDI_CH = 5;
+            },
+            [] { return Key_Piano_Module::MIDIVolume == 100; }, [] { return Key_Piano_Module::MIDIVolume == 77; },
+            [] { return Key_Piano_Module::MIDI_CH == 0; } },
         { "zubdsipas.ini", [] { Declaration_Module::ReadWriteMIDI("R"); },
             [] { return Declaration_Module::ReadWriteMIDI("W"); },
             "1\n2\n3\nSynth:In\nKeys:In\nSynth:Out\non\non\non\noff\n", 3, 1,
-            [] { MIDI_Module::MIDI_OUT_STRING = "kept"; }, [] { return MIDI_Module::MIDI_OUT_STRING == "kept"; },
-            [] { return MIDI_Module::MIDI_OUT_STRING == "Synth:Out"; } },
+            [] {
+                MIDI_Module::MIDI_OUT_STRING = "kept";
+                MIDI_Module::MIDI_OUT_NUMBER = 5;
+            },
+            [] { return MIDI_Module::MIDI_OUT_STRING == "kept"; },
+            [] { return MIDI_Module::MIDI_OUT_STRING == "Synth:Out"; },
+            [] { return MIDI_Module::MIDI_OUT_NUMBER == 0; } },
         { "di1asrf.ini", [] { Preferences_Module::ReadWrite_PREF(true); },
             [] { return Preferences_Module::ReadWrite_PREF(false); }, "a\nb\nc\nd\ne\nf\n-1\n2\n", 0, 7,
-            [] { Pref_Module::Pref_Control[0] = 1; }, [] { return Pref_Module::Pref_Control[0] == 1; },
-            [] { return Pref_Module::Pref_Control[0] == -1; } },
+            [] {
+                Pref_Module::Pref_Control[0] = 1;
+                Pref_Module::Pref_Control[1] = 5;
+            },
+            [] { return Pref_Module::Pref_Control[0] == 1; }, [] { return Pref_Module::Pref_Control[0] == -1; },
+            [] { return Pref_Module::Pref_Control[1] == 0; } },
     };
 }
 
@@ -71,7 +88,9 @@ protected:
             return {};
         const QString message = prompts.shown().back().text;
         EXPECT_TRUE(message.contains("\"" + file.name + "\"")) << message.toStdString();
-        EXPECT_TRUE(message.contains("\"" + file.name + ".bad\"")) << message.toStdString();
+        EXPECT_TRUE(message.contains(
+            "It was kept as \"" + file.name + ".bad\" in \"" + QDir::toNativeSeparators(folder.folder()) + "\""))
+            << message.toStdString();
         EXPECT_EQ(folder.contentOf(file.name + ".bad"), content);
         return message;
     }
@@ -92,8 +111,10 @@ TEST_F(DamagedSettings, JunkIsKeptAsideReportedOnceAndNeverWrittenBack)
     for (const SettingsFile& file : settingsFiles()) {
         for (const Damage& damage : damages) {
             SCOPED_TRACE(file.name.toStdString() + ", " + damage.what);
-            readDamaged(file, damage.content(file));
+            const QString message = readDamaged(file, damage.content(file));
             EXPECT_TRUE(file.holdsDefault()) << "nothing of the file is used";
+            EXPECT_TRUE(message.endsWith("; none of its settings were read, so they keep their defaults."))
+                << message.toStdString();
 
             EXPECT_TRUE(file.write());
             const QByteArray written = folder.contentOf(file.name);
@@ -111,6 +132,9 @@ TEST_F(DamagedSettings, ALineThatCannotHoldItsValueIsReportedOnceAndTheRestIsRea
         EXPECT_TRUE(message.contains(QString("line %1 holds no number").arg(file.numberLine + 1)))
             << message.toStdString();
         EXPECT_TRUE(file.holdsGoodValue()) << "the lines that read are taken";
+        EXPECT_TRUE(message.endsWith("; its settings were read, and a line that holds no number was read as 0."))
+            << message.toStdString();
+        EXPECT_TRUE(file.numberLineHoldsZero());
     }
 }
 

@@ -8,7 +8,10 @@
 #include "app/shared/Preferences_Module.h"
 #include "app/shared/QuitSaves.h"
 #include "editor/EditXWindow.h"
+#include "editor/MenuHandlers.h"
+#include "editor/ModPop.h"
 #include "model/Key_Piano_Module.h"
+#include "platform/core/OwnStores.h"
 
 #include <QApplication>
 #include <QDir>
@@ -219,6 +222,29 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
     EXPECT_TRUE(lines[0].startsWith("\"qvm5_user.dat\" could not be saved: ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("\"qvm5_factory.dat\" could not be saved: ")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("\"dov5phantombanks.dat\" could not be saved: ")) << lines[2].toStdString();
+}
+
+TEST_F(RealQuit, EveryFileARunWritesIsAStoreOnTheListStartUpCleansBeside)
+{
+    start();
+    // Every window and page that keeps a store, opened once, so that the
+    // quit writes them all.
+    for (const char16_t* command :
+        { u"FileFilterTemplates", u"FileArpTemplates", u"FileSequencerTemplates", u"OptionsXYPad" })
+        EXPECT_EQ(MenuHandlers::registered().invoke(command), std::optional<bool>(true));
+    ModPop::EditorsListMenu("Genetics");
+    ModPop::EditorsListMenu("Morpher");
+    ModPop::EditorsListMenu("Genetics");
+    prompts.expectYesNo(true, kQuestion);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(prompts.allShown());
+
+    QStringList registered;
+    for (const std::string& name : OwnStores::names())
+        registered << QString::fromStdString(name);
+    registered.sort();
+    EXPECT_EQ(QDir(folder.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), registered);
+    EXPECT_EQ(registered.size(), 13);
 }
 
 // The settings files exist with the user's values but cannot be read.

@@ -189,12 +189,20 @@ TEST_F(Startup, TheMainSettingsAndPreferencesFilesReplaceTheDefaults)
 
 TEST_F(Startup, LeftoversOfOurOwnInterruptedSavesAreRemovedAndNothingElse)
 {
-    const QStringList leftovers { "kolvantr.ini.AbC123", "zubdsipas.ini.qwErty", "di1asrf.ini.ZZZZZZ",
-        "qvm5_user.dat.x1y2z3", "qvm5_factory.dat.AAAAAA", "qvm5_user.dat.bad.Qq9Ww8" };
+    // Every store the editor writes, each with the name an interrupted
+    // atomic save leaves (the final name, a dot and six letters or digits),
+    // also of its .bad.
+    const QStringList stores { "kolvantr.ini", "zubdsipas.ini", "di1asrf.ini", "qvm5_user.dat", "qvm5_factory.dat",
+        "vovazeas1lib.ini", "di1fltlib.ini", "di1arplib.ini", "di1seqlib.ini", "dov5phantombanks.dat", "soundGen.prfn",
+        "soundMorph.prfn", "soundPad.prfn" };
+    QStringList leftovers { "zubdsipas.ini.qwErty", "di1asrf.ini.ZZZZZZ", "qvm5_user.dat.bad.Qq9Ww8" };
+    for (const QString& store : stores)
+        leftovers << store + ".x1y2z3" << store + ".bad.a0b1c5";
     const QStringList others { "kolvantr.ini.AbC12", "kolvantr.ini.AbC1234", "kolvantr.ini.bak", "kolvantr.ini.Ab-123",
-        "notes.txt.AbC123", "vovaze.ini.AbC123", "kolvantr.iniXAbC123" };
+        "notes.txt.AbC123", "vovaze.ini.AbC123", "kolvantr.iniXAbC123", "soundPad.prfn.bad", "di1fltlib.ini.bak.x1y2z3",
+        "soundGen.prfn2.x1y2z3" };
     for (const QString& name : leftovers + others)
-        folder.put(name, QByteArray(512 * 1024, 'k'));
+        folder.put(name, QByteArray(4096, 'k'));
 
     EditorStartup::startEditor(realSteps);
 

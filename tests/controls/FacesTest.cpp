@@ -200,6 +200,31 @@ TEST_F(Faces, AStripIsLaidFromTheEditorArtworkAndFirstPaintedWithOneLitLed)
     EXPECT_EQ(face(strip), expected);
 }
 
+TEST_F(Faces, AStripFollowsTheEditorArtworkMadeOrChangedAfterItsFace)
+{
+    // The five strips: glide mode, LFO shape, arpeggiator mode and octaves,
+    // and the time signature grid.
+    const QImage artwork = Back_Module::di1_back;
+    for (const std::int64_t byte : { 15, 62, 89, 90, 92 }) {
+        const QImage shown = face(shownAt(byte, 1));
+
+        // Start-up defines the controls before it makes the artwork.
+        ZubVirCont early = control(byte);
+        Back_Module::di1_back = QImage();
+        early.ScaleMe();
+        Back_Module::di1_back = artwork.copy();
+        early.setValue(1, false);
+        EXPECT_EQ(differingPixels(face(early), shown).size(), 0U) << "byte " << byte << " after the artwork was made";
+
+        // Another artwork: the next paint lays the strip on it.
+        Back_Module::di1_back.fill(Qt::darkCyan);
+        early.setValue(1, false);
+        EXPECT_EQ(face(early).pixel(early.ImageX.width() - 1, early.ImageX.height() - 1), QColor(Qt::darkCyan).rgb())
+            << "byte " << byte << " after the artwork changed";
+        Back_Module::di1_back = artwork;
+    }
+}
+
 TEST_F(Faces, OnlySomeKindsCarryTheirCaption)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "performance/MousePadWindow.h"
+#include "FailingReads.h"
 #include "FileModeOverride.h"
 #include "PadTestFixture.h"
 #include "TempPreferencesFolder.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -162,35 +164,80 @@ TEST_F(MousePadWindowTest, TheQuitWritesTheCurrentPresetAndTheNextRunOffersIt)
     EXPECT_EQ(pad.SavePad(), record);
 }
 
-TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCan)
+TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCanAndOnlyARecordIsTakenWithoutAWord)
 {
     struct Case {
         const char* what;
         QByteArray file;
         std::int64_t preset;
         QString caption;
+        // What the message on a damaged file says was read of it.
+        const char* outcome;
     };
     const QByteArray whole = savedRecord(7, 42);
     const std::vector<Case> cases = {
-        { "missing", {}, 0, "Osc 1 Shaping" },
-        { "60 bytes", whole.left(60), 0, "Osc 1 Shaping" },
-        { "99 bytes", whole.left(99), 0, "Osc 1 Shaping" },
-        { "100 bytes", whole, 10, "FX Mix" },
-        { "150 bytes", whole + QByteArray(50, '\x7f'), 10, "FX Mix" },
+        { "missing", {}, 0, "Osc 1 Shaping", nullptr },
+        { "60 bytes", whole.left(60), 0, "Osc 1 Shaping", "The pad starts on its first preset." },
+        { "99 bytes", whole.left(99), 0, "Osc 1 Shaping", "The pad starts on its first preset." },
+        { "100 bytes", whole, 10, "FX Mix", nullptr },
+        { "150 bytes", whole + QByteArray(50, '\x7f'), 10, "FX Mix",
+            "Its first 100 bytes were read; the rest of it was not used." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(folder.filePath(kPadFile));
+        QFile::remove(folder.filePath(kPadFile + ".bad"));
         if (!c.file.isNull())
             folder.put(kPadFile, c.file);
+        if (c.outcome) {
+            prompts->expectMessage(QStringLiteral("The pad file \"soundPad.prfn\" is damaged: it holds %1 bytes, "
+                                                  "where the editor writes 100. It was kept as \"soundPad.prfn.bad\" "
+                                                  "in \"%2\". %3")
+                                       .arg(c.file.size())
+                                       .arg(QDir::toNativeSeparators(folder.folder()), QLatin1String(c.outcome)));
+        }
         MousePadWindow& window = MousePad();
+        EXPECT_TRUE(prompts->allShown());
         EXPECT_EQ(window.PadC().Presets().Tag, c.preset);
         EXPECT_EQ(window.PadC().Presets().Caption, c.caption);
-        EXPECT_EQ(window.GF_PADSET.size(), c.preset == 10 ? static_cast<std::size_t>(c.file.size()) : 0u);
+        EXPECT_EQ(window.GF_PADSET.size(), c.preset == 10 ? 100u : 0u);
+        EXPECT_EQ(folder.contentOf(kPadFile + ".bad"), c.outcome ? c.file : QByteArray());
         ASSERT_TRUE(window.File_Save_Pad());
         EXPECT_EQ(folder.contentOf(kPadFile).size(), 100);
         delete &window;
     }
+}
+
+TEST_F(MousePadWindowTest, AHugePadFileIsRenamedAsideWithoutBeingReadWhole)
+{
+    constexpr qint64 kSize = 200LL * 1024 * 1024;
+    folder.put(kPadFile, savedRecord(7, 42));
+    ASSERT_TRUE(QFile::resize(folder.filePath(kPadFile), kSize));
+    prompts->expectMessage();
+    MousePadWindow& window = openPad();
+    ASSERT_TRUE(prompts->allShown());
+    EXPECT_TRUE(prompts->shown().back().text.contains("it holds 209715200 bytes"));
+    EXPECT_EQ(window.GF_PADSET.size(), 100u);
+    EXPECT_EQ(QFileInfo(folder.filePath(kPadFile + ".bad")).size(), kSize);
+    quit();
+    EXPECT_EQ(folder.contentOf(kPadFile).size(), 100);
+}
+
+TEST_F(MousePadWindowTest, AFileThatCannotBeReadIsLeftAsItIsAndTheQuitReportNamesIt)
+{
+    const QByteArray old = savedRecord(5, 1);
+    folder.put(kPadFile, old);
+    {
+        const FailingReads unreadable;
+        openPad().PadC().Set_Preset(2);
+    }
+    EXPECT_TRUE(prompts->shown().empty());
+    prompts->expectYesNo(true, "Are you sure you want to exit?")
+        .expectMessage("\"soundPad.prfn\" could not be saved: It could not be read when the editor started "
+                       "(Permission denied), so it was left as it is.");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_EQ(folder.contentOf(kPadFile), old);
 }
 
 TEST_F(MousePadWindowTest, ARunThatNeverOpenedTheWindowLeavesTheFileAlone)

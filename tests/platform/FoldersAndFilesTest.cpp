@@ -1,3 +1,4 @@
+#include "FailingReads.h"
 #include "FailingWrites.h"
 #include "TempPreferencesFolder.h"
 #include "platform/Folder_Module.h"
@@ -6,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +77,39 @@ TEST_F(FoldersAndFiles, AMissingEmptyOrUnreadableFileLoadsAsEmpty)
     EXPECT_EQ(Folder_Module::Load_PREFER("qvm5_factory.dat"), QByteArray());
     EXPECT_EQ(WholeFile::tryRead(prefs.filePath("qvm5_factory.dat")), std::nullopt);
     EXPECT_EQ(WholeFile::tryRead(prefs.filePath("missing.dat")), QByteArray());
+}
+
+TEST_F(FoldersAndFiles, AFileThatCannotBeReadSaysWhyForEveryUser)
+{
+    prefs.put("di1arplib.ini", "templates");
+    ASSERT_TRUE(QDir().mkpath(prefs.filePath("di1seqlib.ini")));
+    const FailingReads locked(QStringLiteral("Permission denied"),
+        [](const QString& path) { return path.endsWith(QLatin1String("di1arplib.ini")); });
+
+    struct Case {
+        const char* name;
+        std::optional<QString> why;
+    };
+    const Case cases[] = {
+        { "di1arplib.ini", QStringLiteral("Permission denied") },
+        { "di1seqlib.ini", QStringLiteral("it is a folder, not a file") },
+        { "missing.ini", std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = prefs.filePath(QLatin1String(c.name));
+        EXPECT_EQ(WholeFile::whyUnreadable(path), c.why);
+        QString why;
+        const std::optional<QByteArray> whole = WholeFile::tryRead(path, &why);
+        const std::optional<QByteArray> first = WholeFile::tryReadFirst(path, 4);
+        EXPECT_EQ(whole.has_value(), !c.why);
+        EXPECT_EQ(first.has_value(), !c.why);
+        EXPECT_EQ(why, c.why.value_or(QString()));
+    }
+    EXPECT_EQ(WholeFile::tryReadFirst(prefs.filePath("missing.ini"), 4), QByteArray());
+    prefs.put("di1fltlib.ini", "templates");
+    EXPECT_EQ(WholeFile::tryReadFirst(prefs.filePath("di1fltlib.ini"), 4), QByteArray("temp"));
+    EXPECT_EQ(WholeFile::tryReadFirst(prefs.filePath("di1fltlib.ini"), 400), QByteArray("templates"));
 }
 
 TEST_F(FoldersAndFiles, AWriteThatFailsHalfwayLeavesTheOldFileByteForByteAndSaysWhy)
@@ -151,7 +187,7 @@ TEST_F(FoldersAndFiles, AFolderThatCannotBeCreatedFailsTheSaveWithItsReason)
     EXPECT_FALSE(direct.error.isEmpty());
 }
 
-TEST_F(FoldersAndFiles, ADamagedStoreIsKeptAsideAsBadReplacingAnOlderBad)
+TEST_F(FoldersAndFiles, ADamagedStoreIsMovedAsideAsBadReplacingAnOlderBad)
 {
     const QByteArray damaged("Zizud12 Libr>\x01\x02 truncated", 26);
     prefs.put("vovazeas1lib.ini", damaged);
@@ -161,10 +197,64 @@ TEST_F(FoldersAndFiles, ADamagedStoreIsKeptAsideAsBadReplacingAnOlderBad)
 
     EXPECT_TRUE(result) << result.error.toStdString();
     EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini.bad"), damaged);
-    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), damaged);
-    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini", "vovazeas1lib.ini.bad" }));
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini.bad" }));
+    EXPECT_EQ(PreferencesFolder::keptAsidePlace("vovazeas1lib.ini"),
+        "\"vovazeas1lib.ini.bad\" in \"" + QDir::toNativeSeparators(prefs.folder()) + "\"");
 
     // Nothing to keep: no .bad appears.
     EXPECT_FALSE(PreferencesFolder::keepAsideAsBad("dov5phantombanks.dat"));
     EXPECT_FALSE(QFile::exists(prefs.filePath("dov5phantombanks.dat.bad")));
+}
+
+TEST_F(FoldersAndFiles, AHugeDamagedStoreIsRenamedNotCopied)
+{
+    // 200 MB with no byte written: a copy would fill those blocks.
+    constexpr qint64 kSize = 200LL * 1024 * 1024;
+    {
+        ASSERT_TRUE(PreferencesFolder::ensureExists());
+        QFile huge(prefs.filePath("di1fltlib.ini"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(kSize));
+    }
+    struct stat before { };
+    ASSERT_EQ(::stat(QFile::encodeName(prefs.filePath("di1fltlib.ini")).constData(), &before), 0);
+
+    ASSERT_TRUE(PreferencesFolder::keepAsideAsBad("di1fltlib.ini"));
+
+    struct stat after { };
+    ASSERT_EQ(::stat(QFile::encodeName(prefs.filePath("di1fltlib.ini.bad")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, kSize);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "di1fltlib.ini.bad" }));
+}
+
+TEST_F(FoldersAndFiles, AStoreThatCannotBeReadOrMovedStaysWhereItIs)
+{
+    prefs.put("di1arplib.ini", "unreadable");
+    prefs.put("di1seqlib.ini", "damaged");
+    ASSERT_TRUE(QDir().mkpath(prefs.filePath("dov5phantombanks.dat")));
+    const FailingReads locked(QStringLiteral("Permission denied"),
+        [](const QString& path) { return path.endsWith(QLatin1String("di1arplib.ini")); });
+    const FailingWrites full(QStringLiteral("No space left on device"),
+        [](const QString& path) { return path.endsWith(QLatin1String("di1seqlib.ini.bad")); });
+
+    struct Case {
+        const char* name;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "di1arplib.ini", QStringLiteral("it cannot be read: Permission denied") },
+        { "dov5phantombanks.dat", QStringLiteral("it cannot be read: it is a folder, not a file") },
+        { "di1seqlib.ini", QStringLiteral("No space left on device") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileWriteResult result = PreferencesFolder::keepAsideAsBad(QLatin1String(c.name));
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error, c.reason);
+        EXPECT_TRUE(QFileInfo::exists(prefs.filePath(QLatin1String(c.name))));
+        EXPECT_FALSE(QFileInfo::exists(prefs.filePath(QLatin1String(c.name) + ".bad")));
+    }
+    EXPECT_EQ(prefs.contentOf("di1seqlib.ini"), "damaged");
 }

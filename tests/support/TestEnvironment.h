@@ -2,20 +2,26 @@
 
 class QApplication;
 
-// The fixed surroundings every widget and service test runs in: Qt's
-// offscreen platform with one screen of a known size, and one bundled font
-// at a pixel size, so drawn output does not depend on the machine.
+// The fixed surroundings every widget and service test runs in, so that
+// drawn output does not depend on the machine or on the user's settings:
+// Qt's offscreen platform with one screen of a known size at device pixel
+// ratio 1 and no scaling, the Fusion style with its own palette, the font
+// files of fonts-dejavu-core alone, rendered as tests/support/fonts.conf
+// says, and one of them at a pixel size as the application's font and the
+// drawn controls' family.
 namespace TestEnvironment {
 
 inline constexpr int kScreenWidth = 1600;
 inline constexpr int kScreenHeight = 1000;
 inline constexpr const char* kFontFamily = "DejaVu Sans";
 inline constexpr int kFontPixelSize = 12;
+inline constexpr const char* kStyle = "Fusion";
 
-// Sets the platform and font environment; call before QApplication exists.
+// Sets the platform, scaling and font environment; call before QApplication
+// exists.
 void prepareBeforeApplication();
 
-// Applies the fixed font and the standard-paths test mode.
+// Applies the style, the fonts and the standard-paths test mode.
 void prepareApplication(QApplication& app);
 
 } // namespace TestEnvironment

@@ -1,3 +1,4 @@
+#include "FailingReads.h"
 #include "FileTestSupport.h"
 #include "SysexTestFixture.h"
 #include "TempPreferencesFolder.h"
@@ -20,12 +21,17 @@ namespace {
 
 const QString kUser = QStringLiteral("qvm5_user.dat");
 const QString kFactory = QStringLiteral("qvm5_factory.dat");
-const QString kDamagedText = QStringLiteral("The bank copy \"qvm5_user.dat\" could not be read. It was kept as "
-                                            "\"qvm5_user.dat.bad\" and the default banks were loaded.");
 
 class BankCopies : public SysexTest {
 protected:
     BankCopies() { DefaultBanks::install(std::nullopt); }
+
+    QString damagedText() const
+    {
+        return "The bank copy \"qvm5_user.dat\" is damaged, and no bank could be read from it. It was kept as "
+               "\"qvm5_user.dat.bad\" in \""
+            + QDir::toNativeSeparators(prefs.folder()) + "\", and the default banks were loaded.";
+    }
 
     static std::vector<Image> defaultBank(std::size_t k)
     {
@@ -135,7 +141,7 @@ TEST_F(BankCopies, ACopyCutShortIsKeptAsideTheUserIsToldOnceAndOnlyThenReplaced)
     prefs.put(kUser, cut);
     prefs.put(kUser + ".bad", "an older damaged copy");
 
-    prompts->expectMessage(kDamagedText);
+    prompts->expectMessage(damagedText());
     fillBanks(0, 5, 7000);
     RUD_FileL_Module::PreLoad_App(asText(cut));
 
@@ -168,7 +174,7 @@ TEST_F(BankCopies, CopiesThatAreNotWholeFiveBankContainersAllFallBackToTheDefaul
     for (const auto& [what, content] : damaged) {
         prompts.reset();
         prompts = std::make_unique<ScriptedPrompts>();
-        prompts->expectMessage(kDamagedText);
+        prompts->expectMessage(damagedText());
         prefs.put(kUser, asBytes(content));
         fillBanks(0, 5, 800);
         RUD_FileL_Module::PreLoad_App(content);
@@ -254,6 +260,25 @@ TEST_F(BankCopies, ADamagedCopyThatCannotBeKeptAsideIsNotReplacedAtQuit)
     EXPECT_EQ(prefs.contentOf(kUser), damaged);
     // The factory copy was simply missing, and is written.
     EXPECT_TRUE(RUD_FileL_Module::PreSave_Factory());
+}
+
+TEST_F(BankCopies, ACopyThatCannotBeReadIsNamedWithTheReasonAndNotReplacedAtQuit)
+{
+    fillBanks(0, 5, 600);
+    ASSERT_TRUE(RUD_FileL_Module::PreSave_App());
+    const QByteArray locked = prefs.contentOf(kUser);
+    const FailingReads unreadable(QStringLiteral("Permission denied"),
+        [](const QString& path) { return path.endsWith(QLatin1String("qvm5_user.dat")); });
+
+    prompts->expectMessage("The bank copy \"qvm5_user.dat\" could not be read (Permission denied). The default "
+                           "banks were loaded; the copy will not be replaced when the editor quits.");
+    RUD_FileL_Module::Load_Bank_Copies();
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_EQ(bankImages(0), defaultBank(0));
+
+    EXPECT_FALSE(RUD_FileL_Module::PreSave_App());
+    EXPECT_EQ(prefs.contentOf(kUser), locked);
+    EXPECT_FALSE(QFile::exists(prefs.filePath(kUser + ".bad")));
 }
 
 TEST_F(BankCopies, BanksThatWereNeverReadDoNotReplaceTheCopies)

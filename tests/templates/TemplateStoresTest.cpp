@@ -1,3 +1,5 @@
+#include "FailingReads.h"
+#include "FailingWrites.h"
 #include "FileModeOverride.h"
 #include "TemplateWindowFixture.h"
 
@@ -6,9 +8,11 @@
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,8 +93,9 @@ TEST_F(TemplateWindowTest, ShortStoresAreIgnoredAndUnreadableOnesKeptAsideOnce)
         folder.put(store, c.content);
         folder.put(store + ".bad", "older");
         if (c.damaged) {
-            prompts->expectMessage("The template store \"di1fltlib.ini\" could not be read. It was kept as "
-                                   "\"di1fltlib.ini.bad\" and the list starts empty.");
+            prompts->expectMessage("The template store \"di1fltlib.ini\" is damaged, and no template could be read "
+                                   "from it. It was kept as \"di1fltlib.ini.bad\" in \""
+                + QDir::toNativeSeparators(folder.folder()) + "\"; the list starts empty.");
         }
         TemplateWindow& w = window(c.family);
         EXPECT_EQ(Seq_Module::FLT_COL_count, c.loaded);
@@ -116,4 +121,83 @@ TEST_F(TemplateWindowTest, AFailedStoreWriteKeepsTheOldStoreAndJoinsTheQuitRepor
     ASSERT_TRUE(QFile::setPermissions(
         folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     EXPECT_EQ(folder.contentOf(storeOf(Family::Filter)), old);
+}
+
+TEST_F(TemplateWindowTest, AStoreThatCannotBeOpenedIsNamedWithTheReasonWhenReadAndNotWrittenOverAtQuit)
+{
+    // A folder in the store's place, and a file without read permission.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(storeOf(Family::Filter))));
+    const QByteArray arpStore = container(Family::Arpeggiator, { templateImage(1, "Unreadable") });
+    folder.put(storeOf(Family::Arpeggiator), arpStore);
+    const FailingReads locked(QStringLiteral("Permission denied"),
+        [](const QString& path) { return path.endsWith(QLatin1String("di1arplib.ini")); });
+
+    struct Case {
+        Family family;
+        const char* reason;
+    };
+    for (const Case& c :
+        { Case { Family::Filter, "it is a folder, not a file" }, Case { Family::Arpeggiator, "Permission denied" } }) {
+        const QString store = storeOf(c.family);
+        prompts->expectMessage("The template store \"" + store + "\" could not be read (" + c.reason
+            + "). The list starts empty; the store will not be replaced when the editor quits.");
+        window(c.family).Add();
+        EXPECT_TRUE(prompts->allShown());
+    }
+    EXPECT_EQ(Seq_Module::FLT_COL_count, 1);
+    EXPECT_EQ(Seq_Module::ARP_COL_count, 1);
+
+    prompts->expectYesNo(true, Migration_Module::kQuitQuestion);
+    prompts->expectMessage("\"di1fltlib.ini\" could not be saved: It could not be read when its window opened (it is "
+                           "a folder, not a file), so it was left as it is.\n"
+                           "\"di1arplib.ini\" could not be saved: It could not be read when its window opened "
+                           "(Permission denied), so it was left as it is.");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_EQ(folder.contentOf(storeOf(Family::Arpeggiator)), arpStore);
+    EXPECT_TRUE(QFileInfo(folder.filePath(storeOf(Family::Filter))).isDir());
+}
+
+TEST_F(TemplateWindowTest, ADamagedStoreThatCannotBeKeptAsideIsLeftAsItIs)
+{
+    const QByteArray damaged = QByteArray(200, 'x');
+    folder.put(storeOf(Family::Sequencer), damaged);
+    {
+        const FailingWrites full;
+        prompts->expectMessage("The template store \"di1seqlib.ini\" is damaged, and no template could be read "
+                               "from it. It could not be kept aside (No space left on device), so it will not be "
+                               "replaced when the editor quits; the list starts empty.");
+        window(Family::Sequencer).Add();
+    }
+    prompts->expectYesNo(true, Migration_Module::kQuitQuestion);
+    prompts->expectMessage("\"di1seqlib.ini\" could not be saved: It was damaged and could not be kept aside, so it "
+                           "was left as it is.");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_EQ(folder.contentOf(storeOf(Family::Sequencer)), damaged);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(storeOf(Family::Sequencer) + ".bad")));
+}
+
+TEST_F(TemplateWindowTest, AHugeDamagedStoreIsRenamedAsideNotCopied)
+{
+    // 200 MB of which no byte was ever written: a copy would fill them all.
+    constexpr qint64 kSize = 200LL * 1024 * 1024;
+    const QString store = storeOf(Family::Filter);
+    folder.put(store, {});
+    ASSERT_TRUE(QFile::resize(folder.filePath(store), kSize));
+    struct stat before { };
+    ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(store)).constData(), &before), 0);
+
+    prompts->expectMessage();
+    window(Family::Filter);
+    EXPECT_TRUE(prompts->allShown());
+    struct stat after { };
+    ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(store + ".bad")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(after.st_size, kSize);
+
+    // Its place is taken by the list as it is at quit.
+    quit(*prompts);
+    EXPECT_EQ(folder.contentOf(store), "Vov2FltTempl><Vov2FltTempl");
 }

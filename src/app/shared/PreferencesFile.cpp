@@ -3,9 +3,17 @@
 #include "app/shared/Pref_Module.h"
 #include "app/shared/Preferences_Module.h"
 #include "app/shared/SettingsText.h"
+#include "platform/core/OwnStores.h"
 
 #include <string>
 #include <vector>
+
+namespace {
+
+// Start-up removes what a killed save of the preferences file left behind.
+[[maybe_unused]] const bool joinedOwnStores = OwnStores::join(PreferencesFile::kFileName);
+
+} // namespace
 
 void PreferencesFile::apply(const QByteArray& content)
 {

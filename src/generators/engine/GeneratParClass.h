@@ -45,6 +45,13 @@ public:
     static constexpr std::size_t kPadRecordLength = 100;
     static constexpr std::size_t kParentsRecordLength = 100;
 
+    // A settings file: the row flags, the lamp flags and the pad record, as
+    // the editor writes it, and with the parents record behind them. A file
+    // shorter than one flag block gives nothing.
+    static constexpr std::size_t kSettingsFileLength = 2 * kFlagBlockLength + kPadRecordLength;
+    static constexpr std::size_t kSettingsFileWithParentsLength = kSettingsFileLength + kParentsRecordLength;
+    static constexpr std::size_t kShortestSettingsFile = kFlagBlockLength;
+
     // "NONE" in the assignment menu, and a menu closed without choice.
     static constexpr std::int64_t kNoParameter = -1;
     static constexpr std::int64_t kMenuClosed = 10000;

@@ -9,9 +9,9 @@ namespace {
 constexpr std::size_t kFilterOffset = 0;
 constexpr std::size_t kLampOffset = 1000;
 constexpr std::size_t kPadOffset = 2000;
-constexpr std::size_t kParentsOffset = 2100;
-constexpr std::size_t kShortestFile = 1000;
-constexpr std::size_t kFileWithParents = kParentsOffset + GeneratParClass::kParentsRecordLength;
+constexpr std::size_t kParentsOffset = GeneratParClass::kSettingsFileLength;
+constexpr std::size_t kShortestFile = GeneratParClass::kShortestSettingsFile;
+constexpr std::size_t kFileWithParents = GeneratParClass::kSettingsFileWithParentsLength;
 // Lamps 0..16 and 100 are in use; this many are read back.
 constexpr std::size_t kLampsRead = 121;
 

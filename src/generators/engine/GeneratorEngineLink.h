@@ -18,8 +18,10 @@ struct WriteResult {
     std::string error; // the reason, empty when ok
 };
 
-// The whole file of that name in the preferences folder: an empty buffer
-// for a missing file, none when it cannot be read.
+// The file of that name in the preferences folder, as far as a settings file
+// reaches: an empty buffer for a missing file, none when it cannot be read.
+// A file that is not a settings file as the editor writes it is kept aside
+// and the user told, before anything can replace it.
 inline Hook<std::optional<std::vector<std::uint8_t>>(const std::string& name)> loadFile {
     "GeneratorEngineLink::loadFile", Hooks::mustBeSet
 };

@@ -1,5 +1,6 @@
 #include "generators/windows/GeneratorSettingsFile.h"
 
+#include "app/shared/App_PreferenceFiles.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFilters_cont.h"
 #include "performance/PadControl.h"
@@ -50,8 +51,11 @@ void loadOnce(PageParts page, std::int64_t code)
 void saveOnLeaving(PageParts page, std::int64_t code)
 {
     const std::optional<GeneratorEngineLink::WriteResult> written = write(page, code);
-    if (written && !written->ok)
-        FileProblemReport::notSaved(GeneratParClass::settingsFileName(code), written->error);
+    // A file left as it is because it could not be read is named once, in
+    // the quit report, not at every change of page.
+    const std::string name = GeneratParClass::settingsFileName(code);
+    if (written && !written->ok && !App::Preference_File_HeldBack(QString::fromStdString(name)))
+        FileProblemReport::notSaved(name, written->error);
 }
 
 QuitSaves::Outcome saveAtQuit(PageParts page, std::int64_t code)

@@ -43,6 +43,8 @@ public:
     virtual WriteResult writeStore(const std::string& bytes) = 0;
     // Keeps a damaged store aside as NAME.bad (an older one replaced).
     virtual WriteResult keepStoreAside() = 0;
+    // The folder the store lies in, for messages; empty when unknown.
+    virtual std::string storeFolder() { return {}; }
 
     // The program goes to the instrument's edit buffer, which the editor's
     // edit buffer takes a copy of and shows first.

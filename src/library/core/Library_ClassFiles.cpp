@@ -35,6 +35,50 @@ struct Container {
     bool cutEnd = false;
 };
 
+std::string programCount(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " program" : " programs");
+}
+
+// What became of a store that could not be read or was damaged, in the
+// words the user is told: what was loaded, and where the file went.
+struct StoreOutcome {
+    bool readable = false;
+    std::size_t loaded = 0;
+    // Only the records before a damaged end were loaded.
+    bool cutShort = false;
+    std::size_t refiled = 0;
+    LibraryActions::WriteResult keptAside;
+    std::string folder;
+};
+
+std::string damagedStoreMessage(const StoreOutcome& outcome)
+{
+    std::string text = std::string("The program library store \"") + kStoreName + "\" "
+        + (outcome.readable ? "is damaged." : "could not be read.");
+    if (outcome.loaded == 0) {
+        text += " Nothing was loaded from it: the library starts empty.";
+    } else if (outcome.cutShort) {
+        text += " Only the " + programCount(outcome.loaded) + " before the damage could be read, and "
+            + (outcome.loaded == 1 ? "it was" : "they were") + " loaded.";
+    } else {
+        text += outcome.loaded == 1 ? std::string(" Its one program was loaded.")
+                                    : " All " + programCount(outcome.loaded) + " were loaded.";
+    }
+    if (outcome.refiled > 0) {
+        text += " " + programCount(outcome.refiled) + (outcome.refiled == 1 ? " names" : " name")
+            + " a category that does not exist and " + (outcome.refiled == 1 ? "was" : "were") + " filed unassigned.";
+    }
+    if (outcome.keptAside.ok) {
+        text += std::string(" The file was kept as \"") + kStoreName + ".bad\""
+            + (outcome.folder.empty() ? std::string() : " in \"" + outcome.folder + "\"") + ".";
+    } else {
+        text += " It could not be kept aside (" + outcome.keptAside.error
+            + "), so it will not be replaced when the editor quits.";
+    }
+    return text;
+}
+
 std::optional<Container> readContainer(std::string_view text)
 {
     Container container;
@@ -146,29 +190,26 @@ void Library_Class::PreLoad_Lib()
         container = readContainer(text);
     }
     bool damaged = !container || container->cutEnd;
+    StoreOutcome outcome;
     if (container) {
         DATA_FILE = text;
         // Unlike a library file, the store gives back the names of a library
         // without records too.
-        damaged = fileRecords(container->payload) > 0 || damaged;
+        outcome.loaded = container->payload.size() / kRecord;
+        outcome.refiled = fileRecords(container->payload);
+        damaged = outcome.refiled > 0 || damaged;
         readNames(container->section);
     }
     if (!damaged) {
         return;
     }
     // Kept before anything can overwrite it: the quit save would.
-    const LibraryActions::WriteResult keptAside = actions->keepStoreAside();
-    storeHeldBack_ = !keptAside.ok;
-    const std::string name = std::string("\"") + kStoreName + "\"";
-    if (keptAside.ok) {
-        actions->message("The program library store " + name + " was damaged or could not be read. It was kept as \""
-            + kStoreName + ".bad\", and every program that could be read was loaded.");
-    } else {
-        actions->message("The program library store " + name
-            + " was damaged or could not be read, and it could not be kept aside: " + keptAside.error
-            + " Every program that could be read was loaded; the store will not be replaced "
-            + "when the editor quits.");
-    }
+    outcome.keptAside = actions->keepStoreAside();
+    storeHeldBack_ = !outcome.keptAside.ok;
+    outcome.readable = read.has_value();
+    outcome.cutShort = container && container->cutEnd;
+    outcome.folder = actions->storeFolder();
+    actions->message(damagedStoreMessage(outcome));
 }
 
 LibraryActions::WriteResult Library_Class::PreSave_Lib()

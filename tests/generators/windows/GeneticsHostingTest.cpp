@@ -1,6 +1,7 @@
 // Page 4 in the main window: the roads that show it, its settings file at
 // page changes and at quit, a second showing, and File > Quit with the focus
 // on the page.
+#include "FailingReads.h"
 #include "GeneratorPagesTestFixture.h"
 
 #include "app/RealQuitSaves.h"
@@ -115,6 +116,28 @@ TEST_F(GeneticsHosting, ASecondShowingKeepsParentsOffspringAndTopListAndTheSetti
     EXPECT_TRUE(outcome.result);
     EXPECT_EQ(outcome.fileName, QString::fromLatin1(kFile));
     EXPECT_EQ(onDisk()[10], 1);
+}
+
+TEST_F(GeneticsHosting, ASettingsFileThatCannotBeReadIsNamedOnceInTheQuitReportNotAtEveryPageChange)
+{
+    const QByteArray old(2100, '\1');
+    folder.put(QString::fromLatin1(kFile), old);
+    {
+        const FailingReads unreadable;
+        ModPop::EditorsListMenu("Genetics");
+    }
+    EXPECT_TRUE(page().engine()->Pref_Loaded);
+    OrganizeEdit(kVoicePage);
+    ModPop::EditorsListMenu("Genetics");
+    OrganizeEdit(kVoicePage);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(onDisk(), old);
+
+    const QuitSaves::Outcome outcome = RealQuitSaves().writeGeneticsSettings();
+    EXPECT_EQ(outcome.fileName, QString::fromLatin1(kFile));
+    EXPECT_EQ(outcome.result.error,
+        "It could not be read when the editor started (Permission denied), so it was left as it is.");
+    EXPECT_EQ(onDisk(), old);
 }
 
 TEST_F(GeneticsHosting, QuitWithTheFocusOnThePageHidesItBeforeTheQuestion)

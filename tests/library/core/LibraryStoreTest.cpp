@@ -124,6 +124,59 @@ TEST(LibraryStore, ADamagedStoreIsKeptAsideAndEveryReadableRecordLoads)
     EXPECT_EQ(library.getCatSize(6), 1);
 }
 
+TEST(LibraryStore, TheMessageOnADamagedStoreSaysWhatWasLoadedAndWhereTheFileWent)
+{
+    std::string hundred(kStart);
+    for (int k = 0; k < 100; ++k)
+        hundred += bytesOf(recordImage("Program " + std::to_string(k), 5));
+    hundred += std::string(kEnd) + section();
+    const std::string one = bytesOf(recordImage("one", 5));
+    const std::string two = one + bytesOf(recordImage("two", 6));
+    const LibraryActions::WriteResult kept { true, {} };
+    const std::string head = "The program library store \"vovazeas1lib.ini\" ";
+    const std::string keptAs = " The file was kept as \"vovazeas1lib.ini.bad\" in \"/home/u/.config/QVM5 Editor\".";
+    struct Case {
+        const char* what;
+        std::optional<std::string> store;
+        LibraryActions::WriteResult keepAside;
+        std::int64_t loaded;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { "100 programs cut to 51,446 bytes", hundred.substr(0, 51446), kept, 0,
+            head + "is damaged. Nothing was loaded from it: the library starts empty." + keptAs },
+        { "an end marker only where it cuts a record",
+            std::string(kStart) + two + std::string(300, 'y') + std::string(kEnd) + section(), kept, 2,
+            head + "is damaged. Only the 2 programs before the damage could be read, and they were loaded." + keptAs },
+        { "a category byte above 30",
+            std::string(kStart) + bytesOf(recordImage("seventy-seven", 77)) + two + std::string(kEnd) + section(), kept,
+            3,
+            head
+                + "is damaged. All 3 programs were loaded. 1 program names a category that does not exist and was "
+                  "filed unassigned."
+                + keptAs },
+        { "one program before a cut, not kept aside", std::string(kStart) + one + "yy" + std::string(kEnd) + section(),
+            { false, "No space left on device" }, 1,
+            head
+                + "is damaged. Only the 1 program before the damage could be read, and it was loaded. It could not "
+                  "be kept aside (No space left on device), so it will not be replaced when the editor quits." },
+        { "unreadable", std::nullopt, { false, "it cannot be read: Permission denied" }, 0,
+            head
+                + "could not be read. Nothing was loaded from it: the library starts empty. It could not be kept "
+                  "aside (it cannot be read: Permission denied), so it will not be replaced when the editor quits." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingLibraryActions actions;
+        actions.store = c.store;
+        actions.keepAside = c.keepAside;
+        actions.folder = "/home/u/.config/QVM5 Editor";
+        Library_Class library;
+        EXPECT_EQ(recordCount(library), c.loaded);
+        EXPECT_EQ(actions.messages, std::vector<std::string> { c.message });
+    }
+}
+
 TEST(LibraryStore, ADamagedStoreThatCouldNotBeKeptAsideIsNeverOverwritten)
 {
     RecordingLibraryActions actions;

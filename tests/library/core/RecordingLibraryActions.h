@@ -38,6 +38,7 @@ public:
     std::optional<std::string> store = std::string();
     WriteResult storeWrite { true, {} };
     WriteResult keepAside { true, {} };
+    std::string folder;
     std::vector<TZ_program> snapshots;
     std::map<std::int64_t, TZ_program> loaderRows;
 
@@ -68,6 +69,7 @@ public:
     std::optional<std::string> readStore() override;
     WriteResult writeStore(const std::string& bytes) override;
     WriteResult keepStoreAside() override;
+    std::string storeFolder() override { return folder; }
     void sendEditProgram(const TZ_program& program) override;
     bool sendWriteProgram(const TZ_program& program, std::int64_t bank, std::int64_t slot) override;
     void requestEditBufferToClipboard() override;

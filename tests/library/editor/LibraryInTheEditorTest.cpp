@@ -98,7 +98,10 @@ TEST_F(LibraryInTheEditor, ADamagedStoreIsKeptAsideBeforeTheUserIsToldOnce)
     ProgramLibrarySetup::createLibrary();
     EXPECT_TRUE(prompts.allShown());
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.shown()[0].text.contains("\"vovazeas1lib.ini.bad\"")) << prompts.shown()[0].text.toStdString();
+    EXPECT_EQ(prompts.shown()[0].text,
+        "The program library store \"vovazeas1lib.ini\" is damaged. Nothing was loaded from it: the library starts "
+        "empty. The file was kept as \"vovazeas1lib.ini.bad\" in \""
+            + QDir::toNativeSeparators(folder.folder()) + "\".");
     EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
     EXPECT_EQ(library().getCatSize(6), 0) << "no record was whole";
 

@@ -1,4 +1,5 @@
 // The collection's store, its start-up and quit saves, and appending banks.
+#include "FailingReads.h"
 #include "PhantomFixture.h"
 
 #include "model/DefaultProgram.h"
@@ -158,9 +159,9 @@ TEST_F(PhantomTest, ARefusedStoreIsKeptAsideTheUserToldOnceAndTheQuitWritesANewO
 {
     const QByteArray damaged = "not a phantom bank store";
     folder.put(kStore, damaged);
-    prompts.expectMessage(
-        QStringLiteral("The phantom bank store \"dov5phantombanks.dat\" could not be read. It was "
-                       "kept as \"dov5phantombanks.dat.bad\" and a bank of initial programs was made."));
+    prompts.expectMessage("The phantom bank store \"dov5phantombanks.dat\" is damaged, and no bank could be read "
+                          "from it. It was kept as \"dov5phantombanks.dat.bad\" in \""
+        + QDir::toNativeSeparators(folder.folder()) + "\", and a bank of initial programs was made.");
     phantom = std::make_unique<PhantomClass>();
 
     EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
@@ -168,6 +169,23 @@ TEST_F(PhantomTest, ARefusedStoreIsKeptAsideTheUserToldOnceAndTheQuitWritesANewO
     ASSERT_TRUE(phantom->saveStore());
     EXPECT_EQ(static_cast<std::size_t>(folder.contentOf(kStore).size()), kBankLength + 10 + 18);
     EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
+}
+
+TEST_F(PhantomTest, AStoreThatCannotBeReadIsNamedWithTheReasonAndNotWrittenOver)
+{
+    makeCollection({ "Locked" });
+    phantom.reset();
+    const QByteArray locked = folder.contentOf(kStore);
+    const FailingReads unreadable;
+    prompts.expectMessage("The phantom bank store \"dov5phantombanks.dat\" could not be read (Permission denied). "
+                          "A bank of initial programs was made; the store will not be replaced when the editor quits.");
+    phantom = std::make_unique<PhantomClass>();
+    EXPECT_TRUE(prompts.allShown());
+    EXPECT_EQ(phantom->uCount, 0);
+
+    EXPECT_FALSE(phantom->saveStore());
+    EXPECT_EQ(folder.contentOf(kStore), locked);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(kStore + ".bad")));
 }
 
 TEST_F(PhantomTest, AnEmptiedCollectionLeavesTheStoreAsItWas)

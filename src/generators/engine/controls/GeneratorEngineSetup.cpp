@@ -1,7 +1,9 @@
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 
 #include "app/shared/App_PreferenceFiles.h"
+#include "generators/engine/GeneratParClass.h"
 #include "generators/engine/GeneratorEngineLink.h"
+#include "platform/core/OwnStores.h"
 #include "sysex/MenuPopUp.h"
 
 #include <QByteArray>
@@ -9,10 +11,29 @@
 
 namespace GeneratorEngineSetup {
 
+namespace {
+
+// Start-up removes what a killed save of a settings file left behind.
+[[maybe_unused]] const bool joinedOwnStores
+    = OwnStores::join(GeneratParClass::kGeneticsFileName) && OwnStores::join(GeneratParClass::kMorpherFileName);
+
+const App::RecordFileLayout& layout()
+{
+    static const App::RecordFileLayout settings { QStringLiteral("generator settings file"),
+        static_cast<qint64>(GeneratParClass::kShortestSettingsFile),
+        { static_cast<qint64>(GeneratParClass::kSettingsFileLength),
+            static_cast<qint64>(GeneratParClass::kSettingsFileWithParentsLength) },
+        QStringLiteral("The page starts with its default settings."),
+        QStringLiteral("The settings it holds were read; the others keep their defaults.") };
+    return settings;
+}
+
+} // namespace
+
 void connect()
 {
     GeneratorEngineLink::loadFile = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-        const std::optional<QByteArray> file = App::Preference_File_Load_Bin(QString::fromStdString(name));
+        const std::optional<QByteArray> file = App::Preference_Record_Load(QString::fromStdString(name), layout());
         if (!file)
             return std::nullopt;
         return std::vector<std::uint8_t>(file->begin(), file->end());
