@@ -11,8 +11,6 @@
 #include "editor/HeaderCont.h"
 #include "editor/ModuleNewCommands.h"
 #include "editor/NoteKeyRouting.h"
-#include "editor/NotePlayerLink.h"
-#include "editor/PageRegistry.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
 #include "model/PageInFront.h"
@@ -20,6 +18,8 @@
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "shell/NotePlayerLink.h"
+#include "shell/PageRegistry.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "widgets/CommandRoute.h"
@@ -101,6 +101,7 @@ EditXWindow::~EditXWindow()
 void EditXWindow::installHooks()
 {
     hooks_.push_back(CommandRoute::router.connect(&ModuleNew::SendCommandMessage));
+    hooks_.push_back(PageRegistry::hostNow.connect([this](std::int64_t number) { hostRegisteredPage(number); }));
     hooks_.push_back(EditBufferWatchdog::start.connect([this] { timerED_.start(); }));
     hooks_.push_back(EditBufferRequestTimer::start.connect([this] { timerPrgReq_.start(); }));
     // The texts reach the Edit menu's items once the window has them.

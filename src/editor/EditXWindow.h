@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/EditorPanelsSurface.h"
-#include "editor/MenuHandlers.h"
-#include "editor/OneShotTimer.h"
 #include "model/Hook.h"
+#include "shell/MenuHandlers.h"
+#include "shell/OneShotTimer.h"
 
 #include <QMainWindow>
 #include <QPointer>

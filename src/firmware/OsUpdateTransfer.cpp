@@ -1,6 +1,5 @@
 #include "firmware/OsUpdateTransfer.h"
 
-#include "editor/OneShotTimer.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSends.h"
 #include "midi/MidiService.h"
@@ -9,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/midi/MidiError.h"
 #include "platform/widgets/PixelFont.h"
+#include "shell/OneShotTimer.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
 

@@ -1,7 +1,6 @@
 #include "globals/Glob_Con.h"
 
 #include "app/shared/Declaration_Module_Helpers.h"
-#include "editor/NotePlayerLink.h"
 #include "globals/Global_Module.h"
 #include "globals/GlobalsLook.h"
 #include "globals/PGlobals_Module.h"
@@ -10,6 +9,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
 #include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/MChannelClass.h"

@@ -22,8 +22,6 @@ public:
     static constexpr int kLeastScroller = 20;
     static constexpr int kPanelTop = 26;
     static constexpr int kListsLeft = 6; // where the bank shown first stands
-    static constexpr int kLibrarianCode = 501;
-    static constexpr int kPhantomCode = 508;
 
     explicit PRBK_cont(QWidget* parent = nullptr);
     ~PRBK_cont() override;

@@ -1,7 +1,6 @@
 #include "library/ProgSelClass.h"
 
 #include "app/shared/Declaration_Module_Helpers.h"
-#include "editor/NotePlayerLink.h"
 #include "library/ProgramPickTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -9,6 +8,7 @@
 #include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 

@@ -14,6 +14,7 @@
 #include "model/ProgramImageLayout.h"
 #include "model/SequencerOnOff.h"
 #include "platform/HandlerGuard.h"
+#include "shell/EventLoopYield.h"
 
 #include <string>
 
@@ -59,6 +60,8 @@ void ReceivedParameterDrain::PArMIDITimer_Action()
         return;
     }
     RunningPass pass(running_);
+    // Nothing the pass reaches may turn the event loop under it.
+    const EventLoopYield::Hold noYield;
     switch (MIDI_Module::PAR_ON) {
     case MIDI_Module::kPairsPending:
         MIDI_Module::PAR_ON = MIDI_Module::kNothingPending;

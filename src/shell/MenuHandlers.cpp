@@ -1,4 +1,4 @@
-#include "editor/MenuHandlers.h"
+#include "shell/MenuHandlers.h"
 
 MenuHandlers& MenuHandlers::registered()
 {

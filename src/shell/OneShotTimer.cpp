@@ -1,4 +1,4 @@
-#include "editor/OneShotTimer.h"
+#include "shell/OneShotTimer.h"
 
 #include "platform/HandlerGuard.h"
 #include "platform/core/TickClock.h"

@@ -1,6 +1,6 @@
-#include "editor/PageRegistry.h"
+#include "shell/PageRegistry.h"
 
-#include "editor/EditXWindow.h"
+#include "model/PageInFront.h"
 
 #include <map>
 
@@ -25,13 +25,12 @@ void runStep(std::int64_t number, std::function<void()> Page::*step)
 
 void add(std::int64_t number, Page page)
 {
-    if (number < EditXWindow::kBanks || number > EditXWindow::kGlobal)
+    if (number < DI1_FunctionsModule::kBanksPage || number > DI1_FunctionsModule::kGlobalSettingsPage)
         return;
     pages()[number] = std::move(page);
     // A window made before this registration takes the page now; a later
     // window takes it when it is made.
-    if (EditXWindow::exists())
-        EditX().hostRegisteredPage(number);
+    hostNow(number);
 }
 
 const Page* find(std::int64_t number)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,6 +34,9 @@ struct Page {
 // A second registration for a number replaces the first; numbers outside
 // 1..6 are ignored.
 void add(std::int64_t number, Page page);
+
+// The main window, while it exists, hosts a page as it is registered.
+inline Hook<void(std::int64_t number)> hostNow { "PageRegistry::hostNow", Hooks::setByMainWindow, Hooks::doNothing };
 
 // The page registered for the number, or null.
 const Page* find(std::int64_t number);

@@ -32,7 +32,7 @@ inline Hook<std::string(const std::string& title)> loadLibraryFileAs { "FileCall
 
 // Lets timers and MIDI input run between the programs of a long load or
 // save; unset, the loops run straight through.
-inline Hook<void()> yieldToEventLoop { "FileCallPoints::yieldToEventLoop", Hooks::setWhilePresent, Hooks::doNothing };
+inline Hook<void()> yieldToEventLoop { "FileCallPoints::yieldToEventLoop", Hooks::setAtStartUp, Hooks::doNothing };
 
 inline void yieldNow()
 {

@@ -9,6 +9,7 @@
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
+#include "sysex/ReentryGuard.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
@@ -80,6 +81,10 @@ bool isBankMessage(const std::string& message)
 // when the bank was replaced.
 bool dropBank(const std::string& path, const std::string& content, std::int64_t bank)
 {
+    ReentryGuard guard(ReentryGuard::Operation::BankFileDrop);
+    if (!guard) {
+        return false;
+    }
     if (bank < 0 || bank >= SysexLayout::kBankCount) {
         SysexRefusal::report("bank file dropped on bank " + std::to_string(bank) + ", not a bank of the instrument");
         return false;

@@ -1,11 +1,11 @@
 #include "transfer/TransferSetup.h"
 
 #include "controls/PanelHooks.h"
-#include "editor/MenuHandlers.h"
 #include "editor/ModPop.h"
 #include "library/LibraryCallPoints.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/EditBufferActionCallPoints.h"
 #include "transfer/BankLoaderSetup.h"
 #include "transfer/ProgramMenus.h"

@@ -4,7 +4,7 @@
 #include "SynthOnMidiWorld.h"
 #include "app/EditorStartup.h"
 #include "editor/EditXWindow.h"
-#include "editor/OneShotTimer.h"
+#include "shell/OneShotTimer.h"
 
 MainWindowRender::MainWindowRender()
 {

@@ -2,7 +2,7 @@
 // the Bank Loader and sent from there lands in the instrument's bank; a
 // send with the cable pulled leaves the loader as it was.
 #include "EndToEndTest.h"
-#include "editor/MenuHandlers.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/formats/SysexMessages.h"
 #include "transfer/ModalShow.h"
 #include "transfer/PstLoader.h"

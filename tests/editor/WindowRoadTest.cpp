@@ -23,7 +23,6 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModuleNewCommands.h"
-#include "editor/PageRegistry.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
@@ -31,6 +30,7 @@
 #include "model/DescriptorValues.h"
 #include "model/ParameterTable.h"
 #include "platform/widgets/QtPrompts.h"
+#include "shell/PageRegistry.h"
 #include "widgets/ZubBut.h"
 
 #include <QApplication>

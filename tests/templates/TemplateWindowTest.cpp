@@ -1,8 +1,8 @@
 #include "TemplateWindowFixture.h"
 #include "TestPictures.h"
 
-#include "editor/NotePlayerLink.h"
 #include "model/CategoryNames.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindows.h"

@@ -1,12 +1,12 @@
 #include "TransferTestFixture.h"
 
 #include "SynthOnMidiWorld.h"
-#include "editor/OneShotTimer.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "sysex/SysexCallPoints.h"
 #include "transfer/ModalShow.h"

@@ -3,9 +3,9 @@
 // that follow "Start".
 #include "TransferTestFixture.h"
 
-#include "editor/MenuHandlers.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/PhantomLink.h"
 #include "sysex/Window_Menus.h"
 #include "transfer/BankClass.h"
