@@ -4,9 +4,9 @@
 // replies to the identity check and shows the synthesizer on-line in the MIDI
 // Setup window, and the poll sends the services' global-data request.
 //
-// The SysEx services build on the MIDI transport, so the transport cannot
-// call them itself: start-up, which links both, includes this header and
-// calls connect() once, before MIDI starts. Calling it again changes nothing.
+// The SysEx services build on the MIDI transport, which reaches them only
+// through its hooks: start-up calls connect() once, before MIDI starts.
+// Calling it again changes nothing.
 
 #include "midi/DetectionCallPoints.h"
 #include "midi/MIDI_IOWindow.h"
