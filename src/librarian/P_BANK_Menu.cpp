@@ -411,7 +411,7 @@ void P_BANKWindow::BuildMenuBar()
         const QString name = QString::fromLatin1(e.name);
         if (e.served == Served::Registered) {
             // Nothing to do until the folder that owns the command registers it.
-            menuHandlers_.addWaiting(name, [](std::int64_t) { return false; });
+            menuHandlers_.addWaiting(name);
             continue;
         }
         const Run run = e.run;

@@ -16,9 +16,9 @@ void MenuHandlers::add(QStringView name, Handler handler, Availability available
     entries_[key(name)] = { std::move(handler), std::move(available), false, std::nullopt };
 }
 
-void MenuHandlers::addWaiting(QStringView name, Handler waiting, Availability alsoAvailable)
+void MenuHandlers::addWaiting(QStringView name, Availability alsoAvailable)
 {
-    entries_[key(name)] = { std::move(waiting), std::move(alsoAvailable), true, std::nullopt };
+    entries_[key(name)] = { {}, std::move(alsoAvailable), true, std::nullopt };
 }
 
 bool MenuHandlers::servedByRegistered(QStringView name) const
@@ -38,15 +38,15 @@ bool MenuHandlers::has(QStringView name) const
 
 bool MenuHandlers::isAvailable(QStringView name) const
 {
-    if (servedByRegistered(name))
-        return registered().isAvailable(name);
     const auto found = entries_.find(key(name));
-    if (found == entries_.end())
+    if (servedByRegistered(name)) {
+        const bool alsoAvailable = found == entries_.end() || !found->second.available || found->second.available();
+        return alsoAvailable && registered().isAvailable(name);
+    }
+    if (found == entries_.end() || found->second.waiting)
         return false;
     const Entry& entry = found->second;
-    if (!entry.available)
-        return !entry.waiting;
-    return entry.available();
+    return !entry.available || entry.available();
 }
 
 std::optional<bool> MenuHandlers::invoke(QStringView name, std::int64_t index)
@@ -81,5 +81,15 @@ std::vector<QString> MenuHandlers::names() const
     std::vector<QString> result;
     for (const auto& [name, entry] : entries_)
         result.push_back(name);
+    return result;
+}
+
+std::vector<QString> MenuHandlers::waitingNames() const
+{
+    std::vector<QString> result;
+    for (const auto& [name, entry] : entries_) {
+        if (entry.waiting)
+            result.push_back(name);
+    }
     return result;
 }

@@ -32,9 +32,10 @@ public:
     // A second handler under a name replaces the first.
     void add(QStringView name, Handler handler, Availability available = {});
     // A name whose command comes from registered(): while nothing is
-    // registered under it, `waiting` runs, and the item is available only
-    // when `alsoAvailable` says so (never without it).
-    void addWaiting(QStringView name, Handler waiting, Availability alsoAvailable = {});
+    // registered under it the item is unavailable and a choice runs nothing;
+    // once it is, the item is available when the registered command is and,
+    // if given, `alsoAvailable` says so.
+    void addWaiting(QStringView name, Availability alsoAvailable = {});
 
     // What every registered command runs inside, for this window (its block
     // while the splash shows); none: the command runs as it is.
@@ -48,8 +49,10 @@ public:
     std::optional<bool> invoke(QStringView name, std::int64_t index = 0);
     // What the name's handler returned last; none before its first run.
     std::optional<bool> lastResult(QStringView name) const;
-    // The names with a handler of the window's own, lower-cased, in order.
+    // The names of the window, its own and waiting, lower-cased, in order.
     std::vector<QString> names() const;
+    // Those of them that wait for registered(), lower-cased, in order.
+    std::vector<QString> waitingNames() const;
 
 private:
     struct Entry {

@@ -2,7 +2,9 @@
 #include "app/EditorStartup.h"
 #include "app/RealStartupSteps.h"
 #include "editor/EditXWindow.h"
+#include "librarian/P_BANK.h"
 #include "model/Hook.h"
+#include "shell/MenuHandlers.h"
 #include "undo/SNAPWindow.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,18 @@ TEST_F(StartupHooks, WindowsTakeTheirHooksAlongWhenTheyGo)
             EXPECT_FALSE(hook->isSet()) << hook->name() << " still reaches a main window that is gone";
         if (hook->setBy() == Hooks::SetBy::StartUp)
             EXPECT_TRUE(hook->isSet()) << hook->name() << " went with the main window";
+    }
+}
+
+// A window leaves a command to the folder that owns it; after start-up each
+// such folder has registered it, in the main window and in the librarian.
+TEST_F(StartupHooks, EveryCommandAWindowWaitsForIsRegisteredOnceStartUpHasRun)
+{
+    EditXWindow& window = EditorStartup::startEditor(realSteps);
+    for (MenuHandlers* handlers : { &window.menuHandlers(), &P_BANK().menuHandlers() }) {
+        EXPECT_FALSE(handlers->waitingNames().empty());
+        for (const QString& name : handlers->waitingNames())
+            EXPECT_TRUE(MenuHandlers::registered().has(name)) << "nothing registered " << name.toStdString();
     }
 }
 

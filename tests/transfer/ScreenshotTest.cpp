@@ -67,6 +67,7 @@ void expectMidBank(const QImage& picture, QSize size, QRect bar, QRect title, QR
 TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
 {
     WinPrgSend_supportModule::TimerSpoolPeriod = 80;
+    useLibraryClipboard();
     for (int k = 0; k < 6; ++k)
         LibraryClipboardLink::current().copy_Add_OneProgram(
             programNamed("Glass Pad " + std::to_string(k), 40 + k), k == 0);

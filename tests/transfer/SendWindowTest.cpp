@@ -21,7 +21,11 @@ constexpr int kPeriod = 80;
 
 class SendWindow : public TransferTest {
 public:
-    SendWindow() { WinPrgSend_supportModule::TimerSpoolPeriod = kPeriod; }
+    SendWindow()
+    {
+        WinPrgSend_supportModule::TimerSpoolPeriod = kPeriod;
+        useLibraryClipboard();
+    }
 
     // Four clipboard programs "PASTE 0" .. "PASTE 3".
     std::vector<TZ_program> fillClipboard(int count = 4)

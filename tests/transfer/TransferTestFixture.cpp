@@ -1,6 +1,8 @@
 #include "TransferTestFixture.h"
 
 #include "SynthOnMidiWorld.h"
+#include "library/ProgramLibraryClipboard.h"
+#include "library/core/Library_Class.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -61,6 +63,15 @@ TransferTest::~TransferTest()
 {
     ModalShow::install({});
     OneShotTimer::driveByHand(false);
+    LibraryClipboardLink::install(nullptr);
+    NewLibrary_Module::PLIB.reset();
+}
+
+void TransferTest::useLibraryClipboard()
+{
+    static ProgramLibraryClipboard clipboard;
+    NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
+    LibraryClipboardLink::install(&clipboard);
 }
 
 std::string TransferTest::name20(const std::string& name)
