@@ -1,67 +1,115 @@
+#include "LibraryBenchSetup.h"
 #include "library/LibraryEditorActions.h"
 #include "library/core/Library_Class.h"
-#include "model/ProgramImageLayout.h"
 #include "platform/PreferencesFolder.h"
 
-#include <QByteArray>
-#include <QTemporaryDir>
+#include <QDir>
 #include <benchmark/benchmark.h>
 
-#include <random>
-#include <string>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 
 namespace {
 
-constexpr int kRecords = 10000;
+using LibraryBenchSetup::ColdSource;
 
-// 10,000 records of random bytes spread over the 26 named categories.
-void fill(Library_Class& library)
+// One load of the store per process, and beside it one of the same programs
+// from the SQLite table, the two in turn so that both meet the same load of
+// the machine. The time reported is the store load's own processor time
+// (user and system) in its process; "x_sqlite" is that time as a multiple of
+// the SQLite load's, then its page faults and the memory it holds (and held
+// at most) as a multiple of the records' bytes.
+void coldLoad(benchmark::State& state)
 {
-    std::mt19937 random(11);
-    TZ_program::Image record(ProgramImageLayout::kImageSize);
-    for (int i = 0; i < kRecords; ++i) {
-        for (auto& byte : record) {
-            byte = static_cast<std::uint8_t>(random() & 0x7F);
+    const int records = static_cast<int>(state.range(0));
+    const QString folder = LibraryBenchSetup::storeFolder(records);
+    LibraryBenchSetup::ColdLoad store;
+    LibraryBenchSetup::ColdLoad sqlite;
+    bool storeFirst = true;
+    for (auto _ : state) {
+        std::optional<LibraryBenchSetup::ColdLoad> loads[2];
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool ofStore = (turn == 0) == storeFirst;
+            loads[ofStore ? 0 : 1]
+                = LibraryBenchSetup::loadInFreshProcess(ofStore ? ColdSource::Store : ColdSource::Sqlite, folder);
         }
-        library.AddItem(record, i % Library_Class::kNamedCount);
+        storeFirst = !storeFirst;
+        if (!loads[0] || !loads[1] || loads[0]->records != records || loads[1]->records != records) {
+            state.SkipWithError("a load in a fresh process failed");
+            return;
+        }
+        state.SetIterationTime(loads[0]->seconds);
+        for (auto [sum, load] : { std::pair { &store, &*loads[0] }, std::pair { &sqlite, &*loads[1] } }) {
+            sum->seconds += load->seconds;
+            sum->faults += load->faults;
+            sum->heldBytes += load->heldBytes;
+            sum->peakBytes += load->peakBytes;
+        }
     }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double recordBytes = 1024.0 * records;
+    LibraryBenchSetup::reportRatios(state, store.seconds / n, records);
+    state.counters["x_sqlite"] = store.seconds / sqlite.seconds;
+    state.counters["sqlite_ms"] = sqlite.seconds / n * 1e3;
+    state.counters["faults"] = store.faults / n;
+    state.counters["sqlite_faults"] = sqlite.faults / n;
+    state.counters["held_x"] = store.heldBytes / n / recordBytes;
+    state.counters["peak_x"] = store.peakBytes / n / recordBytes;
+}
+
+void sizes(benchmark::internal::Benchmark* bench)
+{
+    for (const int records : LibraryBenchSetup::kSizes)
+        bench->Arg(records);
 }
 
 } // namespace
 
-// Collecting the library container and writing it to its store through the
-// atomic writer, as the quit does; budget 100 ms.
-static void BM_SaveLibraryOf10000(benchmark::State& state)
+// The store read as start-up reads it (the library's construction), each
+// load in a fresh process beside the SQLite reference; budget 100 ms at
+// 10,000, and at most half the reference's time ("x_sqlite" 0.5) at every
+// size. Seven pairs of loads; the median of each figure is the one to read.
+static void BM_LoadLibraryCold(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString previous = PreferencesFolder::redirectRoot(dir.path());
-    Library_Class library;
-    fill(library);
-    LibraryEditorActions actions;
-    for (auto _ : state) {
-        if (!actions.writeStore(library.file_Collect()).ok) {
-            state.SkipWithError("the store could not be written");
-        }
-    }
-    PreferencesFolder::redirectRoot(previous);
+    coldLoad(state);
 }
-BENCHMARK(BM_SaveLibraryOf10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLibraryCold)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
-// Reading that container into an empty library; budget 100 ms.
-static void BM_LoadLibraryOf10000(benchmark::State& state)
+// The quit's save of the store through the atomic writer (on a memory-backed
+// folder where there is one, so the disk's sync is left out); budget 100 ms
+// at 10,000 and 300 ms at 100,000.
+static void BM_SaveLibrary(benchmark::State& state)
 {
-    std::string data;
+    const int records = static_cast<int>(state.range(0));
+    const QString folder = LibraryBenchSetup::storeFolder(records) + QStringLiteral("-save");
+    QDir().mkpath(folder);
+    const QString previous = PreferencesFolder::redirectRoot(folder);
+    LibraryEditorActions actions;
+    LibraryActions* before = Library_Class::installActions(&actions);
     {
         Library_Class library;
-        fill(library);
-        data = library.file_Collect();
-    }
-    for (auto _ : state) {
-        Library_Class library;
-        if (!library.file_Load(data)) {
-            state.SkipWithError("the container did not load");
+        LibraryBenchSetup::fill(library, records);
+        double seconds = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!library.PreSave_Lib().ok)
+                state.SkipWithError("the store could not be written");
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            state.SetIterationTime(took.count());
+            seconds += took.count();
         }
-        benchmark::DoNotOptimize(library.getCatSize(0));
+        const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        LibraryBenchSetup::reportRatios(state, seconds / n, records);
     }
+    Library_Class::installActions(before);
+    PreferencesFolder::redirectRoot(previous);
 }
-BENCHMARK(BM_LoadLibraryOf10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLibrary)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,3 +1,5 @@
+#include "LibraryBenchSetup.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -5,6 +7,9 @@
 // One offscreen application for every benchmark that needs Qt.
 int main(int argc, char** argv)
 {
+    // A library load measured in a process of its own needs no application.
+    if (const std::optional<int> child = LibraryBenchSetup::runColdLoadChild(argc, argv))
+        return *child;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

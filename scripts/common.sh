@@ -18,7 +18,7 @@ AS1_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth
 )

@@ -7,6 +7,7 @@
 #include "common/LibraryRecordsCheck.h"
 #include "library/core/LibraryImport.h"
 #include "library/core/Library_Class.h"
+#include "model/Declarations.h"
 #include "model/ProgramImageLayout.h"
 #include "sysex/formats/RawSysexSplit.h"
 #include "sysex/formats/SysexLayout.h"
@@ -39,17 +40,26 @@ std::int64_t recordCount(const Library_Class& library)
 }
 
 // The program dumps a collection of the text holds, counted apart from the
-// collector.
-std::int64_t programDumps(std::string_view text)
-{
+// collector, and the messages that are not.
+struct Messages {
     std::int64_t dumps = 0;
-    RawSysexSplit::forEachMessage(text, [&dumps](std::string_view message) {
-        if (message.size() == SysexLayout::kProgramDumpLength
+    std::size_t others = 0;
+};
+
+Messages messagesIn(std::string_view text)
+{
+    const std::string_view header(
+        reinterpret_cast<const char*>(Declarations::kHeaderBytes), sizeof Declarations::kHeaderBytes);
+    Messages counted;
+    RawSysexSplit::forEachMessage(text, [&](std::string_view message) {
+        if (message.size() == SysexLayout::kProgramDumpLength && message.starts_with(header)
             && static_cast<std::uint8_t>(message[SysexLayout::kCommandOffset]) == SysexLayout::kProgramDumpCommand) {
-            ++dumps;
+            ++counted.dumps;
+        } else {
+            ++counted.others;
         }
     });
-    return dumps;
+    return counted;
 }
 
 } // namespace
@@ -69,10 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     library.AddItem(old, kOldCategory);
     library.Current_Cat = kShown;
     int questions = 0;
-    const Taken taken = LibraryImport::Import_Data(library, text, order, [&](const std::string&) {
-        ++questions;
-        return answer;
-    });
+    LibraryImport::NotTaken notTaken;
+    const Taken taken = LibraryImport::Import_Data(
+        library, text, order,
+        [&](const std::string&) {
+            ++questions;
+            return answer;
+        },
+        &notTaken);
 
     requireWholeRecords(library);
     require(questions <= 1);
@@ -91,9 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(library.Current_Cat >= 0 && library.Current_Cat <= ProgramImageLayout::kHighestCategory);
         require(library.getCatSize(library.Current_Cat) == (library.Current_Cat == kOldCategory ? 2 : 1));
         break;
-    case Taken::Collection:
+    case Taken::Collection: {
         require(questions == 1);
-        require(added == programDumps(text));
+        const Messages messages = messagesIn(text);
+        require(added == messages.dumps);
+        require(notTaken.taken == static_cast<std::size_t>(added));
+        require(notTaken.otherMessages == messages.others);
+        require(notTaken.bytesOutside + notTaken.cutMessageBytes <= text.size());
         require(library.Current_Cat == kShown);
         for (std::int64_t c = ProgramImageLayout::kHighestCategory + 1; c < Library_Class::kBlockCount; ++c) {
             require(library.getCatSize(c) == 0);
@@ -102,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(library.getCatSize(kShown) == added);
         }
         break;
+    }
     case Taken::LibraryFile:
         require(questions == 0);
         require(added > 0);

@@ -2,7 +2,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/NoteNames.h"
-#include "model/ParameterTable.h"
 #include "platform/HandlerGuard.h"
 
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 
@@ -277,10 +277,10 @@ void DebSeqWindow::Set_Controls(std::int64_t s)
 
 void DebSeqWindow::Set_Slen()
 {
-    const auto& table = Vozavor_DI1_Module::ParV;
-    const std::int64_t length = static_cast<std::size_t>(kLengthByte) < table.size() && table[kLengthByte]
-        ? table[kLengthByte]->xValue
-        : byteOf(kLengthByte);
+    // Read from the edit buffer itself: the length control's value follows
+    // only the programs that were displayed, so it can name another
+    // program's length.
+    const std::int64_t length = std::clamp<std::int64_t>(byteOf(kLengthByte), 0, kHighestStep);
     seqLNLAb_->setText(QString::number(length + 1));
     setQuietly(*seqLN_, static_cast<int>(length));
 }

@@ -30,6 +30,19 @@ std::string decimal(std::int64_t n)
     return std::to_string(n);
 }
 
+// The opening text, the whole length and ") ", then the first `count` bytes
+// in hexadecimal. Built by appending: a text put in front of a temporary
+// string has no bound the compiler can see.
+std::string dumpLine(std::string_view opening, std::string_view s, std::size_t count)
+{
+    std::string line(opening);
+    line += decimal(static_cast<std::int64_t>(s.size()));
+    line += ") ";
+    line += DebugWinWindow::hexDump(s, count);
+    line += kDumpLineEnd;
+    return line;
+}
+
 } // namespace
 
 bool DebugWinWindow::exists()
@@ -101,7 +114,7 @@ void DebugWinWindow::PrintS(std::string_view s)
 
 void DebugWinWindow::PrintIL(std::int64_t n)
 {
-    append(QString::fromStdString(" " + decimal(n)));
+    append(QLatin1Char(' ') + QString::fromStdString(decimal(n)));
 }
 
 void DebugWinWindow::PrintC(std::int64_t a, std::int64_t b, std::int64_t c)
@@ -111,15 +124,13 @@ void DebugWinWindow::PrintC(std::int64_t a, std::int64_t b, std::int64_t c)
 
 void DebugWinWindow::PrintX(std::string_view s)
 {
-    append(QString::fromStdString(
-        "(" + decimal(static_cast<std::int64_t>(s.size())) + ") " + hexDump(s, s.size()) + kDumpLineEnd));
+    append(QString::fromStdString(dumpLine("(", s, s.size())));
 }
 
 void DebugWinWindow::PrintXL(std::string_view s, std::int64_t n)
 {
     const std::size_t count = n <= 0 ? 0 : std::min(static_cast<std::size_t>(n), s.size());
-    append(QString::fromStdString(
-        "(" + decimal(static_cast<std::int64_t>(s.size())) + ") " + hexDump(s, count) + kDumpLineEnd));
+    append(QString::fromStdString(dumpLine("(", s, count)));
 }
 
 void DebugWinWindow::PrintXR(std::string_view s)
@@ -134,7 +145,7 @@ void DebugWinWindow::PrintXS(std::string_view s)
 
 void DebugWinWindow::dumpToTranscript(const char* kind, std::string_view s)
 {
-    DebStr += kind + decimal(static_cast<std::int64_t>(s.size())) + ") " + hexDump(s, s.size()) + kDumpLineEnd;
+    DebStr += dumpLine(kind, s, s.size());
     // The transcript replaces whatever else the text area held.
     text_->setPlainText(latin1(DebStr));
 }

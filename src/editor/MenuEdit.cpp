@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPalette>
 
 namespace {
 
@@ -120,6 +121,17 @@ void MenuEdit::enableItems(const std::function<bool(const QString& name)>& canRu
 void MenuEdit::enableItems(const MenuHandlers& handlers)
 {
     enableItems([&handlers](const QString& name) { return handlers.isAvailable(name); });
+}
+
+void MenuEdit::useEditorColours(QRgb ground)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(ground));
+    colours.setColor(QPalette::Button, QColor::fromRgb(ground));
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        colours.setColor(role, QColor::fromRgb(kEditorText));
+    setPalette(colours);
+    setAutoFillBackground(true);
 }
 
 void MenuEdit::serve(MenuHandlers& handlers)

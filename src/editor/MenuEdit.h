@@ -4,6 +4,7 @@
 #include "shell/MenuHandlers.h"
 
 #include <QMenuBar>
+#include <QRgb>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -27,6 +28,10 @@ public:
         std::int64_t index = MenuTable::kNoIndex;
         MenuTable::Kind kind = MenuTable::Kind::Item;
     };
+
+    // The editor's menu-bar colours: light captions on a dark ground.
+    static constexpr QRgb kEditorText = 0xE8EAED;
+    static constexpr QRgb kEditorGround = 0x282828;
 
     // The main window's bar, from MenuTable::rows().
     explicit MenuEdit(QWidget* parent = nullptr);
@@ -63,6 +68,12 @@ public:
     // enables the items whose command can run, so that commands registered
     // since show up. The handlers must live as long as the bar.
     void serve(MenuHandlers& handlers);
+
+    // Gives the bar of a window of its own the editor's colours on a ground
+    // the bar fills itself, so its captions read the same over any window's
+    // palette. The menus that open are windows of their own and keep the
+    // desktop's colours.
+    void useEditorColours(QRgb ground = kEditorGround);
 
 private:
     void addEntry(QAction* action, const MenuTable::Row& row);

@@ -24,6 +24,7 @@ QPointer<OsUpdateChooser> instance;
 
 constexpr const char* kTooLarge = "This file is too large for an update. Nothing was sent.";
 constexpr const char* kNotSysex = "This file is not a SysEx file. Nothing was sent.";
+constexpr const char* kEmpty = "This file is empty. Nothing was sent.";
 
 QString foreignQuestion()
 {
@@ -97,8 +98,12 @@ void OsUpdateChooser::PushBut_Action()
         FileProblemReport::notRead(path, read);
         return;
     }
-    if (read.bytes->empty())
+    // Said, unlike a cancelled dialog: the user chose this file and would
+    // otherwise wonder why nothing opened.
+    if (read.bytes->empty()) {
+        prompts().message(QString::fromLatin1(kEmpty));
         return;
+    }
     switch (FirmwareImage::check(*read.bytes)) {
     case FirmwareImage::Verdict::NotSysex:
         prompts().message(QString::fromLatin1(kNotSysex));

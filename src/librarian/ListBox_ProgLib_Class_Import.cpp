@@ -12,12 +12,14 @@
 #include "model/EditorFlags.h"
 #include "model/MissingObjectError.h"
 #include "platform/Prompts.h"
+#include "platform/WholeFile.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/File_Manager.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/WholeFileRead.h"
 #include "sysex/formats/FileSizeLimits.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -50,19 +52,19 @@ const FileType& fileType(const FileType* type)
     return *type;
 }
 
-// The open dialog of both routes; none when the user cancelled or the file
-// was not read (File_Load_As has said why).
-std::optional<std::string> chosenText(const FileTypeFilter& filter)
+// The open dialog of both routes; none when the user cancelled.
+std::optional<std::string> chosenPath(const FileTypeFilter& filter)
 {
-    std::optional<std::string> text
-        = File_Manager::File_Load_As(kLoadTitle, filter, {}, FileSizeLimits::kLargestCollectionFile);
-    if (File_Manager::FILEMAN_FileName.empty())
+    std::optional<std::string> path = File_Manager::File_Choose_As(kLoadTitle, filter, {});
+    if (!path || path->empty())
         return std::nullopt;
-    return text;
+    return path;
 }
 
 // A library file renames categories as well: the bank's texts follow.
-bool conclude(Taken taken)
+// Whatever the file held that was not taken is named once the library shows
+// what was.
+bool conclude(Taken taken, const LibraryImport::NotTaken& notTaken)
 {
     switch (taken) {
     case Taken::Nothing:
@@ -75,36 +77,72 @@ bool conclude(Taken taken)
             P_BANK().DISPLAY_CATS();
             P_BANK().DISPLAY_BANK();
         }
-        return true;
+        break;
     case Taken::SingleProgram:
     case Taken::Collection:
         if (P_BANKExists())
             P_BANK().DISPLAY_CATS();
-        return true;
+        break;
     }
-    return false;
+    const std::string leftOut = LibraryImport::describe(notTaken);
+    if (!leftOut.empty())
+        prompts().message(QString::fromStdString(leftOut));
+    return true;
 }
 
-bool importText(std::string_view text, Order order)
+Library_Class& theLibrary()
 {
     Library_Class* library = NewLibrary_Module::PLIB.get();
     if (library == nullptr)
         throw MissingObjectError("the program library has not been created");
-    return conclude(LibraryImport::Import_Data(*library, text, order, askSort));
+    return *library;
+}
+
+bool importText(std::string_view text, Order order)
+{
+    LibraryImport::NotTaken notTaken;
+    const Taken taken = LibraryImport::Import_Data(theLibrary(), text, order, askSort, &notTaken);
+    return conclude(taken, notTaken);
+}
+
+// A library file of any size the editor writes is read piece by piece
+// straight into the library, so it never stands in memory twice; anything
+// else is read whole, within the bound of the other kinds, for the other
+// recognisers. Shorter files than `shortest` hold no programs.
+bool importFile(const std::string& path, Order order, std::size_t shortest)
+{
+    if (std::string refused = WholeFileRead::refusal(path, FileSizeLimits::kLargestLibraryFile); !refused.empty()) {
+        FileProblemReport::refused(path, refused);
+        return false;
+    }
+    if (const std::unique_ptr<ByteSource> source = WholeFile::openSource(QString::fromStdString(path))) {
+        if (source->size() < shortest) {
+            nothingFound();
+            return false;
+        }
+        if (theLibrary().file_Load(*source))
+            return conclude(Taken::LibraryFile, {});
+    }
+    const WholeFileRead::Outcome read = WholeFileRead::read(path, FileSizeLimits::kLargestCollectionFile);
+    if (!read.bytes) {
+        FileProblemReport::notRead(path, read);
+        return false;
+    }
+    if (read.bytes->size() < shortest) {
+        nothingFound();
+        return false;
+    }
+    LibraryImport::NotTaken notTaken;
+    const Taken taken = LibraryImport::Import_NonLibrary(theLibrary(), *read.bytes, order, askSort, &notTaken);
+    return conclude(taken, notTaken);
 }
 
 } // namespace
 
 void ListBox_ProgLib_Class::Load_LibraryPrg_As()
 {
-    const std::optional<std::string> text = chosenText(fileType(DOZ_FileTypes::TRZ_Library()));
-    if (!text)
-        return;
-    if (text->size() < kShortestChosenText) {
-        nothingFound();
-        return;
-    }
-    importText(*text, Order::CollectionFirst);
+    if (const std::optional<std::string> path = chosenPath(fileType(DOZ_FileTypes::TRZ_Library())))
+        importFile(*path, Order::CollectionFirst, kShortestChosenText);
 }
 
 void ListBox_ProgLib_Class::Load_LibraryPrg_Import_As()
@@ -112,30 +150,15 @@ void ListBox_ProgLib_Class::Load_LibraryPrg_Import_As()
     const FileTypeFilter filter = fileType(DOZ_FileTypes::TRZ_ProgramBank())
         + fileType(DOZ_FileTypes::TRZ_SingleProgram()) + fileType(DOZ_FileTypes::TRZ_Library())
         + fileType(DOZ_FileTypes::RawSysex());
-    const std::optional<std::string> text = chosenText(filter);
-    if (!text)
-        return;
-    if (text->size() < kShortestChosenText) {
-        nothingFound();
-        return;
-    }
-    Import_Data(*text);
+    if (const std::optional<std::string> path = chosenPath(filter))
+        importFile(*path, Order::SingleFirst, kShortestChosenText);
 }
 
 void ListBox_ProgLib_Class::Drop_File_toLib(const std::string& path, const std::string&, std::int64_t)
 {
     if (path.empty())
         return;
-    const WholeFileRead::Outcome read = WholeFileRead::read(path, FileSizeLimits::kLargestCollectionFile);
-    if (!read.bytes) {
-        FileProblemReport::notRead(path, read);
-        return;
-    }
-    if (read.bytes->size() < kShortestDroppedText) {
-        nothingFound();
-        return;
-    }
-    Import_Data(*read.bytes);
+    importFile(path, Order::SingleFirst, kShortestDroppedText);
 }
 
 bool ListBox_ProgLib_Class::Import_Data(std::string_view text)

@@ -26,14 +26,11 @@
 #include "transfer/ProgramSlotWrite.h"
 
 #include <QAction>
-#include <QPalette>
 
 namespace {
 
 using MenuTable::Kind;
 using MenuTable::Level;
-
-constexpr QRgb kMenuBarText = 0xE8EAED;
 
 // The view modes of every program list: 48-, 20- and 32-pixel rows.
 constexpr std::int64_t kExpanded = 0;
@@ -424,13 +421,7 @@ void P_BANKWindow::BuildMenuBar()
 
     menuBar_ = new MenuEdit(menuRows(), this);
     menuBar_->setObjectName(QStringLiteral("Menu_Bank"));
-    QPalette colours = menuBar_->palette();
-    colours.setColor(QPalette::Window, QColor::fromRgb(kBackground));
-    colours.setColor(QPalette::Button, QColor::fromRgb(kBackground));
-    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-        colours.setColor(role, QColor::fromRgb(kMenuBarText));
-    menuBar_->setPalette(colours);
-    menuBar_->setAutoFillBackground(true);
+    menuBar_->useEditorColours(kBackground);
     menuBar_->serve(menuHandlers_);
 
     for (const MenuEdit::Item& entry : menuBar_->items()) {

@@ -54,9 +54,9 @@ std::int64_t LibraryEditorActions::popUpCategories()
 }
 
 bool LibraryEditorActions::saveLibraryFile(
-    const std::string& bytes, const std::string& title, const std::string& suggested)
+    const ContentWriter& content, const std::string& title, const std::string& suggested)
 {
-    return FileCallPoints::saveLibraryFileAs(bytes, title, suggested);
+    return FileCallPoints::saveLibraryFileAs(content, title, suggested);
 }
 
 std::string LibraryEditorActions::loadLibraryFile(const std::string& title)
@@ -64,22 +64,15 @@ std::string LibraryEditorActions::loadLibraryFile(const std::string& title)
     return FileCallPoints::loadLibraryFileAs(title);
 }
 
-std::optional<std::string> LibraryEditorActions::readStore()
+std::unique_ptr<ByteSource> LibraryEditorActions::readStore()
 {
-    const std::optional<QByteArray> content
-        = WholeFile::tryRead(PreferencesFolder::filePath(QLatin1String(kStoreName)));
-    if (!content) {
-        return std::nullopt;
-    }
-    return content->toStdString();
+    // Read piece by piece: a large library is never held twice.
+    return WholeFile::openSource(PreferencesFolder::filePath(QLatin1String(kStoreName)));
 }
 
-LibraryActions::WriteResult LibraryEditorActions::writeStore(const std::string& bytes)
+LibraryActions::WriteResult LibraryEditorActions::writeStore(const ContentWriter& content)
 {
-    // A large library is several megabytes: the writer reads the caller's
-    // bytes where they are instead of a copy of them.
-    return converted(PreferencesFolder::save(
-        QLatin1String(kStoreName), QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))));
+    return converted(PreferencesFolder::save(QLatin1String(kStoreName), content));
 }
 
 LibraryActions::WriteResult LibraryEditorActions::keepStoreAside()

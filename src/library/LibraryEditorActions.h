@@ -11,10 +11,10 @@ public:
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     std::int64_t popUpCategories() override;
-    bool saveLibraryFile(const std::string& bytes, const std::string& title, const std::string& suggested) override;
+    bool saveLibraryFile(const ContentWriter& content, const std::string& title, const std::string& suggested) override;
     std::string loadLibraryFile(const std::string& title) override;
-    std::optional<std::string> readStore() override;
-    WriteResult writeStore(const std::string& bytes) override;
+    std::unique_ptr<ByteSource> readStore() override;
+    WriteResult writeStore(const ContentWriter& content) override;
     WriteResult keepStoreAside() override;
     std::string storeFolder() override;
     void sendEditProgram(const TZ_program& program) override;

@@ -222,9 +222,9 @@ void walk(const std::uint8_t* bytes, std::size_t length, std::size_t at, bool la
             ++at;
             continue;
         }
-        if (!isRealTime(status))
-            sMIDIMes.reset();
         if (status == kSysexStart) {
+            // Gives up any message still open, as every status byte but a
+            // real-time one does below.
             sMIDIMes.emplace(kOneByte, kSysexStart);
             if (lampAllowed)
                 MidiActivityLamps::current().Trigger_IN();
@@ -232,6 +232,8 @@ void walk(const std::uint8_t* bytes, std::size_t length, std::size_t at, bool la
             at = assemble(bytes, length, at + 1);
             continue;
         }
+        if (!isRealTime(status))
+            sMIDIMes.reset();
         const std::size_t needed = messageLength(status);
         const std::uint8_t* message = bytes + at;
         const std::uint8_t* cut = std::find_if(message + 1, message + std::min(needed, length - at), isStatus);

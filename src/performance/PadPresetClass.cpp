@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -54,18 +55,22 @@ std::int64_t readSlot(const PadPresetClass::Record& record, std::size_t offset)
 // the first for negative rows.
 std::string fourDigits(std::int64_t value)
 {
-    if (value < 0) {
-        std::string digits = std::to_string(-value);
-        return "-" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
-    }
-    std::string digits = std::to_string(value);
-    return std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
+    const bool negative = value < 0;
+    const std::string digits = std::to_string(negative ? -value : value);
+    const std::size_t width = negative ? 3 : 4;
+    // Appended in order: a text put in front of a temporary string has no
+    // bound the compiler can see.
+    std::string text(negative ? 1 : 0, '-');
+    text.append(digits.size() < width ? width - digits.size() : 0, '0');
+    text += digits;
+    return text;
 }
 
-std::string fitted(std::string text, std::size_t width)
+std::string fitted(std::string_view text, std::size_t width)
 {
-    text.resize(width, ' ');
-    return text;
+    std::string result(text.substr(0, width));
+    result.resize(width, ' ');
+    return result;
 }
 
 } // namespace

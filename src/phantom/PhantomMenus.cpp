@@ -9,7 +9,6 @@
 #include "sysex/PendingEditBufferActions.h"
 
 #include <QAction>
-#include <QRgb>
 
 namespace PhantomMenus {
 
@@ -18,8 +17,6 @@ namespace {
 using MenuTable::Kind;
 using MenuTable::Level;
 using MenuTable::Row;
-
-constexpr QRgb kMenuBarText = 0xE0E0E0;
 
 Row menu(const char* name, const char* caption)
 {
@@ -153,10 +150,7 @@ MenuEdit& bar()
 {
     if (made == nullptr) {
         made = new MenuEdit(rows(), nullptr);
-        QPalette colours = made->palette();
-        for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-            colours.setColor(role, QColor::fromRgb(kMenuBarText));
-        made->setPalette(colours);
+        made->useEditorColours();
         made->serve(handlers());
     }
     return *made;

@@ -58,6 +58,13 @@ FileWriteResult save(const QString& name, const QByteArray& content)
     return WholeFile::write(filePath(name), content);
 }
 
+FileWriteResult save(const QString& name, const ContentWriter& content)
+{
+    if (FileWriteResult folder = ensureExists(); !folder)
+        return folder;
+    return WholeFile::write(filePath(name), content);
+}
+
 QByteArray load(const QString& name)
 {
     return WholeFile::read(filePath(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileWriteResult.h"
+#include "platform/core/ByteSink.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,8 @@ FileWriteResult ensureExists();
 // Writes the file of that name whole and atomically, creating the folder
 // first when needed.
 FileWriteResult save(const QString& name, const QByteArray& content);
+// The same, the content written piece by piece as the writer hands it over.
+FileWriteResult save(const QString& name, const ContentWriter& content);
 
 // The whole file; empty when missing, empty or unreadable.
 QByteArray load(const QString& name);

@@ -35,8 +35,17 @@ struct FileDialogRequest {
     QString title;
     QString filter;
     QString suggestedName;
-    QString defaultSuffix; // without the dot; save dialogs only
+    // Without the dot; save dialogs only. Empty: the first extension the
+    // filter names, so that no save writes a file its own type's open dialog
+    // would hide.
+    QString defaultSuffix;
 };
+
+// The extension, without its dot, that a save dialog adds to a name typed
+// without one: the first extension of the filter entry the user chose, else
+// the request's default suffix, else the first extension of its filter.
+// Empty when none names an extension.
+QString saveDialogSuffix(const FileDialogRequest& request, const QString& chosenFilter = {});
 
 // One entry of a pop-up menu tree. An entry with a submenu is a submenu title
 // and cannot be chosen itself; an entry whose text is exactly "-" is a

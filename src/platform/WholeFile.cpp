@@ -37,7 +37,7 @@ QString failureReason(const QFileDevice& file)
 }
 
 // Opens an existing file for reading; the reason when it cannot be.
-std::optional<QString> openForReading(const QString& path, QFile& file)
+std::optional<QString> openForReading(const QString& path, QFile& file, QIODevice::OpenMode mode = QIODevice::NotOpen)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -49,10 +49,45 @@ std::optional<QString> openForReading(const QString& path, QFile& file)
             return reason;
     }
     file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | mode))
         return file.errorString();
     return std::nullopt;
 }
+
+// A regular file read at offsets, straight into the reader's buffer.
+class FileSource final : public ByteSource {
+public:
+    // The reason when the file cannot be opened.
+    std::optional<QString> open(const QString& path)
+    {
+        // Unbuffered: every piece goes from the system straight into the
+        // reader's buffer, not through a copy in between.
+        if (std::optional<QString> reason = openForReading(path, file_, QIODevice::Unbuffered))
+            return reason;
+        size_ = static_cast<std::uint64_t>(std::max<qint64>(file_.size(), 0));
+        return std::nullopt;
+    }
+
+    std::uint64_t size() const override { return size_; }
+
+    std::optional<std::string_view> read(std::uint64_t offset, std::size_t length, char* scratch) override
+    {
+        if (offset > size_ || length > size_ - offset || !file_.seek(static_cast<qint64>(offset)))
+            return std::nullopt;
+        std::size_t got = 0;
+        while (got < length) {
+            const qint64 n = file_.read(scratch + got, static_cast<qint64>(length - got));
+            if (n <= 0)
+                return std::nullopt;
+            got += static_cast<std::size_t>(n);
+        }
+        return std::string_view(scratch, length);
+    }
+
+private:
+    QFile file_;
+    std::uint64_t size_ = 0;
+};
 
 // `count` below 0 reads the whole file.
 std::optional<QByteArray> readUpTo(const QString& path, qint64 count, QString* why)
@@ -109,7 +144,27 @@ void failWrites(WriteFailure failure)
     writeFailure() = std::move(failure);
 }
 
+std::unique_ptr<ByteSource> openSource(const QString& path, QString* why)
+{
+    if (!QFileInfo::exists(path))
+        return std::make_unique<TextSource>(std::string_view());
+    auto source = std::make_unique<FileSource>();
+    if (std::optional<QString> reason = source->open(path)) {
+        if (why != nullptr)
+            *why = std::move(*reason);
+        return nullptr;
+    }
+    return source;
+}
+
 FileWriteResult write(const QString& path, const QByteArray& content)
+{
+    return write(path, [&content](const ByteSink& sink) {
+        return sink(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    });
+}
+
+FileWriteResult write(const QString& path, const ContentWriter& content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -124,8 +179,17 @@ FileWriteResult write(const QString& path, const QByteArray& content)
         }
     }
     errno = 0;
-    if (file.write(content) != content.size() || !file.flush()) {
-        const QString reason = failureReason(file);
+    QString reason;
+    const bool written = content([&](std::string_view piece) {
+        const auto length = static_cast<qint64>(piece.size());
+        if (file.write(piece.data(), length) == length)
+            return true;
+        reason = failureReason(file);
+        return false;
+    });
+    if (!written || !file.flush()) {
+        if (reason.isEmpty())
+            reason = written ? failureReason(file) : QStringLiteral("The content could not be made.");
         file.cancelWriting();
         return FileWriteResult::failure(reason);
     }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "platform/FileWriteResult.h"
+#include "platform/core/ByteSink.h"
+#include "platform/core/ByteSource.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
-// Files are read whole and written whole. Every write goes to a temporary
-// file in the same folder that is renamed over the old file only once it is
-// complete, so a failed or interrupted save never leaves a half-written file
-// and the old content survives byte for byte.
+// Files are read whole or piece by piece, and written whole or piece by
+// piece. Every write goes to a temporary file in the same folder that is
+// renamed over the old file only once it is complete, so a failed or
+// interrupted save never leaves a half-written file and the old content
+// survives byte for byte.
 namespace WholeFile {
 
 inline constexpr const char* kBadSuffix = ".bad";
@@ -32,8 +36,19 @@ std::optional<QByteArray> tryReadFirst(const QString& path, qint64 count, QStrin
 // permission), in words for a message; none when it opens or does not exist.
 std::optional<QString> whyUnreadable(const QString& path);
 
+// The file, to be read piece by piece: no bytes for a missing file, none
+// when it exists but cannot be opened (`why`, when given, receives the
+// reason). Its size is taken as it opens; a read that finds fewer bytes than
+// that fails.
+std::unique_ptr<ByteSource> openSource(const QString& path, QString* why = nullptr);
+
 // Replaces the file with exactly `content`. The folder must exist.
 FileWriteResult write(const QString& path, const QByteArray& content);
+
+// Replaces the file with the pieces the writer hands over, in order, as the
+// whole-content write does: a piece that cannot be written stops the writer,
+// and the old file stays as it was.
+FileWriteResult write(const QString& path, const ContentWriter& content);
 
 // Moves a store that was read but failed to load to PATH.bad, replacing an
 // older .bad, before anything may overwrite it. Every store is written anew

@@ -128,11 +128,12 @@ bool SqS_Velocity_Control::Event_MouseDown(int x, int y)
     if (step < 0 || step > program().SequencerLen())
         return false;
     const std::int64_t root = noteRoot(step);
+    CurStep = root;
     // A chain tied back through step 0 has no first step to edit; the drag
-    // still follows to the notes beside it.
+    // still follows to the notes beside it, but in slider mode it has no step
+    // of its own to edit either.
     if (root == kNoRoot)
         return true;
-    CurStep = root;
     edit(root, y);
     return true;
 }
@@ -140,6 +141,8 @@ bool SqS_Velocity_Control::Event_MouseDown(int x, int y)
 void SqS_Velocity_Control::Event_MouseDrag(int x, int y)
 {
     std::int64_t step = CurStep;
+    if (Draw_Mode == 1 && step == kNoRoot)
+        return;
     if (Draw_Mode != 1) {
         // Unlike a press, a drag edits steps past the length too.
         step = getCol(x);

@@ -16,7 +16,7 @@ void noLibraryImport(std::string_view content)
         "the library import is not available");
 }
 
-bool noLibraryFileSave(std::string_view /*bytes*/, const std::string& title, const std::string& /*suggestedName*/)
+bool noLibraryFileSave(const ContentWriter& /*content*/, const std::string& title, const std::string& /*suggestedName*/)
 {
     ErrorReport::failed("\"" + title + "\" saved nothing", kNoLibraryFileDialog);
     return false;

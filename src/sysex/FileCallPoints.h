@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Hook.h"
+#include "platform/core/ByteSink.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace FileCallPoints {
 
 void noLibraryImport(std::string_view content);
-bool noLibraryFileSave(std::string_view bytes, const std::string& title, const std::string& suggestedName);
+bool noLibraryFileSave(const ContentWriter& content, const std::string& title, const std::string& suggestedName);
 std::string noLibraryFileLoad(const std::string& title);
 
 // The library import of the librarian: adds the programs of a SysEx file's
@@ -20,9 +21,9 @@ inline Hook<void(std::string_view content)> importSysexToLibrary { "FileCallPoin
     Hooks::setAtStartUp, &noLibraryImport };
 
 // The file manager's save dialog for a library file: offers the save under
-// the title with the suggested name and writes the bytes as the chosen file;
-// true when written.
-inline Hook<bool(std::string_view bytes, const std::string& title, const std::string& suggestedName)>
+// the title with the suggested name and writes the content, piece by piece,
+// as the chosen file; true when written.
+inline Hook<bool(const ContentWriter& content, const std::string& title, const std::string& suggestedName)>
     saveLibraryFileAs { "FileCallPoints::saveLibraryFileAs", Hooks::setAtStartUp, &noLibraryFileSave };
 
 // The file manager's open dialog for a library file: the whole chosen file,

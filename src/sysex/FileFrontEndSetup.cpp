@@ -27,8 +27,8 @@ FileTypeFilter libraryFiles()
 void connect()
 {
     FileCallPoints::saveLibraryFileAs
-        = [](std::string_view bytes, const std::string& title, const std::string& suggestedName) {
-              return File_Manager::File_Save_As(bytes, title, libraryFiles(), suggestedName);
+        = [](const ContentWriter& content, const std::string& title, const std::string& suggestedName) {
+              return File_Manager::File_Save_As(content, title, libraryFiles(), suggestedName);
           };
     FileCallPoints::loadLibraryFileAs = [](const std::string& title) {
         return File_Manager::File_Load_As(title, libraryFiles(), {}, FileSizeLimits::kLargestCollectionFile)

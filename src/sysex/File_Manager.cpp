@@ -71,16 +71,25 @@ FileTypeFilter bankFiles()
     return fileType(DOZ_FileTypes::TRZ_ProgramBank()) + fileType(DOZ_FileTypes::RawSysex());
 }
 
-std::optional<std::string> File_Load_As(
-    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName, std::int64_t largest)
+std::optional<std::string> File_Choose_As(
+    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName)
 {
     FILEMAN_FileName.clear();
     const std::optional<QString> chosen = prompts().openFile(
         { QString::fromStdString(title), filter.text(), QString::fromStdString(suggestedName), {} });
     if (!chosen) {
-        return std::string();
+        return std::nullopt;
     }
     FILEMAN_FileName = nativePath(*chosen);
+    return FILEMAN_FileName;
+}
+
+std::optional<std::string> File_Load_As(
+    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName, std::int64_t largest)
+{
+    if (!File_Choose_As(title, filter, suggestedName)) {
+        return std::string();
+    }
     WholeFileRead::Outcome outcome = WholeFileRead::read(FILEMAN_FileName, largest);
     if (!outcome.bytes) {
         FileProblemReport::notRead(FILEMAN_FileName, outcome);
@@ -91,19 +100,22 @@ std::optional<std::string> File_Load_As(
 bool File_Save_As(
     std::string_view bytes, const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName)
 {
+    return File_Save_As([bytes](const ByteSink& sink) { return sink(bytes); }, title, filter, suggestedName);
+}
+
+bool File_Save_As(const ContentWriter& content, const std::string& title, const FileTypeFilter& filter,
+    const std::string& suggestedName)
+{
     FILEMAN_FileName.clear();
-    // No default suffix: these saves keep the name exactly as the user typed
-    // it.
+    // The dialog adds the filter's extension to a name typed without one, so
+    // the file shows in the open dialog of its type.
     const std::optional<QString> chosen = prompts().saveFile({ QString::fromStdString(title), filter.text(),
         Additions_Module::checkFileName(QString::fromStdString(suggestedName)), {} });
     if (!chosen) {
         return false;
     }
     FILEMAN_FileName = nativePath(*chosen);
-    // Collections run to megabytes: the writer reads the caller's bytes in
-    // place rather than a copy of them.
-    const FileWriteResult written = Migration_Module::Save_File(QString::fromStdString(FILEMAN_FileName),
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const FileWriteResult written = Migration_Module::Save_File(QString::fromStdString(FILEMAN_FileName), content);
     if (!written) {
         FileProblemReport::notSaved(FILEMAN_FileName, written.error.toStdString());
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shared/FileType.h"
+#include "platform/core/ByteSink.h"
 #include "sysex/SnapShotFiles.h"
 #include "sysex/formats/SysexLayout.h"
 
@@ -55,6 +56,11 @@ FileTypeFilter bankFiles();
 // each of their dialogs, and kept afterwards.
 inline std::string FILEMAN_FileName;
 
+// The open dialog alone: the chosen file's path (also kept in
+// FILEMAN_FileName), none when the dialog was cancelled. Nothing is read.
+std::optional<std::string> File_Choose_As(
+    const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName);
+
 // The whole chosen file; empty when the dialog was cancelled or the file is
 // empty; none when it could not be read, or is larger than `largest` or no
 // regular file and so was not read (the user is told which and why).
@@ -67,6 +73,9 @@ std::optional<std::string> File_Load_As(
 // the user which file and why.
 bool File_Save_As(
     std::string_view bytes, const std::string& title, const FileTypeFilter& filter, const std::string& suggestedName);
+// The same, the content written piece by piece as the writer hands it over.
+bool File_Save_As(const ContentWriter& content, const std::string& title, const FileTypeFilter& filter,
+    const std::string& suggestedName);
 
 bool Save_Single_Program_As(std::string_view bytes, const std::string& suggestedName);
 // Loads a chosen program file of 1024, 1025, 1176..1179, 1182 or 1184 bytes

@@ -19,7 +19,8 @@ bool Save_Snap_Shots(const std::string& suggestedName)
         prompts().message(QString::fromLatin1(kNothingToSave));
         return false;
     }
-    return FileCallPoints::saveLibraryFileAs(data, kSaveSnapShotsTitle, suggestedName);
+    return FileCallPoints::saveLibraryFileAs(
+        [&data](const ByteSink& sink) { return sink(data); }, kSaveSnapShotsTitle, suggestedName);
 }
 
 bool Load_Snap_Shots()

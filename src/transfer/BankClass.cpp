@@ -17,6 +17,13 @@ namespace {
 
 constexpr const char* kSkippedStatus = "...";
 
+// What the window says when the transmit stops at a slot: it and the slots
+// after it keep what they held, in the instrument and in the editor.
+std::string notWritten(const std::string& slot)
+{
+    return "Stopped: " + slot + " was not written.";
+}
+
 void showAndSend(
     int kind, const std::vector<std::int64_t>& sources, const std::vector<std::int64_t>& destinations, bool autostart)
 {
@@ -51,10 +58,13 @@ bool BankClass::Transmit_Prog(TransmitTarget& window)
     }
     TZ_program& program = PRG[static_cast<std::size_t>(INCR)];
     if (program.OK()) {
+        const std::string slot = Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR);
         // Without an output the send would reach nobody and still count the
         // slot as written.
-        if (!MIDI_Module::OutputOpen())
+        if (!MIDI_Module::OutputOpen()) {
+            window.setStatus(notWritten(slot));
             return false;
+        }
         try {
             if (!ZZZZZ::Send_Write_Program(program, send_To_Bank, INCR, false)) {
                 // A refused destination: passed over like an empty slot.
@@ -64,7 +74,8 @@ bool BankClass::Transmit_Prog(TransmitTarget& window)
                     "Writing  to: " + Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR) + "   " + program.Name());
             }
         } catch (const MidiError& error) {
-            ErrorReport::failed("transmit: writing " + Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR), error.what());
+            ErrorReport::failed("transmit: writing " + slot, error.what());
+            window.setStatus(notWritten(slot));
             return false;
         }
     } else {

@@ -313,7 +313,10 @@ void PstLoaderWindow::display_Content(std::int64_t bank)
     ContList_->hide();
     LDbank_->clear();
     LDbank_->hide();
-    setColumnWidths(*LDbank_, { 80, 160, 140 });
+    // Narrower than the designed 80 and 160 pixels: this system's font is
+    // wider than the one the layout was made for, and the category (such
+    // as "- Not Assigned -") would otherwise run past the list's edge.
+    setColumnWidths(*LDbank_, { 64, 150, 140 });
     for (std::int64_t slot = 0; slot < BankClass::kPrograms; ++slot) {
         std::optional<TZ_program> program = listedProgram(bank, slot);
         if (program)

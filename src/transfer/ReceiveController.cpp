@@ -2,12 +2,19 @@
 
 #include "editor/MOKBox.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
+#include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/midi/MidiError.h"
+#include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/Window_Menus.h"
+
+#include <utility>
 
 namespace {
 
@@ -104,8 +111,16 @@ void ReceiveController::TimerREC_Action()
 {
     TimerREC.stop();
     ZZZZZ::MOKBox(kTimeOutQuestion, true, true, false);
-    if (Declaration_Module::OKSelect == 1 && open_)
+    if (!open_)
+        return;
+    if (Declaration_Module::OKSelect == 1) {
         request();
+        return;
+    }
+    // Stalled: a request armed by a dump that arrived during the question
+    // would otherwise carry on after the user said stop.
+    Timer1.stop();
+    view_.setStatus("Stopped: " + pendingSlot() + " was not received.");
 }
 
 void ReceiveController::Event_Close()
@@ -125,6 +140,13 @@ void ReceiveController::Event_Close()
 
 void ReceiveController::Fire_Req(std::int64_t type, std::int64_t bank, std::int64_t program)
 {
+    // While a request is pending, a dump of a slot before it (the late
+    // answer to a request that was repeated) is stored but does not take the
+    // chain back: asking again for what is already being asked for would
+    // make every later slot go out twice.
+    const bool pending = Timer1.isActive() || TimerREC.isActive();
+    if (pending && std::make_pair(bank, program) <= std::make_pair(FireHH, FireLL))
+        return;
     FireReq = type;
     FireHH = bank;
     FireLL = program;
@@ -149,8 +171,30 @@ void ReceiveController::close()
 
 void ReceiveController::request()
 {
-    // Armed before the send, so that a request that fails still ends in the
-    // question.
+    if (!MIDI_Module::OutputOpen()) {
+        connectionLost();
+        return;
+    }
     TimerREC.start();
-    RUD_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
+    try {
+        RUD_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
+    } catch (const MidiError& error) {
+        ErrorReport::failed("receive: requesting " + pendingSlot(), error.what());
+        connectionLost();
+    }
+}
+
+void ReceiveController::connectionLost()
+{
+    // No question: asking again cannot reach an instrument that is gone. The
+    // programs received so far stay; "Start" begins again once it is back.
+    Timer1.stop();
+    TimerREC.stop();
+    view_.setStatus("Stopped: " + pendingSlot() + " could not be requested.");
+    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+}
+
+std::string ReceiveController::pendingSlot() const
+{
+    return Window_Menus::GetBankProgram(FireHH, FireLL);
 }

@@ -62,8 +62,12 @@ public:
     void close() override;
 
 private:
-    // Sends the pending request with its time-out.
+    // Sends the pending request with its time-out; without a way to the
+    // instrument the receive stops there and says so.
     void request();
+    void connectionLost();
+    // "U-3: 07": the slot of the pending request.
+    std::string pendingSlot() const;
 
     ReceiveView& view_;
     std::int64_t FireReq = 0;

@@ -80,6 +80,7 @@ void TransmitController::StartSending()
         return;
     }
     if (!MIDI_Module::OutputOpen()) {
+        view_.setStatus("Stopped: nothing was written.");
         stopForConnection();
         return;
     }

@@ -8,6 +8,7 @@
 #include "widgets/WidgetArtwork.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +51,27 @@ void fillRounded(QPainter& g, const QRectF& box, double radius, QRgb colour)
     g.setPen(Qt::NoPen);
     g.setBrush(rgb(colour));
     g.drawRoundedRect(box, radius, radius);
+}
+
+// The room a centred caption leaves at each side: the face's one-pixel edge.
+constexpr int kCaptionMargin = 1;
+// How many pixels smaller than its size a caption may be drawn to fit.
+constexpr int kMostShrink = 3;
+
+// The caption's font at its size or, when the caption is wider than the
+// room, at the largest size a few pixels smaller at which it fits (the
+// smallest of those when none does): a caption cut off at both edges cannot
+// be read, and captions such as category names can be longer than the
+// buttons that show them.
+QFont fittedFont(int size, const QString& caption, int room)
+{
+    QFont font = PixelFont::system(size);
+    for (int smaller = size - 1; smaller >= std::max(1, size - kMostShrink); --smaller) {
+        if (PixelFont::textWidth(font, caption) <= room)
+            break;
+        font = PixelFont::system(smaller);
+    }
+    return font;
 }
 
 } // namespace
@@ -175,7 +197,8 @@ void ZubBut::PaintMe(QPainter& g)
 {
     const int w = width();
     const int h = height();
-    const QFont font = PixelFont::system(FontSize);
+    const QFont font
+        = Justific != 0 ? fittedFont(FontSize, Caption, w - 2 * kCaptionMargin) : PixelFont::system(FontSize);
     g.setFont(font);
     const int captionX = Justific != 0 ? PixelFont::centredX(w, font, Caption) : 0;
 

@@ -1,3 +1,4 @@
+#include "FailingWrites.h"
 #include "FileModeOverride.h"
 #include "ShellTestFixture.h"
 #include "app/App.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -137,6 +140,18 @@ protected:
         RealStartupSteps steps(QStringLiteral(AS1_RESOURCE_DIR));
         EditorStartup::startEditor(steps);
     }
+
+    // Every window and page that keeps a store, opened once, so that the
+    // quit writes them all.
+    static void openEveryStoreKeeper()
+    {
+        for (const char16_t* command :
+            { u"FileFilterTemplates", u"FileArpTemplates", u"FileSequencerTemplates", u"OptionsXYPad" })
+            EXPECT_EQ(MenuHandlers::registered().invoke(command), std::optional<bool>(true));
+        ModPop::EditorsListMenu("Genetics");
+        ModPop::EditorsListMenu("Morpher");
+        ModPop::EditorsListMenu("Genetics");
+    }
 };
 
 TEST_F(RealQuit, ClosingTheMainWindowAsksOnceThenWritesEveryFileAndKeepsTheRectangle)
@@ -227,14 +242,7 @@ TEST_F(RealQuit, AFailingSaveKeepsItsOldFileAndTheLaterSavesStillHappen)
 TEST_F(RealQuit, EveryFileARunWritesIsAStoreOnTheListStartUpCleansBeside)
 {
     start();
-    // Every window and page that keeps a store, opened once, so that the
-    // quit writes them all.
-    for (const char16_t* command :
-        { u"FileFilterTemplates", u"FileArpTemplates", u"FileSequencerTemplates", u"OptionsXYPad" })
-        EXPECT_EQ(MenuHandlers::registered().invoke(command), std::optional<bool>(true));
-    ModPop::EditorsListMenu("Genetics");
-    ModPop::EditorsListMenu("Morpher");
-    ModPop::EditorsListMenu("Genetics");
+    openEveryStoreKeeper();
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_TRUE(prompts.allShown());
@@ -246,6 +254,59 @@ TEST_F(RealQuit, EveryFileARunWritesIsAStoreOnTheListStartUpCleansBeside)
     EXPECT_EQ(QDir(folder.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), registered);
     EXPECT_EQ(registered.size(), 13);
 }
+
+// The stores of the library, the templates, the phantom banks, the
+// generators and the pad, on a disk that takes no more bytes or in a folder
+// that takes no new files: each keeps its old file byte for byte, no
+// temporary file stays beside it, and the quit report names each one.
+struct UnwritableFolder {
+    const char* name;
+    const char* reason;
+};
+
+void PrintTo(const UnwritableFolder& folder, std::ostream* out)
+{
+    *out << folder.name;
+}
+
+class UnwritableStores : public RealQuit, public ::testing::WithParamInterface<UnwritableFolder> { };
+
+TEST_P(UnwritableStores, KeepTheirOldFilesLeaveNoTemporaryAndAreNamedAtQuit)
+{
+    const QString reason = QString::fromLatin1(GetParam().reason);
+    const QStringList stores { "vovazeas1lib.ini", "di1fltlib.ini", "di1arplib.ini", "di1seqlib.ini",
+        "dov5phantombanks.dat", "soundGen.prfn", "soundMorph.prfn", "soundPad.prfn" };
+    start();
+    openEveryStoreKeeper();
+    std::map<QString, QByteArray> old;
+    for (const QString& name : stores) {
+        old[name] = "the old " + name.toLatin1() + " the user keeps";
+        folder.put(name, old[name]);
+    }
+
+    const FailingWrites failing(reason);
+    prompts.expectYesNo(true, kQuestion).expectMessage();
+    EXPECT_FALSE(Migration_Module::QuitApp());
+
+    ASSERT_TRUE(prompts.allShown());
+    const QString shown = prompts.shown().back().text;
+    const QStringList report = shown.split('\n');
+    for (const QString& name : stores) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(folder.contentOf(name), old[name]);
+        const QStringList beside
+            = QDir(folder.folder()).entryList({ name + ".*" }, QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_TRUE(beside.isEmpty()) << beside.join(' ').toStdString();
+        const QString line = "\"" + name + "\" could not be saved: " + reason;
+        EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const QString& l) { return l.startsWith(line); }))
+            << shown.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableStores,
+    ::testing::Values(UnwritableFolder { "FullDisk", "No space left on device" },
+        UnwritableFolder { "ReadOnlyFolder", "Permission denied" }),
+    [](const ::testing::TestParamInfo<UnwritableFolder>& info) { return std::string(info.param.name); });
 
 // The settings files exist with the user's values but cannot be read.
 class UnreadableSettings : public RealQuit {

@@ -35,7 +35,7 @@ VoicePageTest::VoicePageTest()
             page->ArrangeMe(0);
         }
     };
-    PanelHooks::repaintLeftSidePanel = [this] { calls.push_back("repaint left side"); };
+    PanelHooks::repaintLeftSidePanel = [this] { calls.emplace_back("repaint left side"); };
     page->setVisible(true);
 }
 

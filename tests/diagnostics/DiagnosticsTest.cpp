@@ -334,6 +334,28 @@ TEST_F(Diagnostics, TheLengthGoesOutOnReleaseAndTheEditBufferIsAskedFor)
     EXPECT_EQ(sent(), std::vector<Bytes> { kEditBufferRequest });
 }
 
+TEST_F(Diagnostics, TheLengthLabelReadsTheEditBufferWhenFilledAndWhenAStepIsLoaded)
+{
+    // The edit buffer changes without being displayed (as an edit that
+    // reaches only the program does): the length control still holds the
+    // length of the program shown before.
+    ASSERT_EQ(Vozavor_DI1_Module::ParV[95]->xValue, 0);
+    at(95) = 20;
+    DebSeqWindow& window = noteListOnFixture();
+    EXPECT_EQ(window.SeqLNLAb().text(), "21");
+    EXPECT_EQ(window.SeqLN().value(), 20);
+
+    at(95) = 40;
+    window.Set_Current(3);
+    EXPECT_EQ(window.SeqLNLAb().text(), "41");
+    EXPECT_EQ(window.SeqLN().value(), 40);
+
+    at(95) = 7;
+    ModuleNew::SendCommandMessage(0, ModuleNew::kSequencerNoteList, 0, 0);
+    EXPECT_EQ(window.SeqLNLAb().text(), "8");
+    EXPECT_TRUE(world.packets().empty()) << "loading the length sends nothing";
+}
+
 TEST_F(Diagnostics, RememberedValuesLogLimitAndButtonsThatReadTheEditBuffer)
 {
     at(128 + 2) = 60;

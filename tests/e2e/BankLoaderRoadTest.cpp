@@ -73,10 +73,10 @@ TEST_F(BankLoaderRoad, SysexBankSentFromTheLoaderLandsInTheInstrument)
             << k;
 }
 
+#ifndef AS1_E2E_OVER_JACK
+// Only the instrument in this process can be unplugged.
 TEST_F(BankLoaderRoad, PulledCableDuringTheSendLeavesTheLoaderAsItWas)
 {
-    if (overJack())
-        GTEST_SKIP() << "only the instrument in this process can be unplugged";
     startEditor();
     WinPrgSend_supportModule::TimerSpoolPeriod = 1;
     loadFactoryBank2(folder, *prompts, 99);
@@ -103,5 +103,6 @@ TEST_F(BankLoaderRoad, PulledCableDuringTheSendLeavesTheLoaderAsItWas)
     EXPECT_EQ(PstLoader().destin_Bank, kFactoryBank2);
     EXPECT_EQ(PstLoader().LDbank().topLevelItemCount(), 99);
 }
+#endif
 
 } // namespace

@@ -112,10 +112,10 @@ TEST_F(BankPageRoad, SilentInstrumentTheChoiceShowsTheEditorsCopyAndNothingWaits
     EXPECT_EQ(factory4.Row, 30);
 }
 
+#ifndef AS1_E2E_OVER_JACK
+// The instrument's ports are pulled in process only.
 TEST_F(BankPageRoad, UnpluggedInstrumentTheChoiceShowsTheCopyAndThePageKeepsWorking)
 {
-    if (overJack())
-        GTEST_SKIP() << "the instrument's ports are pulled in process only";
     startEditor();
     Zub_ProgListCont& factory4 = bankList(kFactory4);
     Zub_ProgListCont& user2 = bankList(kUser2);
@@ -142,5 +142,6 @@ TEST_F(BankPageRoad, UnpluggedInstrumentTheChoiceShowsTheCopyAndThePageKeepsWork
     EXPECT_EQ(errors.lines().size(), 2u) << errors.text();
     EXPECT_TRUE(instrument().received().empty());
 }
+#endif
 
 } // namespace

@@ -39,9 +39,12 @@ TEST_F(LibraryImportRoad, ASysexFileLoadedIntoTheLibraryReachesTheInstrumentByte
     const std::int64_t before = library().getCatSize(17);
     library().Current_Cat = 17;
 
-    // Answered NO: all three into the category shown, in file order.
-    prompts->expectOpenFile(path).expectThreeButtons(
-        2, QStringLiteral("Sort bank programs into corresponding library categories?"));
+    // Answered NO: all three into the category shown, in file order; the
+    // request is named as not taken.
+    prompts->expectOpenFile(path)
+        .expectThreeButtons(2, QStringLiteral("Sort bank programs into corresponding library categories?"))
+        .expectMessage(QStringLiteral("3 programs were taken from this file. Not taken: 1 SysEx message that is not "
+                                      "a program dump of the Vovaze AS-1."));
     Files_Module::F_LOAD(15, "", Files_Module::kToLibrary);
     ASSERT_EQ(library().getCatSize(17), before + 3);
     for (int p = 0; p < 3; ++p) {

@@ -161,10 +161,10 @@ TEST_F(PhantomRoad, TheBankShownIsDumpedIntoTheInstrumentBankInBothViews)
     EXPECT_TRUE(prompts->shown().empty());
 }
 
+#ifndef AS1_E2E_OVER_JACK
+// Only the in-memory MIDI world can pull the cable out.
 TEST_F(PhantomRoad, ADumpWithoutAnOutputSaysCheckConnectionAndWritesNothing)
 {
-    if (overJack())
-        GTEST_SKIP() << "the cable is pulled out on the in-memory MIDI world";
     startEditor();
     PhantomClass& phantom = openWithSlot7();
     phantom.add_Bank(distinctBank(), "Road");
@@ -182,6 +182,7 @@ TEST_F(PhantomRoad, ADumpWithoutAnOutputSaysCheckConnectionAndWritesNothing)
     EXPECT_EQ(instrument().program(kDumpBank, 0), before);
     EXPECT_NE(editorSlot(kDumpBank, 0), phantom.working(0).GetData());
 }
+#endif
 
 TEST_F(PhantomRoad, EditLeavesTheSlotInTheInstrumentsEditBufferAndTheVoicePageInFront)
 {

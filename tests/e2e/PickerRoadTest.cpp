@@ -125,10 +125,10 @@ TEST_F(PickerRoad, ASilentInstrumentGetsBothWritesAndTheEditorKeepsTheSwap)
     EXPECT_EQ(editorSlot(4, 60), y);
 }
 
+#ifndef AS1_E2E_OVER_JACK
+// The instrument process cannot be unplugged from the server mid-handler; the one in this process can.
 TEST_F(PickerRoad, UnpluggedBeforeTheSecondWriteTheEditorsBanksStillHoldTheSwap)
 {
-    if (overJack())
-        GTEST_SKIP() << "the instrument process cannot be unplugged from the server mid-handler";
     startEditor();
     const Bytes x = editorSlot(4, 60);
     const Bytes y = editorSlot(8, 2);
@@ -154,6 +154,7 @@ TEST_F(PickerRoad, UnpluggedBeforeTheSecondWriteTheEditorsBanksStillHoldTheSwap)
     EXPECT_EQ(instrument().program(8, 2), x) << "the first write went out";
     EXPECT_EQ(instrument().program(4, 60), theirs) << "the second did not arrive";
 }
+#endif
 
 TEST_F(PickerRoad, AQuickProgramPickSetsTheInstrumentsGlobals)
 {

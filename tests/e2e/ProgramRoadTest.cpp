@@ -84,10 +84,10 @@ TEST_F(ProgramRoad, WriteDialogStoresTheEditBufferIntoTheChosenSlot)
     EXPECT_EQ(editorSlot(1, 14), expected);
 }
 
+#ifndef AS1_E2E_OVER_JACK
+// The instrument's ports are pulled in process only.
 TEST_F(ProgramRoad, WriteWithoutAnOutputSaysCheckConnection)
 {
-    if (overJack())
-        GTEST_SKIP() << "the instrument's ports are pulled in process only";
     startEditor();
     const Bytes previous = editorSlot(1, 14);
     const Bytes theirs = instrument().program(1, 14);
@@ -108,6 +108,7 @@ TEST_F(ProgramRoad, WriteWithoutAnOutputSaysCheckConnection)
     EXPECT_TRUE(writeDialogExists());
     EXPECT_TRUE(dialog.isVisible());
 }
+#endif
 
 TEST_F(ProgramRoad, RequestedSlotBecomesTheEditBufferAndTheEditorsCopy)
 {

@@ -93,10 +93,10 @@ TEST_F(TransferRoad, ReceivedBankLandsInTheEditorsBank)
     EXPECT_FALSE(Program_Module::Receive_ON);
 }
 
+#ifndef AS1_E2E_OVER_JACK
+// Silence from one slot on is staged on the fake clock, in process only.
 TEST_F(TransferRoad, ReceiveCompletesAfterOneRepeatedRequest)
 {
-    if (overJack())
-        GTEST_SKIP() << "silence from one slot on is staged on the fake clock";
     startEditor();
     prompts->expectThreeButtons(1, "Data not received or received incomplete - request again?");
     Window_Menus::Menu_Receive(8);
@@ -111,6 +111,7 @@ TEST_F(TransferRoad, ReceiveCompletesAfterOneRepeatedRequest)
     for (int k = 0; k < 99; ++k)
         EXPECT_EQ(editorSlot(7, k), instrument().program(7, k)) << k;
 }
+#endif
 
 TEST_F(TransferRoad, TransmittedUserBankLandsInTheInstrument)
 {

@@ -56,7 +56,9 @@ protected:
         world = owned.get();
         MidiService::instance().setPlatform(std::move(owned));
         instrument = std::make_unique<InstrumentOnMidiWorld>(*world);
-        const std::string port = std::string(InstrumentOnMidiWorld::kModel) + ":" + InstrumentOnMidiWorld::kName;
+        std::string port = InstrumentOnMidiWorld::kModel;
+        port += ':';
+        port += InstrumentOnMidiWorld::kName;
         folder.put(QString::fromLatin1(MidiSettingsFile::kFileName),
             QByteArray::fromStdString("0\n0\n0\n" + port + "\n\n" + port + "\noff\noff\noff\noff\n"));
     }

@@ -1,7 +1,6 @@
 #include "FakeTickClock.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
-#include "TestPictures.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "firmware/FirmwareSetup.h"
 #include "firmware/OsUpdateChooser.h"
@@ -13,6 +12,7 @@
 #include "shell/OneShotTimer.h"
 #include "transfer/ModalShow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -125,50 +125,70 @@ TEST_F(OsUpdater, TheChooserOpensFromTheLibrarianItemAndCancelClosesIt)
     EXPECT_TRUE(world.sentBytes().empty());
 }
 
-TEST_F(OsUpdater, CancelledOrEmptyFilesKeepTheChooserOpenAndSayNothing)
+TEST_F(OsUpdater, ACancelledDialogKeepsTheChooserOpenAndSaysNothing)
 {
     MIDI_Module::SYSEXSTR = "kept";
-    const QString empty = file("empty.syx", {});
     onChooser = [&](OsUpdateChooser& chooser) {
-        prompts.expectOpenFile(std::nullopt).expectOpenFile(empty);
-        chooser.PushBut().click();
+        prompts.expectOpenFile(std::nullopt);
         chooser.PushBut().click();
         EXPECT_TRUE(chooser.isVisible());
     };
     runUpdater();
-    ASSERT_EQ(prompts.shown().size(), 2u);
+    ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].title, "Load Raw SysEx Data");
     EXPECT_TRUE(prompts.shown()[0].file.filter.contains("*.syx")) << prompts.shown()[0].file.filter.toStdString();
     EXPECT_EQ(MIDI_Module::SYSEXSTR, "kept");
 }
 
-TEST_F(OsUpdater, FilesThatAreNotWholeSysexMessagesAreRefusedWithAMessage)
+// Sparse: the size is the file system's, no disk is filled.
+QString sparseFile(const QString& path, qint64 size)
+{
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(out.resize(size));
+    return path;
+}
+
+TEST_F(OsUpdater, EmptyHugeFoldersAndFilesThatAreNotWholeSysexAreRefusedWithAMessageAndNothingIsSent)
 {
     MIDI_Module::SYSEXSTR = "kept";
-    const std::vector<std::string> refused = { "update", bytes({ 0xF0, 0x00, 0x40, 0x05, 0x11 }),
-        bytes({ 0xF0, 0x01, 0xF7, 0x55, 0xF0, 0x02, 0xF7 }), bytes({ 0xF0, 0x01, 0x90, 0xF7 }),
-        bytes({ 0xF0, 0x01, 0xF0, 0x02, 0xF7 }), bytes({ 0xF0, 0x01, 0xF7, 0x0A }) };
-    const QString large = dir.filePath("large.syx");
-    {
-        QFile out(large);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(out.resize(16 * 1024 * 1024 + 1));
-    }
+    const QString kTooLarge = "This file is too large for an update. Nothing was sent.";
+    struct Refused {
+        QString path;
+        QString message;
+    };
+    std::vector<Refused> refused = {
+        { file("empty.syx", {}), "This file is empty. Nothing was sent." },
+        { sparseFile(dir.filePath("just-too-large.syx"), 16 * 1024 * 1024 + 1), kTooLarge },
+        { sparseFile(dir.filePath("200MB.syx"), 200LL * 1024 * 1024), kTooLarge },
+    };
+    const QString folder = dir.filePath("folder.syx");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    refused.push_back({ folder, "\"" + folder + "\" could not be read: " });
+    int n = 0;
+    for (const std::string& content : { std::string("update"), bytes({ 0xF0, 0x00, 0x40, 0x05, 0x11 }),
+             bytes({ 0xF0, 0x01, 0xF7, 0x55, 0xF0, 0x02, 0xF7 }), bytes({ 0xF0, 0x01, 0x90, 0xF7 }),
+             bytes({ 0xF0, 0x01, 0xF0, 0x02, 0xF7 }), bytes({ 0xF0, 0x01, 0xF7, 0x0A }) })
+        refused.push_back({ file(QString("bad%1.syx").arg(n++), content), kNotSysex });
+
     bool transferOpened = false;
     onTransfer = [&](OsUpdateTransfer&) { transferOpened = true; };
     onChooser = [&](OsUpdateChooser& chooser) {
-        int n = 0;
-        for (const std::string& content : refused) {
-            prompts.expectOpenFile(file(QString("bad%1.syx").arg(n++), content)).expectMessage(kNotSysex);
+        for (const Refused& one : refused) {
+            SCOPED_TRACE(one.path.toStdString());
+            const std::size_t shown = prompts.shown().size();
+            prompts.expectOpenFile(one.path).expectMessage();
             chooser.PushBut().click();
+            ASSERT_EQ(prompts.shown().size(), shown + 2);
+            EXPECT_TRUE(prompts.shown().back().text.startsWith(one.message))
+                << prompts.shown().back().text.toStdString();
+            EXPECT_TRUE(chooser.isVisible());
         }
-        prompts.expectOpenFile(large).expectMessage("This file is too large for an update. Nothing was sent.");
-        chooser.PushBut().click();
-        EXPECT_TRUE(chooser.isVisible());
     };
     runUpdater();
     EXPECT_TRUE(prompts.allShown());
     EXPECT_FALSE(transferOpened);
+    EXPECT_TRUE(world.sentBytes().empty());
     EXPECT_EQ(MIDI_Module::SYSEXSTR, "kept");
 }
 
@@ -338,28 +358,30 @@ TEST_F(OsUpdaterWithoutOutput, StartRefusesAndLeavesTheWindowReady)
     EXPECT_TRUE(prompts.allShown());
 }
 
-TEST_F(OsUpdater, ScreenshotsOfTheChooserAndTheTransferWindow)
+// Each window on the dark palette with no label cut off; pressing Start
+// changes what the transfer window shows.
+TEST_F(OsUpdater, TheWindowsAreDarkWithWholeLabelsAndStartShows)
 {
     const QString path = file("os.syx", twoMessageUpdate());
     const auto check = [](QWidget& window, const QString& name, QSize size) {
         const QImage shot = window.grab().toImage();
-        TestPictures::save(shot, name, 2);
-        EXPECT_EQ(shot.size(), size);
-        EXPECT_GT(TestPictures::colourCount(shot), 8) << name.toStdString();
+        EXPECT_EQ(shot.size(), size) << name.toStdString();
         EXPECT_LT(shot.pixelColor(2, 2).lightness(), 128) << "the dark palette";
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << "cut off: " << label->text().toStdString();
         }
+        return shot;
     };
     onTransfer = [&](OsUpdateTransfer& window) {
-        check(window, "os-update-ready", QSize(481, 119));
+        const QImage ready = check(window, "ready", QSize(481, 119));
         window.StartCom().click();
-        check(window, "os-update-armed", QSize(481, 119));
+        const QImage armed = check(window, "armed", QSize(481, 119));
+        EXPECT_NE(armed, ready);
         window.close();
     };
     onChooser = [&](OsUpdateChooser& chooser) {
-        check(chooser, "os-update-chooser", QSize(399, 111));
+        check(chooser, "chooser", QSize(399, 111));
         prompts.expectOpenFile(path);
         chooser.PushBut().click();
     };

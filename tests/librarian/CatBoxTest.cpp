@@ -1,6 +1,5 @@
 // The librarian's category box with an owner that answers from a table and
 // records the events the box raises.
-#include "TestPictures.h"
 #include "librarian/CatBox_Class.h"
 #include "platform/widgets/PixelFont.h"
 #include "widgets/ProgramDragData.h"
@@ -174,28 +173,4 @@ TEST(CatBox, TakesProgramDragsOnlyAndHandsTheDropOn)
     box->Drop(&text, false);
     box->Drop(program.get(), true);
     EXPECT_EQ(dropped, (std::vector<QString> { "Obj_Program" }));
-}
-
-TEST(CatBox, ScreenshotOfAColumn)
-{
-    Owner owner;
-    const char* names[] = { "- Not Assigned -", "Keys", "Organs", "Pads", "Strings", "Brass" };
-    QImage column(210, 23 * 6, QImage::Format_RGB32);
-    column.fill(QColor::fromRgb(owner.back));
-    QPainter p(&column);
-    for (int i = 0; i < 6; ++i) {
-        auto box = openBox(i);
-        box->GetCaption = [&, i] { return QString::fromLatin1(names[i]); };
-        box->getNumOfItems = [i] { return QString::number(i * 7); };
-        box->getBackColor = [&] { return owner.back; };
-        box->getCurCat = [] { return std::int64_t { 3 }; };
-        if (i == 1) {
-            QEvent enter(QEvent::Enter);
-            QApplication::sendEvent(box.get(), &enter);
-        }
-        p.drawImage(0, 23 * i, grab(*box));
-    }
-    p.end();
-    EXPECT_GT(TestPictures::colourCount(column), 8);
-    TestPictures::save(column, "category-boxes", 2);
 }

@@ -2,7 +2,6 @@
 // and counts, clicks, drops, the notice label, the box menu, and renaming a
 // category in place.
 #include "LibrarianListsFixture.h"
-#include "TestPictures.h"
 
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"
@@ -435,29 +434,31 @@ TEST_F(CategoryColumnTest, CopyInTheFieldCopiesItsTextNotTheBankCopy)
     EXPECT_EQ(windowCopies, 1);
 }
 
-TEST_F(CategoryColumnTest, ScreenshotsOfTheColumnAndTheRenameField)
+// The column on the window's dark ground: a drag over a box and the rename
+// field each change what it shows.
+TEST_F(CategoryColumnTest, TheColumnShowsADragOverABoxAndTheRenameField)
 {
     fillCategory(1, 4, "Key ");
     fillCategory(12, 12, "Horn ");
     fillCategory(24, 120, "Pad ");
     lib().Current_Cat = 12;
     P_BANKWindow& w = open();
+    const QRect column(440, 36, 226, 650);
+    const QImage before = region(w, column);
     std::unique_ptr<QMimeData> drag(ProgramDragData::make(ProgramDragData::kProgramTag));
     w.CatBox(17)->DragEnter(drag.get(), true);
 
-    const QRect column(440, 36, 226, 650);
     const QImage boxes = region(w, column);
     EXPECT_EQ(boxes.size(), column.size());
-    EXPECT_GT(TestPictures::colourCount(boxes), 20);
+    EXPECT_NE(boxes, before) << "the drag shows over the box";
     EXPECT_LT(meanLightness(boxes), 0.3);
-    TestPictures::save(boxes, QStringLiteral("librarian-category-column"));
 
+    const QRect around(440, 87 + 23 * 3, 226, 23 * 5);
+    const QImage unedited = region(w, around);
     menu(w, 5, 6);
     w.CatText()->setText(QStringLiteral("Bright Lead Stack"));
-    const QRect around(440, 87 + 23 * 3, 226, 23 * 5);
     const QImage field = region(w, around);
     EXPECT_EQ(field.size(), around.size());
-    EXPECT_GT(TestPictures::colourCount(field), 8);
+    EXPECT_NE(field, unedited) << "the rename field shows";
     EXPECT_LT(meanLightness(field), 0.3);
-    TestPictures::save(field, QStringLiteral("librarian-category-rename"), 3);
 }

@@ -49,7 +49,7 @@ void LibrarianListsTest::SetUp()
         for (std::int64_t p = 0; p < InstrumentNumbers::kProgramsPerBank; ++p) {
             Declaration_Module::QVM_PROG[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)]
                 = std::make_shared<TZ_program>(program(
-                    "B" + std::to_string(b) + "P" + std::to_string(p), 1, static_cast<unsigned>(b * 100 + p + 1)));
+                    'B' + std::to_string(b) + "P" + std::to_string(p), 1, static_cast<unsigned>(b * 100 + p + 1)));
         }
     }
     Declaration_Module::EVL_EDIT = program("EDIT BUFFER", 9, 4242);

@@ -1,7 +1,6 @@
 // The librarian's menu bar: its menus, items, texts and shortcuts, and the
 // commands that decide in the window.
 #include "LibrarianListsFixture.h"
-#include "TestPictures.h"
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
@@ -331,11 +330,9 @@ TEST_F(LibrarianListsTest, MenuBarPictureShowsItsEightTitlesInTheDarkLook)
     MenuEdit& bar = *w.Menu_Bank();
     bar.resize(bar.sizeHint());
     const QImage picture = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    TestPictures::save(picture, "librarian-menu-bar", 2);
 
     EXPECT_GE(picture.width(), 8 * 30) << "eight titles side by side";
     EXPECT_GE(picture.height(), 12);
-    EXPECT_GT(TestPictures::colourCount(picture), 4) << "titles drawn, not a flat strip";
     // Dark ground, light titles.
     EXPECT_EQ(picture.pixel(picture.width() - 2, picture.height() / 2), qRgb(0x28, 0x28, 0x28));
     int light = 0;

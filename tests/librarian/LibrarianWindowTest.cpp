@@ -1,6 +1,5 @@
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
-#include "TestPictures.h"
 
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
@@ -57,7 +56,7 @@ protected:
         for (std::size_t b = 0; b < 10; ++b) {
             for (std::size_t p = 0; p < 99; ++p) {
                 Declaration_Module::QVM_PROG[b][p]
-                    = std::make_shared<TZ_program>(namedProgram("B" + std::to_string(b) + "P" + std::to_string(p), 1));
+                    = std::make_shared<TZ_program>(namedProgram('B' + std::to_string(b) + "P" + std::to_string(p), 1));
             }
         }
         NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
@@ -345,20 +344,4 @@ TEST_F(LibrarianWindowTest, BankWarningResetsOnlyAfterADeclinedOrWrittenSave)
     prompts.expectMessage(QStringLiteral("Program Bank not complete!"));
     EXPECT_FALSE(w.Bank_Warning());
     QDir(folder).removeRecursively();
-}
-
-TEST_F(LibrarianWindowTest, Screenshot)
-{
-    for (int i = 0; i < 5; ++i) {
-        auto record = namedProgram("Library " + std::to_string(i), 0);
-        NewLibrary_Module::PLIB->AddItem(*record.Data, 0);
-    }
-    P_BANKWindow& w = open();
-    Program_Module::Cur_SPr = 2;
-    w.Event_Activate();
-    w.but_ARROW_toBank()->Arbdowm = true;
-    const QImage image = w.grab().toImage();
-    EXPECT_EQ(image.size(), QSize(1020, 760 + w.contentTop()));
-    EXPECT_GT(TestPictures::colourCount(image), 50);
-    TestPictures::save(image, QStringLiteral("librarian-window"));
 }

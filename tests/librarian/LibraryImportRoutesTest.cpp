@@ -1,4 +1,5 @@
 #include "LibrarianListsFixture.h"
+#include "TempPreferencesFolder.h"
 
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/P_BANK.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -120,7 +123,7 @@ TEST_F(LibraryImportRoutesTest, ImportedProgramShowsItsCategory)
     // A cut program dump of category 11, through the same dialog.
     TZ_program eleven = program("Eleven", 11, 8);
     const std::string dump = SysexMessages::programWrite(*eleven.Data, 0, 0);
-    prompts.expectOpenFile(write("eleven.syx", "\xF0" + dump.substr(7)));
+    prompts.expectOpenFile(write("eleven.syx", '\xF0' + dump.substr(7)));
     w.but_Lib_IMPORT()->Changed();
     ASSERT_EQ(library().getCatSize(11), 1);
     EXPECT_EQ(library().getItem(0, 11), *eleven.Data);
@@ -142,13 +145,18 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
     const std::string oneDump = SysexMessages::programWrite(*program("Dump", 1).Data, 0, 0);
     const TZ_program edit = program("Edit", 2, 3);
     QDir(dir.path()).mkdir(QStringLiteral("folder.qvm5_lib"));
-    const QString huge = dir.filePath(QStringLiteral("huge.qvm5_lib"));
-    {
-        QFile file(huge);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // Sparse: the size is all the reader may look at.
-        ASSERT_TRUE(file.resize(std::int64_t { 64 } * 1024 * 1024 + 1));
-    }
+    // Sparse: the size is all the reader may look at. A file over 64 MiB is
+    // looked into for a library; one over 1 GiB is no library of the
+    // editor's and is refused unread.
+    const auto sparse = [this](const QString& name, std::int64_t size) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+        return path;
+    };
+    const QString huge = sparse(QStringLiteral("huge.qvm5_lib"), std::int64_t { 64 } * 1024 * 1024 + 1);
+    const QString vast = sparse(QStringLiteral("vast.qvm5_lib"), std::int64_t { 1024 } * 1024 * 1024 + 1);
 
     enum Route { Load, Import, Drop };
     struct Case {
@@ -174,6 +182,8 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
         { "a folder dropped", Drop, dir.filePath(QStringLiteral("folder.qvm5_lib")), { QStringLiteral("folder") } },
         { "a file over 64 MiB chosen", Load, huge, { QStringLiteral("huge.qvm5_lib") } },
         { "a file over 64 MiB dropped", Drop, huge, { QStringLiteral("huge.qvm5_lib") } },
+        { "a file over 1 GiB chosen", Load, vast, { QStringLiteral("vast.qvm5_lib") } },
+        { "a file over 1 GiB dropped", Drop, vast, { QStringLiteral("vast.qvm5_lib") } },
         { "a missing file dropped", Drop, dir.filePath(QStringLiteral("gone.qvm5_lib")), { kNothingFound } },
         { "a SysEx file dropped on the library", Drop, write("dump2.syx", oneDump), {} },
     };
@@ -208,6 +218,51 @@ TEST_F(LibraryImportRoutesTest, BadInputSaysWhyAndLeavesTheLibraryAlone)
         EXPECT_EQ(records(), before);
         EXPECT_EQ(library().Current_Cat, 3);
     }
+}
+
+// What the editor writes it reads back, whatever the size: a library of
+// 100,000 programs (about 100 MB) saved as a file loads back from it, and
+// from the store, record for record.
+TEST_F(LibraryImportRoutesTest, ALibraryOf100000ProgramsLoadsBackFromItsOwnFileAndStore)
+{
+    TempPreferencesFolder folder;
+    Image record(InstrumentNumbers::kImageLength, 0);
+    for (int k = 0; k < 100000; ++k) {
+        const std::string name = "P" + std::to_string(k);
+        std::copy(name.begin(), name.end(), record.begin() + 107);
+        library().AddItem(record, k % 26);
+    }
+    const QString path = dir.filePath(QStringLiteral("large.qvm5_lib"));
+    {
+        ScriptedPrompts script;
+        script.expectSaveFile(path);
+        ASSERT_TRUE(library().file_Save_Library_As(""));
+        EXPECT_TRUE(script.allShown());
+    }
+    ASSERT_GT(QFile(path).size(), std::int64_t { 100 } * 1000 * 1000);
+    const std::unique_ptr<Library_Class> saved = std::move(NewLibrary_Module::PLIB);
+
+    const auto sameAsSaved = [&saved](const Library_Class& loaded) {
+        for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
+            ASSERT_EQ(loaded.getCatSize(c), saved->getCatSize(c)) << c;
+            for (std::int64_t k = 0; k < loaded.getCatSize(c); ++k)
+                ASSERT_EQ(loaded.getItem(k, c), saved->getItem(k, c)) << c << " " << k;
+        }
+    };
+    NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
+    P_BANKWindow& w = open();
+    {
+        // Nothing else is shown: no refusal, no message.
+        ScriptedPrompts script;
+        script.expectOpenFile(path);
+        w.but_Lib_LOAD()->Changed();
+        EXPECT_TRUE(script.allShown());
+        EXPECT_EQ(script.shown().size(), 1u);
+    }
+    sameAsSaved(library());
+    ASSERT_TRUE(saved->PreSave_Lib().ok);
+    const Library_Class fromStore;
+    sameAsSaved(fromStore);
 }
 
 // One library file by drop and by Load: the same library, the names of the
@@ -252,13 +307,100 @@ TEST_F(LibraryImportRoutesTest, SysexFileAsksOnceAndKeepsTheCategoryShown)
     w.DISPLAY_CATS();
     const std::string syx = SysexMessages::programWrite(*program("Bell A", 19).Data, 0, 1)
         + SysexMessages::programWrite(*program("Bell B", 28).Data, 0, 2) + SysexMessages::editBufferRequest();
-    prompts.expectOpenFile(write("bells.syx", syx)).expectThreeButtons(1, kSortQuestion);
+    prompts.expectOpenFile(write("bells.syx", syx))
+        .expectThreeButtons(1, kSortQuestion)
+        .expectMessage("2 programs were taken from this file. Not taken: 1 SysEx message that is not a program dump "
+                       "of the Vovaze AS-1.");
     w.but_Lib_IMPORT()->Changed();
     EXPECT_EQ(library().getCatSize(19), 1);
     EXPECT_EQ(library().getCatSize(0), 1);
     EXPECT_EQ(library().Current_Cat, 6);
     EXPECT_EQ(w.LibGrid()->count(), 0);
-    EXPECT_EQ(prompts.shown().back().buttonsShown, (std::array<bool, 3> { true, true, true }));
+    EXPECT_EQ(prompts.shown()[1].buttonsShown, (std::array<bool, 3> { true, true, true }));
+}
+
+// Files that are partly programs and partly something else, through each
+// route: every whole program comes in, and one message names the rest.
+TEST_F(LibraryImportRoutesTest, WholeProgramsAreTakenAndWhatIsLeftIsNamed)
+{
+    P_BANKWindow& w = open();
+    library().Cat_Label[4] = "Kept Four";
+    std::vector<TZ_program> five;
+    for (int k = 0; k < 5; ++k)
+        five.push_back(program("Rec " + std::to_string(k), 4, static_cast<unsigned>(k + 1)));
+    // Cut 500 bytes into its fourth record: no end marker, no names.
+    const std::string cutLibrary = libraryFile(five).substr(0, 13 + 3 * 1024 + 500);
+
+    std::string dumps;
+    for (int k = 0; k < 3; ++k)
+        dumps += SysexMessages::programWrite(*five[static_cast<std::size_t>(k)].Data, 0, k);
+    const std::string cutDumps = dumps.substr(0, 2 * 1184 + 600);
+
+    std::string otherMaker = SysexMessages::programWrite(*five[3].Data, 0, 3);
+    otherMaker[2] = 0x41;
+    const std::string foreign = SysexMessages::programWrite(*five[0].Data, 0, 0) + otherMaker
+        + SysexMessages::editBufferDump(*five[4].Data) + std::string("\xF0\x7E\x00\x06\x01\xF7", 6) + "junk"
+        + SysexMessages::programWrite(*five[1].Data, 0, 1);
+
+    // Noise with message bytes in it, none of them a program's length.
+    std::string noise;
+    for (int i = 0; i < 5000; ++i)
+        noise.push_back(static_cast<char>((i * 7919 + 13) % 251));
+
+    enum Route { Load, Import, Drop };
+    struct Case {
+        const char* what;
+        Route route;
+        std::string content;
+        bool asks;
+        std::vector<std::string> taken;
+        QString told;
+    };
+    const std::vector<Case> cases {
+        { "a library file cut mid-record, loaded", Load, cutLibrary, false, { "Rec 0", "Rec 1", "Rec 2" },
+            "3 programs were taken from this file. Not taken: the last 500 bytes, part of a program where the "
+            "file is cut off." },
+        { "a library file cut mid-record, dropped", Drop, cutLibrary, false, { "Rec 0", "Rec 1", "Rec 2" },
+            "3 programs were taken from this file. Not taken: the last 500 bytes, part of a program where the "
+            "file is cut off." },
+        { "program dumps cut mid-record", Import, cutDumps, true, { "Rec 0", "Rec 1" },
+            "2 programs were taken from this file. Not taken: the last 600 bytes, a SysEx message the file is cut "
+            "off in." },
+        { "program dumps among foreign SysEx", Import, foreign, true, { "Rec 0", "Rec 1" },
+            "2 programs were taken from this file. Not taken: 3 SysEx messages that are not a program dump of the "
+            "Vovaze AS-1; 4 bytes outside any SysEx message." },
+        { "junk", Import, noise, false, {}, kNothingFound },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewLibrary_Module::PLIB->ClearAll();
+        library().Current_Cat = 4;
+        ScriptedPrompts script;
+        const QString path = write(QStringLiteral("trial.qvm5_lib"), c.content);
+        if (c.route != Drop)
+            script.expectOpenFile(path);
+        if (c.asks)
+            script.expectThreeButtons(2, kSortQuestion);
+        script.expectMessage(c.told);
+        switch (c.route) {
+        case Load:
+            w.but_Lib_LOAD()->Changed();
+            break;
+        case Import:
+            w.but_Lib_IMPORT()->Changed();
+            break;
+        case Drop:
+            w.LibGrid()->dropObject(QString(), path);
+            break;
+        }
+        EXPECT_TRUE(script.allShown());
+        std::vector<std::string> names;
+        for (std::int64_t k = 0; k < library().getCatSize(4); ++k)
+            names.push_back(library().get_Name(4, k).substr(0, 5));
+        EXPECT_EQ(names, c.taken);
+        EXPECT_EQ(recordCount(), static_cast<std::int64_t>(c.taken.size()));
+        EXPECT_EQ(library().Cat_Label[4], "Kept Four") << "a cut file carries no names";
+    }
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // drops and the library Edit button.
 #include "LibrarianListsFixture.h"
 
-#include "TestPictures.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "librarian/ListBox_ProgLib_Class.h"
@@ -522,36 +521,31 @@ TEST_F(LibrarianListsTest, InactiveLibraryListSwallowsPresses)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(LibrarianListsTest, ScreenshotsOfBothListsInTheThreeRowStyles)
+// Each row style draws both lists its own way; an empty library leaves the
+// library list's place to the window's ground.
+TEST_F(LibrarianListsTest, BothListsInTheThreeRowStylesAndAnEmptyLibrary)
 {
     fillCategory(0, 30, "Library ");
     P_BANKWindow& w = open();
-    const struct {
-        int mode;
-        bool autoAudition;
-        const char* name;
-    } styles[] = {
-        { 0, false, "librarian-lists-expanded" },
-        { 1, false, "librarian-lists-names" },
-        { 2, true, "librarian-lists-names-and-category" },
-    };
-    for (const auto& s : styles) {
-        SCOPED_TRACE(s.name);
-        NewLibrary_Module::Change_List_View_Mode(s.mode);
-        w.AutoLAA()->SetValue(s.autoAudition);
+    std::vector<QImage> styles;
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        NewLibrary_Module::Change_List_View_Mode(mode);
         w.PrgGrid()->clearSelection();
         w.PrgGrid()->item(2)->setSelected(true);
         w.PrgGrid()->item(3)->setSelected(true);
         w.LibGrid()->setListIndex(1);
         const QImage image = w.grab().toImage();
         EXPECT_EQ(image.size(), QSize(1020, 760 + w.contentTop()));
-        EXPECT_GT(TestPictures::colourCount(image), 50);
-        TestPictures::save(image, QString::fromLatin1(s.name));
+        for (const QImage& other : styles) {
+            EXPECT_NE(image.copy(w.PrgGrid()->geometry()), other.copy(w.PrgGrid()->geometry()));
+            EXPECT_NE(image.copy(w.LibGrid()->geometry()), other.copy(w.LibGrid()->geometry()));
+        }
+        styles.push_back(image);
     }
     lib().ClearAll();
     w.DISPLAY_CATS();
     EXPECT_FALSE(w.LibGrid()->isVisible());
     const QImage empty = w.grab().toImage();
     EXPECT_EQ(empty.pixel(w.LibGrid()->x() + 100, w.LibGrid()->y() + 100), qRgb(0x28, 0x28, 0x28));
-    TestPictures::save(empty, QStringLiteral("librarian-lists-empty-library"));
 }

@@ -4,7 +4,6 @@
 #include "platform/widgets/DrawnCanvas.h"
 
 #include <QApplication>
-#include <QTest>
 
 namespace {
 
@@ -97,12 +96,13 @@ TEST_F(ActivityLampsTest, ATriggerRepaintsOnlyWhenTheLampChangesAndRestartsItsTi
     indicator.Trigger_OUT();
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 1);
-    QTest::qWait(80);
-    const int before = indicator.Timer_OUT.remainingTime();
+    // Whether the second report starts the lamp's time afresh shows once the
+    // first report's time no longer runs.
+    indicator.Timer_OUT.stop();
     indicator.Trigger_OUT();
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 1) << "already lit: no repaint";
-    EXPECT_GT(indicator.Timer_OUT.remainingTime(), before) << "the 500 ms start afresh";
+    EXPECT_TRUE(indicator.Timer_OUT.isActive()) << "the 500 ms start afresh";
     EXPECT_TRUE(indicator.M_OUT);
 
     indicator.Timer_OUT_Action();
@@ -112,9 +112,12 @@ TEST_F(ActivityLampsTest, ATriggerRepaintsOnlyWhenTheLampChangesAndRestartsItsTi
 
 TEST_F(ActivityLampsTest, TheLampGoesDarkByItself)
 {
-    indicator.Timer_IN.setInterval(20);
+    // Due at once, so the event loop's next pass fires it.
+    indicator.Timer_IN.setInterval(0);
     indicator.Trigger_IN();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !indicator.M_IN; }, 5000));
+    EXPECT_TRUE(indicator.M_IN);
+    QApplication::processEvents();
+    EXPECT_FALSE(indicator.M_IN);
 }
 
 TEST_F(ActivityLampsTest, InstalledIndicatorShowsTheTransportsReportsUntilItGoes)

@@ -1,7 +1,5 @@
 #include "MidiInputFixture.h"
 
-#include <QTest>
-
 namespace {
 
 using Pairs = std::vector<ColClass::Pair>;
@@ -107,12 +105,16 @@ TEST_F(MidiInputTest, BlocksTooShortForTheirMessageAreIgnored)
 
 TEST_F(MidiInputTest, ArmingAnArmedDrainKeepsItsFirstDeadline)
 {
+    QTimer& timer = MidiService::instance().PArMIDITimer;
     feed({ 0xB0, 0x26, 0x01 });
-    QTest::qSleep(30);
+    ASSERT_TRUE(drainArmed());
+    // Arming starts the timer as a single shot; a timer that is not one after
+    // the second message was not started again, which would restart its time.
+    timer.setSingleShot(false);
     feed({ 0xB0, 0x26, 0x02 });
-    EXPECT_TRUE(drainArmed());
-    EXPECT_EQ(MidiService::instance().PArMIDITimer.remainingTime(), 0)
-        << "a steady stream is drained every 10 ms, not only when it pauses";
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_FALSE(timer.isSingleShot()) << "a steady stream is drained every 10 ms, not only when it pauses";
+    EXPECT_EQ(MIDI_Module::PRMC.Count(), 2u);
 }
 
 } // namespace

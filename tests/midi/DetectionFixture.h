@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+
 // The MIDI back end started on the in-memory world the way start-up starts
 // it, with detection joined to the receive router and the request builder,
 // and an online label with its timer standing in for the top strip's.
@@ -82,9 +84,11 @@ protected:
 
     static Bytes globalDump()
     {
-        Bytes dump { 0xF0, 0x00, 0x40, 0x05, 0x00, 0x00, 0x01, 0x08, 0x10, 0x0F };
-        dump.insert(dump.end(), 20, 0x01);
-        dump.push_back(0xF7);
+        // Twenty values of 1 between the header and the end byte.
+        Bytes dump(31, 0x01);
+        const Bytes header { 0xF0, 0x00, 0x40, 0x05, 0x00, 0x00, 0x01, 0x08, 0x10, 0x0F };
+        std::copy(header.begin(), header.end(), dump.begin());
+        dump.back() = 0xF7;
         return dump;
     }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 #include <RtMidi.h>
+#include <algorithm>
 #include <jack/jack.h>
 #include <mutex>
 #include <optional>
@@ -404,8 +405,14 @@ TEST_F(RtMidiJackTest, TheKeyboardsSysexArrivesWholeAndIsDroppedWhileItsNotesPas
     sim.send({ 0xF0, 0x7D, 0x01, 0x02, 0x03, 0xF7 });
     const Bytes note = { 0x91, 0x30, 0x60 };
     sim.send(note);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.heard().empty(); }, kWaitMs));
-    QTest::qWait(100);
+    // The cable keeps the order: a SysEx passed on would be heard before the
+    // note.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const Bytes& heard = sim.heard();
+            return heard.size() >= note.size() && std::equal(note.rbegin(), note.rend(), heard.rbegin());
+        },
+        kWaitMs));
     EXPECT_EQ(sim.heard(), note) << "the SysEx is not passed on, the note is";
     EXPECT_TRUE(MIDI_OSX_Module::KillMIDI_OSX());
 }
@@ -462,9 +469,12 @@ TEST_F(RtMidiJackTest, TheDeviceSystemListsOpensSendsAndRaisesInputInsideIdle)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             sim.send(kHandshake);
-            QTest::qWait(50);
-            client->idle();
-            return !shorts.empty();
+            return QTest::qWaitFor(
+                [&] {
+                    client->idle();
+                    return !shorts.empty();
+                },
+                200);
         },
         kWaitMs));
     shorts.clear();

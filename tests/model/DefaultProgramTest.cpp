@@ -132,15 +132,14 @@ TEST(DefaultProgramImage, AMissingOrWrongSizedResourceIsNotUsed)
     }
 }
 
+// Only where the resources folder is part of the build.
+#ifdef AS1_BASIC_PROGRAM_FILE
 TEST(DefaultProgramImage, GeneratedResourceFileHoldsTheTable)
 {
-#ifdef AS1_BASIC_PROGRAM_FILE
     std::ifstream file(AS1_BASIC_PROGRAM_FILE, std::ios::binary);
     ASSERT_TRUE(file.good()) << AS1_BASIC_PROGRAM_FILE;
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.size(), 1024u);
     EXPECT_EQ(bytes, DefaultProgram::builtInImage());
-#else
-    GTEST_SKIP() << "the resources folder is not part of this build";
-#endif
 }
+#endif

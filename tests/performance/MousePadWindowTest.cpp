@@ -1,6 +1,6 @@
 #include "performance/MousePadWindow.h"
 #include "FailingReads.h"
-#include "FileModeOverride.h"
+#include "FailingWrites.h"
 #include "PadTestFixture.h"
 #include "TempPreferencesFolder.h"
 #include "TestPictures.h"
@@ -253,21 +253,14 @@ TEST_F(MousePadWindowTest, AFailedWriteKeepsTheOldFileAndJoinsTheQuitReport)
     const QByteArray old = savedRecord(5, 1);
     folder.put(kPadFile, old);
     openPad().PadC().Set_Preset(2);
-    ASSERT_TRUE(FileModeOverride::dropForThisProcess());
-    ASSERT_TRUE(QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QFile probe(folder.filePath("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        GTEST_SKIP() << "file modes do not hold for this user";
-    }
+    const FailingWrites full(
+        QStringLiteral("No space left on device"), [](const QString& path) { return path.endsWith(kPadFile); });
 
     prompts->expectYesNo(true, "Are you sure you want to exit?").expectMessage();
     EXPECT_FALSE(Migration_Module::QuitApp());
     ASSERT_EQ(prompts->shown().size(), 2u);
-    EXPECT_TRUE(prompts->shown()[1].text.contains("\"soundPad.prfn\" could not be saved"))
+    EXPECT_TRUE(prompts->shown()[1].text.contains("\"soundPad.prfn\" could not be saved: No space left on device"))
         << prompts->shown()[1].text.toStdString();
-    ASSERT_TRUE(QFile::setPermissions(
-        folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     EXPECT_EQ(folder.contentOf(kPadFile), old);
 }
 

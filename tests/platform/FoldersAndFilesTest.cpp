@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -257,4 +260,104 @@ TEST_F(FoldersAndFiles, AStoreThatCannotBeReadOrMovedStaysWhereItIs)
         EXPECT_FALSE(QFileInfo::exists(prefs.filePath(QLatin1String(c.name) + ".bad")));
     }
     EXPECT_EQ(prefs.contentOf("di1seqlib.ini"), "damaged");
+}
+
+namespace {
+
+// Hands out `pieces` pieces of `size` bytes, each of one letter in turn,
+// and counts how many the sink took.
+struct Pieces {
+    int pieces = 0;
+    int size = 0;
+    int taken = 0;
+    bool giveUpAfter = false;
+
+    bool operator()(const ByteSink& sink)
+    {
+        for (int i = 0; i < pieces; ++i) {
+            const std::string piece(static_cast<std::size_t>(size), static_cast<char>('a' + i % 26));
+            if (!sink(piece))
+                return false;
+            ++taken;
+        }
+        return !giveUpAfter;
+    }
+    QByteArray whole() const
+    {
+        QByteArray all;
+        for (int i = 0; i < pieces; ++i)
+            all += QByteArray(size, static_cast<char>('a' + i % 26));
+        return all;
+    }
+};
+
+} // namespace
+
+// The streamed write is the same atomic write: the pieces in order, and on
+// any failure the old file whole, nothing left beside it, and the reason.
+TEST_F(FoldersAndFiles, AStreamedWriteWritesThePiecesInOrderOrLeavesTheOldFile)
+{
+    const QByteArray old("old library store");
+    prefs.put("vovazeas1lib.ini", old);
+
+    Pieces many { 300, 1000 };
+    ASSERT_TRUE(PreferencesFolder::save("vovazeas1lib.ini", std::ref(many)).ok);
+    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), many.whole());
+    prefs.put("vovazeas1lib.ini", old);
+
+    {
+        // The disk fills after 64 KiB: the writer is told and stops.
+        rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = 64 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        Pieces full { 300, 1000 };
+        const FileWriteResult result = PreferencesFolder::save("vovazeas1lib.ini", std::ref(full));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_LT(full.taken, 300) << "the writer went on after a piece was refused";
+    }
+    Pieces givesUp { 3, 10, 0, true };
+    const FileWriteResult unfinished = PreferencesFolder::save("vovazeas1lib.ini", std::ref(givesUp));
+    EXPECT_FALSE(unfinished.ok);
+    EXPECT_FALSE(unfinished.error.isEmpty());
+    {
+        const FailingWrites fullDisk;
+        Pieces never { 3, 10 };
+        const FileWriteResult refused = PreferencesFolder::save("vovazeas1lib.ini", std::ref(never));
+        EXPECT_EQ(refused.error, QStringLiteral("No space left on device"));
+        EXPECT_EQ(never.taken, 0);
+    }
+    EXPECT_EQ(prefs.contentOf("vovazeas1lib.ini"), old);
+    EXPECT_EQ(filesIn(prefs.folder()), QStringList({ "vovazeas1lib.ini" }));
+}
+
+TEST_F(FoldersAndFiles, AFileReadPieceByPieceGivesItsBytesAtAnyOffsetAndFailsWhenCutShort)
+{
+    prefs.put("store.dat", "0123456789abcdef");
+    std::unique_ptr<ByteSource> source = WholeFile::openSource(prefs.filePath("store.dat"));
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->size(), 16u);
+    char scratch[16];
+    EXPECT_EQ(source->read(10, 6, scratch), std::string_view("abcdef"));
+    EXPECT_EQ(source->read(0, 3, scratch), std::string_view("012"));
+    EXPECT_EQ(source->read(12, 5, scratch), std::nullopt) << "past the end";
+
+    // Cut short after it was opened: what is no longer there fails.
+    prefs.put("store.dat", "0123");
+    EXPECT_EQ(source->read(2, 6, scratch), std::nullopt);
+
+    const std::unique_ptr<ByteSource> missing = WholeFile::openSource(prefs.filePath("missing.dat"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->size(), 0u);
+    ASSERT_TRUE(QDir().mkpath(prefs.filePath("folder.dat")));
+    EXPECT_FALSE(WholeFile::openSource(prefs.filePath("folder.dat")));
+    const FailingReads unreadable;
+    QString why;
+    EXPECT_FALSE(WholeFile::openSource(prefs.filePath("store.dat"), &why));
+    EXPECT_EQ(why, QStringLiteral("Permission denied"));
 }

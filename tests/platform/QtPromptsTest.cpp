@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,6 +227,63 @@ TEST(QtPrompts, SaveDialogAddsTheDefaultSuffixBeforeItsOverwriteQuestion)
 
     whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(real.openFile({ "Load Bank", "Bank (*.qvm5_bank)", {}, {} }), std::nullopt);
+}
+
+TEST(QtPrompts, ASaveDialogAddsTheExtensionOfTheChosenTypeToANameTypedWithoutOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString banks = "Vovaze AS  Program Bank, Raw SysEx Data (*.qvm5_bank *.syx);;"
+                          "Vovaze AS  Program Bank (*.qvm5_bank);;Raw SysEx Data (*.syx)";
+    QFile existing(dir.filePath("old.qvm5_bank"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    struct Case {
+        const char* typed;
+        QString filter;
+        QString defaultSuffix;
+        QString chosenEntry; // empty: the entry the dialog opens with
+        const char* saved;
+    };
+    const Case cases[] = {
+        { "mybank", banks, {}, {}, "mybank.qvm5_bank" },
+        { "mybank", banks, {}, "Raw SysEx Data (*.syx)", "mybank.syx" },
+        { "mybank.syx", banks, {}, {}, "mybank.syx" },
+        { "mylib", "Vovaze AS  Program Library (*.qvm5_lib)", {}, {}, "mylib.qvm5_lib" },
+        { "seq", "Vovaze AS  Sequencer Templates (*.qvm5_seq)", "qvm5_seq", {}, "seq.qvm5_seq" },
+        { "notes", "All files (*)", {}, {}, "notes" },
+        // The dialog's own question must name the file that will be replaced.
+        { "old", banks, {}, {}, "old.qvm5_bank" },
+    };
+    QtPrompts real;
+    for (const Case& c : cases) {
+        const bool replaces = QFileInfo::exists(dir.filePath(c.saved));
+        QString asked;
+        whenShown([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            if (replaces) {
+                whenShown(
+                    [&](QWidget* question) {
+                        auto* box = qobject_cast<QMessageBox*>(question);
+                        ASSERT_NE(box, nullptr);
+                        asked = box->text();
+                        box->button(QMessageBox::Yes)->click();
+                    },
+                    dialog);
+            }
+            if (!c.chosenEntry.isEmpty())
+                dialog->selectNameFilter(c.chosenEntry);
+            dialog->selectFile(dir.filePath(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const auto chosen = real.saveFile({ "Save", c.filter, {}, c.defaultSuffix });
+        EXPECT_EQ(chosen.value_or("(cancelled)").toStdString(), dir.filePath(c.saved).toStdString())
+            << c.filter.toStdString();
+        if (replaces)
+            EXPECT_TRUE(asked.contains(c.saved)) << asked.toStdString();
+    }
 }
 
 TEST(QtPrompts, TextEntryGivesTheTypedTextOrNoneWhenCancelled)

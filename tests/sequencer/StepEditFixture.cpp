@@ -23,7 +23,9 @@ std::string hex(const std::vector<std::uint8_t>& bytes)
     char two[4];
     for (const std::uint8_t b : bytes) {
         std::snprintf(two, sizeof two, "%02X", b);
-        text += (text.empty() ? "" : " ") + std::string(two);
+        if (!text.empty())
+            text += ' ';
+        text += two;
     }
     return text;
 }

@@ -264,14 +264,36 @@ TEST_F(LowerStrips, AChainTiedBackPastStepZeroHasNothingToShowOrEdit)
         EXPECT_TRUE(filled(column(lane(), step), { 0, 0, 30, 127 }, kBackground));
         EXPECT_TRUE(filled(column(velocities(), step), { 0, 0, 30, 20 }, kBackground));
     }
-    bool clicked = false;
-    velocities().ValueChanged = [&](std::int64_t) { clicked = true; };
-    mouse(&velocities(), QEvent::MouseButtonPress, 45, 5, Qt::LeftButton);
+    // Through the page's own rest toggle: no step of the chain changes.
+    for (const int x : { 15, 45, 75 }) {
+        mouse(&velocities(), QEvent::MouseButtonPress, x, 5, Qt::LeftButton);
+        mouse(&velocities(), QEvent::MouseButtonRelease, x, 5, Qt::NoButton);
+    }
     mouse(&lane(), QEvent::MouseButtonPress, 45, 60, Qt::LeftButton);
     mouse(&lane(), QEvent::MouseMove, 75, 60, Qt::LeftButton);
     mouse(&lane(), QEvent::MouseButtonRelease, 75, 60, Qt::NoButton);
-    EXPECT_FALSE(clicked);
+    EXPECT_EQ(at(kVelocity + 0), 0x80 | 50);
+    EXPECT_EQ(at(kVelocity + 1), 0x80 | 60);
+    EXPECT_EQ(at(kVelocity + 2), 0x80);
+    EXPECT_EQ(velocities().TAG, (std::array<std::int64_t, 65> {}));
     EXPECT_TRUE(DI1_Module::UNDO_SEQ.Records.empty());
+    EXPECT_TRUE(sentLines().empty());
+
+    // In slider mode a drag edits the step its press took; a press on the
+    // chain takes none, so the note pressed before stays as it was.
+    lane().Seq_SelectPenMode(1);
+    note(5, 5, 60, 0x80 | 40);
+    EVL_EDIT.Update_Sequencer();
+    mouse(&lane(), QEvent::MouseButtonPress, 165, 60, Qt::LeftButton);
+    mouse(&lane(), QEvent::MouseButtonRelease, 165, 60, Qt::NoButton);
+    const std::uint8_t pressedBefore = at(kVelocity + 5);
+    const std::size_t records = DI1_Module::UNDO_SEQ.Records.size();
+    clear();
+    mouse(&lane(), QEvent::MouseButtonPress, 45, 20, Qt::LeftButton);
+    mouse(&lane(), QEvent::MouseMove, 46, 20, Qt::LeftButton);
+    mouse(&lane(), QEvent::MouseButtonRelease, 46, 20, Qt::NoButton);
+    EXPECT_EQ(at(kVelocity + 5), pressedBefore);
+    EXPECT_EQ(DI1_Module::UNDO_SEQ.Records.size(), records);
     EXPECT_TRUE(sentLines().empty());
 }
 

@@ -6,7 +6,7 @@ std::string args(std::initializer_list<std::int64_t> values)
 {
     std::string text;
     for (const std::int64_t v : values)
-        text += " " + std::to_string(v);
+        text += ' ' + std::to_string(v);
     return text;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 std::string quoted(const QString& text)
 {
-    return "\"" + text.toStdString() + "\"";
+    return '"' + text.toStdString() + '"';
 }
 
 void flatten(const std::vector<PopUpMenuEntry>& entries, QStringList& texts)
@@ -185,8 +185,9 @@ std::optional<QString> ScriptedPrompts::saveFile(const FileDialogRequest& reques
     if (!expected || !expected->answerText)
         return std::nullopt;
     QString path = *expected->answerText;
-    if (!request.defaultSuffix.isEmpty() && !QFileInfo(path).fileName().contains('.'))
-        path += "." + request.defaultSuffix;
+    const QString suffix = saveDialogSuffix(request);
+    if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains('.'))
+        path += "." + suffix;
     return path;
 }
 

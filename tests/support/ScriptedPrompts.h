@@ -51,8 +51,8 @@ public:
     ScriptedPrompts& expectMessage(const QString& text = {});
     ScriptedPrompts& expectYesNo(bool answer, const QString& text = {});
     ScriptedPrompts& expectThreeButtons(int answer, const QString& text = {});
-    // A chosen path without an extension gets the request's default suffix,
-    // as the real save dialog adds it.
+    // A chosen path without an extension gets the extension the real save
+    // dialog adds (saveDialogSuffix, with the filter's first entry chosen).
     ScriptedPrompts& expectOpenFile(std::optional<QString> path);
     ScriptedPrompts& expectSaveFile(std::optional<QString> path);
     ScriptedPrompts& expectPopUpMenu(int answer);

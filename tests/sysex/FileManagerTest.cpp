@@ -1,7 +1,12 @@
 #include "FileFrontEndFixture.h"
 #include "RecordingBankLoader.h"
+#include "app/shared/DOZ_FileTypes.h"
 #include "model/Declaration_Module.h"
+#include "sysex/FileCallPoints.h"
+#include "sysex/FileFrontEndSetup.h"
 #include "sysex/File_Manager.h"
+#include "sysex/Files_Module.h"
+#include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexMessages.h"
@@ -106,17 +111,52 @@ TEST_F(FileManager, EachDialogHasItsTitleAndJoinedFilter)
     EXPECT_EQ(File_Manager::FILEMAN_FileName, "");
 }
 
+TEST_F(FileManager, ANameTypedWithoutExtensionIsSavedWithTheOneItsOpenDialogShows)
+{
+    FileFrontEndSetup::connect();
+    fillBanks(0, 5, 1);
+    QSnapShots::AddSnapShot(programWith(namedImage(2, "Snap")));
+    const std::string program = SysexMessages::editBufferDump(namedImage(3, "Program"));
+
+    struct Case {
+        const char* typed;
+        const char* saved;
+        FileTypeFilter opens; // what the open dialog of the file's kind lists
+        std::function<void()> save;
+    };
+    const std::vector<Case> cases = {
+        { "myprog", "myprog.qvm5_prg", File_Manager::programFiles(),
+            [&] { File_Manager::Save_Single_Program_As(program, "Program"); } },
+        { "mybank", "mybank.qvm5_bank", File_Manager::bankFiles(),
+            [] { File_Manager::Save_Single_Bank_As(2, "Bank"); } },
+        { "mylib", "mylib.qvm5_lib", *DOZ_FileTypes::TRZ_Library(),
+            [] {
+                FileCallPoints::saveLibraryFileAs(
+                    [](const ByteSink& sink) { return sink("library bytes"); }, "Save Library", "Library");
+            } },
+        { "mysnaps", "mysnaps.qvm5_lib", *DOZ_FileTypes::TRZ_Library(), [] { File_Manager::Save_Snap_Shots(""); } },
+        { "myraw", "myraw.syx", *DOZ_FileTypes::RawSysex(), [] { Files_Module::F_SAVE(15); } },
+    };
+    for (const Case& c : cases) {
+        prompts->expectSaveFile(path(c.typed));
+        c.save();
+        EXPECT_TRUE(exists(c.saved)) << c.typed;
+        EXPECT_FALSE(exists(c.typed)) << c.typed;
+        EXPECT_TRUE(c.opens.accepts(path(c.saved))) << c.saved;
+    }
+}
+
 TEST_F(FileManager, AProgramIsSavedExactlyAsGivenAndLoadsBack)
 {
     const Image image = namedImage(5, "Pad.1: Soft");
     const std::string message = SysexMessages::editBufferDump(image);
-    prompts->expectSaveFile(path("Pad")).expectOpenFile(path("Pad"));
+    prompts->expectSaveFile(path("Pad")).expectOpenFile(path("Pad.qvm5_prg"));
 
     EXPECT_TRUE(File_Manager::Save_Single_Program_As(message, "Pad.1: Soft"));
     EXPECT_EQ(prompts->shown()[0].file.suggestedName, "Pad 1  Soft");
-    EXPECT_EQ(contentOf("Pad"), message);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Pad" });
-    EXPECT_EQ(File_Manager::FILEMAN_FileName, pathText("Pad"));
+    EXPECT_EQ(contentOf("Pad.qvm5_prg"), message);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Pad.qvm5_prg" });
+    EXPECT_EQ(File_Manager::FILEMAN_FileName, pathText("Pad.qvm5_prg"));
 
     EVL_EDIT.INITIALIZE();
     EXPECT_TRUE(File_Manager::Load_RAM_Program_As());
@@ -188,11 +228,11 @@ TEST_F(FileManager, AProgramFileThatIsNoProgramOfTheInstrumentIsNamedAndNothingC
 TEST_F(FileManager, ABankIsSavedAsNinetyNineWriteMessagesInProgramOrder)
 {
     const std::vector<Image> images = fillBanks(3, 1, 300);
-    prompts->expectSaveFile(path("U4"));
+    prompts->expectSaveFile(path("U4.qvm5_bank"));
 
     EXPECT_TRUE(File_Manager::Save_Single_Bank_As(3, "Vovaze AS-1 Bank U4"));
 
-    const std::string file = contentOf("U4");
+    const std::string file = contentOf("U4.qvm5_bank");
     ASSERT_EQ(file.size(), 117216u);
     for (std::size_t i = 0; i < 99; ++i) {
         const std::string message = file.substr(i * 1184, 1184);

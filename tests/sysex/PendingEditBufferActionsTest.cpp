@@ -153,7 +153,7 @@ TEST_F(PendingActions, CopyAndSaveFillTheClipboardWithACopyThenOfferTheFile)
     ASSERT_EQ(prompts->shown().size(), 1u);
     EXPECT_EQ(prompts->shown()[0].file.title, "Save Vovaze AS-1 Program");
     EXPECT_EQ(prompts->shown()[0].file.suggestedName, "Pad 1  Soft");
-    EXPECT_EQ(contentOf("Pad"), SysexMessages::editBufferDump(image));
+    EXPECT_EQ(contentOf("Pad.qvm5_prg"), SysexMessages::editBufferDump(image));
     EXPECT_FALSE(anyRaised());
 
     // The clipboard holds its own copy: a later edit leaves it alone.

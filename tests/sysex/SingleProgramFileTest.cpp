@@ -50,9 +50,9 @@ TEST_F(SingleProgramFiles, EveryMessageFormThatCarriesAProgramLoadsIntoTheEditBu
     const std::vector<Case> cases = {
         { "a program write for bank 6, program 3", write },
         { "an edit-buffer message", dump },
-        { "a stray byte and a 1178-byte message", "x" + std::string(1, kF0) + write.substr(7) },
+        { "a stray byte and a 1178-byte message", std::string { 'x', kF0 } + write.substr(7) },
         { "a 1178-byte message and a stray byte", std::string(1, kF0) + write.substr(7) + "x" },
-        { "a stray byte and a 1176-byte message", "x" + std::string(1, kF0) + dump.substr(7) },
+        { "a stray byte and a 1176-byte message", std::string { 'x', kF0 } + dump.substr(7) },
         // No further F0 is put in front of one that follows the first directly.
         { "an F0 right before the message", std::string(1, kF0) + dump },
         { "a message from another device's header",
@@ -111,8 +111,8 @@ TEST_F(SingleProgramFiles, AnImageThatIsNoProgramOfTheInstrumentIsRefusedInEvery
             asText(image),
             write,
             dump,
-            "x" + std::string(1, kF0) + write.substr(7),
-            "x" + std::string(1, kF0) + dump.substr(7),
+            std::string { 'x', kF0 } + write.substr(7),
+            std::string { 'x', kF0 } + dump.substr(7),
         };
         for (const std::string& content : framings) {
             EXPECT_FALSE(RUD_FileL_Module::Load_Program_Single_File(content)) << content.size();

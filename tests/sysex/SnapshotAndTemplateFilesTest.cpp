@@ -18,9 +18,9 @@ protected:
     SnapshotFiles()
     {
         FileCallPoints::saveLibraryFileAs
-            = [this](std::string_view bytes, const std::string& title, const std::string& suggestedName) {
+            = [this](const ContentWriter& content, const std::string& title, const std::string& suggestedName) {
                   dialogs.push_back("save " + title + " | " + suggestedName);
-                  saved = std::string(bytes);
+                  saved = collectContent(content);
                   return true;
               };
         FileCallPoints::loadLibraryFileAs = [this](const std::string& title) {

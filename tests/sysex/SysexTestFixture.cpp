@@ -41,7 +41,7 @@ SysexTest::SysexTest()
     SysexCallPoints::deviceInquiry = [this](std::string_view reply) {
         events.push_back("device inquiry " + text(Bytes(reply.begin(), reply.end())));
     };
-    SysexCallPoints::showMidiSettingsOnline = [this] { events.push_back("settings on-line"); };
+    SysexCallPoints::showMidiSettingsOnline = [this] { events.emplace_back("settings on-line"); };
     SysexCallPoints::runPendingEditBufferActions = [this] { events.push_back("pending actions"); };
     On_line_module::startOnlineStatusTimer = [this] { events.push_back("online timer"); };
     UndoClass::setUndoCaption = [this](const std::string& caption) { events.push_back("undo caption " + caption); };

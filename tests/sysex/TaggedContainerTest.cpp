@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace FileTestSupport;
 using RUD_FileL_Module::GET_DATA_FROM_FILE;
@@ -121,4 +125,138 @@ TEST(TaggedContainer, WrittenImagesReadBackByteForByteAndAPartialTailIsIgnored)
     // 2,500 bytes of records: two images, the last 452 bytes ignored.
     const std::string payload = asText(a) + asText(b) + std::string(452, 'x');
     EXPECT_EQ(TaggedContainer::splitImages(payload), (std::vector<TaggedContainer::Image> { a, b }));
+}
+
+namespace {
+
+constexpr std::size_t kPiece = TaggedContainer::kReadPieceLength;
+
+// A source that copies every piece into the reader's buffer, as a file
+// does; reads that touch `failFrom` or later fail.
+class CopyingSource : public ByteSource {
+public:
+    explicit CopyingSource(std::string text, std::uint64_t failFrom = UINT64_MAX)
+        : text_(std::move(text))
+        , failFrom_(failFrom)
+    {
+    }
+    std::uint64_t size() const override { return text_.size(); }
+    std::optional<std::string_view> read(std::uint64_t offset, std::size_t length, char* scratch) override
+    {
+        if (offset + length > text_.size() || (length > 0 && offset + length > failFrom_))
+            return std::nullopt;
+        std::copy_n(text_.data() + offset, length, scratch);
+        return std::string_view(scratch, length);
+    }
+
+private:
+    std::string text_;
+    std::uint64_t failFrom_;
+};
+
+struct Span {
+    std::size_t payload = 0;
+    std::size_t length = 0;
+    bool fallbackEnd = false;
+    bool operator==(const Span&) const = default;
+};
+
+// The container rule read straight off the whole text: the first end marker
+// a whole number of images behind the start marker, else the first one from
+// index 14 on behind it.
+std::optional<Span> expectedSpan(std::string_view start, std::string_view end, std::string_view data)
+{
+    const std::size_t s = data.find(start);
+    if (s == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t from = s + start.size();
+    for (std::size_t e = from; e + end.size() <= data.size(); e += TaggedContainerLayout::kImageLength) {
+        if (data.substr(e, end.size()) == end)
+            return Span { from, e - from, false };
+    }
+    const std::size_t e = data.find(end, std::max<std::size_t>(from, 14));
+    if (e == std::string_view::npos)
+        return std::nullopt;
+    return Span { from, e - from, true };
+}
+
+std::string images(std::size_t count, std::size_t seed = 0)
+{
+    std::string all;
+    for (std::size_t k = 0; k < count; ++k)
+        all += asText(namedImage(static_cast<unsigned>(seed + k % 7), "Image " + std::to_string(k)));
+    return all;
+}
+
+// Finds the container in a source that copies its pieces, and looks at its
+// images on the way, checking both against the rule applied to the whole
+// text.
+void checkReadInPieces(const std::string& start, const std::string& end, const std::string& data)
+{
+    const std::optional<Span> expected = expectedSpan(start, end, data);
+    CopyingSource source(data);
+    std::vector<std::string> visited;
+    TaggedContainer::SourceFind found = TaggedContainer::SourceFind::ReadFailed;
+    const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
+        start, end, source, [&](std::string_view image) { visited.emplace_back(image); }, &found);
+    ASSERT_EQ(span.has_value(), expected.has_value());
+    EXPECT_EQ(found, span ? TaggedContainer::SourceFind::Found : TaggedContainer::SourceFind::NotFound);
+    if (!span)
+        return;
+    EXPECT_EQ((Span { span->payload, span->length, span->fallbackEnd }), *expected);
+    EXPECT_EQ(span->behind, span->payload + span->length + end.size());
+    // The images seen begin with the payload's, in order.
+    const std::string payload = data.substr(expected->payload, expected->length);
+    ASSERT_EQ(span->imageCount(), payload.size() / TaggedContainerLayout::kImageLength);
+    ASSERT_GE(visited.size(), span->imageCount());
+    if (!span->fallbackEnd)
+        EXPECT_EQ(visited.size(), span->imageCount()) << "an end on a boundary is seen before any image behind it";
+    for (std::size_t k = 0; k < span->imageCount(); ++k) {
+        const std::string image
+            = payload.substr(k * TaggedContainerLayout::kImageLength, TaggedContainerLayout::kImageLength);
+        EXPECT_EQ(visited[k], image) << k;
+    }
+}
+
+} // namespace
+
+// Read piece by piece, a container is found exactly where the rule finds it
+// in the whole text, whichever pieces its markers and images fall across.
+TEST(TaggedContainer, ASourceReadInPiecesGivesTheSameContainerAsTheWholeText)
+{
+    const std::string start(kDataStart);
+    const std::string end(kDataEnd);
+    const std::size_t perPiece = kPiece / TaggedContainerLayout::kImageLength;
+    struct Case {
+        const char* what;
+        std::string data;
+    };
+    std::vector<Case> cases = {
+        { "a start marker across the first pieces' edge",
+            std::string(kPiece - 6, 'j') + start + images(3) + end + "names" },
+        { "an end marker just inside the first piece", start + images(perPiece - 1) + end + "names" },
+        { "an end marker opening the second piece", start + images(perPiece) + end + "names" },
+        { "an end marker deep in the fourth piece", start + images(3 * perPiece + 5) + end + "names" },
+        { "a name that is the end marker is passed over",
+            start + images(perPiece - 1) + asText(namedImage(1, "<Zizud12 Data")) + images(2) + end },
+        { "no end marker on a boundary: the first one closes it, across a piece edge",
+            start + std::string(kPiece - 5, 'p') + end + images(1) + end },
+        { "no end marker at all", start + images(perPiece + 2) },
+        { "no start marker", images(2) + end },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checkReadInPieces(start, end, c.data);
+    }
+}
+
+TEST(TaggedContainer, ASourceThatCannotBeReadToTheEndGivesNoContainer)
+{
+    const std::string data = std::string(kDataStart) + images(150) + std::string(kDataEnd);
+    for (const std::uint64_t failFrom : { std::uint64_t { 5 }, std::uint64_t { 2 * kPiece + 7 }, data.size() - 3 }) {
+        CopyingSource source(data, failFrom);
+        TaggedContainer::SourceFind found = TaggedContainer::SourceFind::Found;
+        EXPECT_FALSE(TaggedContainer::findImages(kDataStart, kDataEnd, source, {}, &found)) << failFrom;
+        EXPECT_EQ(found, TaggedContainer::SourceFind::ReadFailed) << failFrom;
+    }
 }

@@ -173,7 +173,7 @@ TEST_F(ValueMenus, GlobalValueMenusUseTheGlobalTextsAndNoGroupedMenus)
         if (code == 7) {
             return std::to_string(value); // a global code 7 is just a number
         }
-        return code == 3 && value < 3 ? "G" + std::to_string(value) : std::string();
+        return code == 3 && value < 3 ? 'G' + std::to_string(value) : std::string();
     };
     prompts.expectPopUpMenuTree(2).expectPopUpMenuTree(40).expectPopUpMenuTree(5);
     EXPECT_EQ(Main_Menu_Parameter(3, 10, 0), 2);

@@ -42,7 +42,7 @@ void fillBanks(const std::function<bool(int, int)>& arpOn)
         for (int slot = 0; slot < 99; ++slot) {
             auto program = std::make_shared<TZ_program>();
             program->SetData(TemplateWindowTest::templateImage(static_cast<unsigned>(bank * 100 + slot + 1), "x"));
-            program->SetNameA("B" + std::to_string(bank) + " P" + std::to_string(slot));
+            program->SetNameA('B' + std::to_string(bank) + " P" + std::to_string(slot));
             program->image()[91] = arpOn(bank, slot) ? 2 : 0;
             Declaration_Module::QVM_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)] = program;
         }

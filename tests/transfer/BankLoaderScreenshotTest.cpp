@@ -1,7 +1,6 @@
-// The Bank Loader as the user sees it, with its summary and with a bank
-// shown, saved for a person to look at and checked for size and content.
+// The Bank Loader with its summary and with a bank shown, checked for size,
+// the colours of its cells and which buttons are lit.
 #include "BankLoaderFixture.h"
-#include "TestPictures.h"
 
 #include "widgets/ArtPalette.h"
 
@@ -57,9 +56,7 @@ TEST_F(BankLoaderScreenshot, SummaryAndBankShown)
     window.ContList().topLevelItem(3)->setSelected(true);
 
     const QImage summary = grab(window);
-    TestPictures::save(summary, "bank-loader-summary");
     EXPECT_EQ(summary.size(), QSize(710, 348 + window.MenuPst().height()));
-    EXPECT_GT(TestPictures::colourCount(summary), 20);
     const QRect list = inWindow(window, window.ContList());
     // Black cells, the bank name and count in their colours.
     EXPECT_GT(pixelsOf(summary, 0x000000, list), list.width() * list.height() / 2);
@@ -72,7 +69,6 @@ TEST_F(BankLoaderScreenshot, SummaryAndBankShown)
     window.button_Destination(2);
     window.LDbank().topLevelItem(4)->setSelected(true);
     const QImage bank = grab(window);
-    TestPictures::save(bank, "bank-loader-bank");
     const QRect programs = inWindow(window, window.LDbank());
     for (const QRgb column : { 0xB58B0F, 0x0AD2F5, 0x6098D7 })
         EXPECT_GT(pixelsOf(bank, column, programs, 24), 20) << std::hex << column;

@@ -137,9 +137,13 @@ TEST_F(BankLoader, BankFileFromTheMainMenuPreselectsItsDestinationAndListsItsPro
     EXPECT_EQ(window.destin_Bank, 3);
     EXPECT_TRUE(window.ContList().isHidden());
     ASSERT_FALSE(window.LDbank().isHidden());
-    EXPECT_EQ(window.LDbank().columnWidth(0), 80);
-    EXPECT_EQ(window.LDbank().columnWidth(1), 160);
-    EXPECT_EQ(window.LDbank().columnWidth(2), 140);
+    // The longest category name is whole inside the list, left of its
+    // scroll bar.
+    QTreeWidget& programs = window.LDbank();
+    EXPECT_EQ(programs.columnWidth(2), 140);
+    const int categoryEnd = programs.columnViewportPosition(2)
+        + programs.fontMetrics().horizontalAdvance(QString::fromLatin1(CategoryNames::Labels[0].c_str()));
+    EXPECT_LT(categoryEnd, programs.viewport()->width());
     const std::vector<std::string> listed = rows(window.LDbank());
     ASSERT_EQ(listed.size(), 99u);
     for (int k : { 0, 41, 98 }) {

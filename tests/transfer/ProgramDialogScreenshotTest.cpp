@@ -1,7 +1,6 @@
-// The write and rename dialogs as the user sees them, saved for a person to
-// look at and checked for size, the list's cell ground and its text colours.
+// The write and rename dialogs as the user sees them, checked for size, the
+// list's cell ground and its text colours.
 #include "ProgramDialogFixture.h"
-#include "TestPictures.h"
 
 #include "app/shared/Prefer_Module.h"
 #include "model/Declaration_Module.h"
@@ -41,7 +40,6 @@ QImage writeDialogPicture()
 TEST_F(ProgramDialogScreenshot, WriteDialogInTheLightPalette)
 {
     const QImage picture = writeDialogPicture();
-    TestPictures::save(picture, "write-dialog", 2);
     ASSERT_EQ(picture.size(), QSize(500, 294));
     const QRect list(20, 98, 368, 180);
     EXPECT_GT(pixelsOf(picture, 0x0D1317, list), list.width() * list.height() / 3);
@@ -56,7 +54,6 @@ TEST_F(ProgramDialogScreenshot, WriteDialogInTheDarkPalette)
     dark.setColor(QPalette::Text, QColor(0xE8EAED));
     QApplication::setPalette(dark);
     const QImage picture = writeDialogPicture();
-    TestPictures::save(picture, "write-dialog-dark", 2);
     ASSERT_EQ(picture.size(), QSize(500, 294));
     const QRect list(20, 98, 368, 180);
     EXPECT_GT(pixelsOf(picture, 0x0D1317, list), list.width() * list.height() / 3);
@@ -71,7 +68,6 @@ TEST_F(ProgramDialogScreenshot, RenameDialogWithAndWithoutItsCategory)
     dialog.Set_Rename(*Declaration_Module::QVM_PROG[3][57], 3, 57, "BN");
     settle();
     const QImage withCategory = dialog.grab().toImage();
-    TestPictures::save(withCategory, "rename-dialog", 2);
     dialog.close();
     settle();
 
@@ -79,7 +75,6 @@ TEST_F(ProgramDialogScreenshot, RenameDialogWithAndWithoutItsCategory)
     phantom.Set_RenamePhan(0);
     settle();
     const QImage withoutCategory = phantom.grab().toImage();
-    TestPictures::save(withoutCategory, "rename-dialog-name-only", 2);
 
     for (const QImage* picture : { &withCategory, &withoutCategory })
         ASSERT_EQ(picture->size(), QSize(291, 101));

@@ -237,7 +237,7 @@ TEST_F(ReceiveTest, CancelStallsTheReceiveAndStartBeginsAgain)
     EXPECT_FALSE(window.controller().requestTimer().isActive());
     EXPECT_TRUE(Program_Module::Receive_ON);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.Stat().text(), "Requesting Program Bank U-3");
+    EXPECT_EQ(window.Stat().text(), "Stopped: U-3: 01 was not received.");
     runUntil(5000);
     EXPECT_EQ(requests.size(), 1u);
 
@@ -301,10 +301,10 @@ TEST_F(ReceiveTest, CloseMidBankKeepsWhatArrivedAndALateDumpBecomesTheEditBuffer
     EXPECT_TRUE(prompts->shown().empty());
 }
 
-TEST_F(ReceiveTest, UnpluggedInstrumentEndsTheRequestAndTheQuestionFollows)
+TEST_F(ReceiveTest, UnpluggedInstrumentStopsTheReceiveWithCheckConnectionAndNoQuestion)
 {
     answers = [&](int, int program) { return program <= 20; };
-    prompts->expectThreeButtons(0, kQuestion);
+    prompts->expectMessage("Check connection.");
     ReceiveWindow& window = open(8);
     window.StartCom().click();
     const auto deliver = beforeEachStep;
@@ -318,7 +318,24 @@ TEST_F(ReceiveTest, UnpluggedInstrumentEndsTheRequestAndTheQuestionFollows)
     EXPECT_EQ(errors.lines().size(), 1u);
     for (int k = 0; k <= 20; ++k)
         EXPECT_EQ(slot(7, k), image(7, k)) << k;
+    EXPECT_TRUE(slot(7, 21).empty());
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Stat().text(), "Stopped: F-3: 22 could not be requested.");
+    EXPECT_FALSE(window.controller().timeOutTimer().isActive());
+    EXPECT_FALSE(window.controller().requestTimer().isActive());
+}
+
+TEST_F(ReceiveTest, StartWithoutAnOutputSaysCheckConnectionAndRequestsNothing)
+{
+    world->unplug(synth);
+    prompts->expectMessage("Check connection.");
+    ReceiveWindow& window = open(3);
+    window.StartCom().click();
+    runUntil(3000);
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Stat().text(), "Stopped: U-3: 01 could not be requested.");
 }
 
 } // namespace

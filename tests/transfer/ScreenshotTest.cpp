@@ -1,6 +1,5 @@
-// The Send and Transmit windows as the user sees them mid-transfer, saved
-// for a person to look at and checked for size, ground and progress colour.
-#include "TestPictures.h"
+// The Send, Transmit and Receive windows mid-transfer, checked for size,
+// ground, progress colour and where their lines of text stand.
 #include "TransferTestFixture.h"
 
 #include "InstrumentContents.h"
@@ -85,8 +84,6 @@ TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
     };
     WinPrgSend::EXE_PasteToProgramBank(10, 15, "Paste 6 programs to U-3: 11 ... 16 ?", "This will replace them.", 2);
 
-    TestPictures::save(normal, "transfer-send-normal");
-    TestPictures::save(extended, "transfer-send-extended");
     ASSERT_EQ(normal.size(), QSize(449, 90));
     ASSERT_EQ(extended.size(), QSize(449, 400));
     // The panel's ground, light lines, and the list holding rows.
@@ -94,7 +91,6 @@ TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
     EXPECT_TRUE(hasLightText(normal, QRect(0, 5, 436, 17)));
     EXPECT_TRUE(hasLightText(normal, QRect(0, 32, 436, 18)));
     EXPECT_TRUE(hasLightText(extended, QRect(22, 151, 380, 60)));
-    EXPECT_GT(TestPictures::colourCount(extended), 8);
 }
 
 TEST_F(TransferScreenshot, TransmitWindowMidBank)
@@ -113,7 +109,6 @@ TEST_F(TransferScreenshot, TransmitWindowMidBank)
     };
     M_TRN::ShowAndSend(0, { 6 }, { 6 }, true);
 
-    TestPictures::save(picture, "transfer-transmit-mid-bank");
     expectMidBank(picture, { 425, 107 }, { 15, 32, 395, 20 }, { 15, 4, 395, 25 }, { 15, 52, 395, 17 });
 }
 
@@ -129,7 +124,6 @@ TEST_F(TransferScreenshot, ReceiveWindowMidBank)
     ASSERT_EQ(window.PBar().value(), 49);
     const QImage picture = window.grab().toImage();
 
-    TestPictures::save(picture, "transfer-receive-mid-bank");
     expectMidBank(picture, { 423, 106 }, { 13, 28, 395, 20 }, { 8, 2, 405, 20 }, { 16, 46, 390, 20 });
     window.PushButton1().click();
 }

@@ -481,7 +481,7 @@ TEST_F(SendWindow, FailedSendStopsThereAndOnlyTheSentProgramsAreStored)
     const TZ_program previous = programNamed("PREVIOUS", 11);
     std::vector<TZ_program> programs;
     for (int k = 0; k < 40; ++k) {
-        programs.push_back(programNamed("P" + std::to_string(k), 200 + static_cast<unsigned>(k)));
+        programs.push_back(programNamed('P' + std::to_string(k), 200 + static_cast<unsigned>(k)));
         LibraryClipboardLink::current().copy_Add_OneProgram(programs.back(), k == 0);
     }
     fillEditorSlot(2, 30, previous);

@@ -42,7 +42,7 @@ public:
         for (int bank = 0; bank < 10; ++bank) {
             for (int k = 0; k < 99; ++k)
                 fillEditorSlot(bank, k,
-                    programNamed("E" + std::to_string(bank) + "." + std::to_string(k),
+                    programNamed('E' + std::to_string(bank) + "." + std::to_string(k),
                         static_cast<unsigned>(5000 + 100 * bank + k)));
         }
     }

@@ -25,7 +25,7 @@ public:
         BankClass& made = Transmit_Support::placeNew(bank);
         for (int k = 0; k < filled; ++k) {
             made.PRG[static_cast<std::size_t>(k)] = programNamed(
-                "B" + std::to_string(bank) + " P" + std::to_string(k), static_cast<unsigned>(bank * 1000 + k));
+                'B' + std::to_string(bank) + " P" + std::to_string(k), static_cast<unsigned>(bank * 1000 + k));
         }
         return made;
     }
@@ -265,6 +265,7 @@ TEST_F(TransmitWindowTest, WithoutAnOutputStartSaysCheckConnectionAndWritesNothi
                 window.StartCom().click();
             runUntil(now() + 1000);
             EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(window.Stat().text(), "Stopped: nothing was written.");
             window.PushClose().click();
             EXPECT_FALSE(window.isVisible());
         });
@@ -287,6 +288,7 @@ TEST_F(TransmitWindowTest, FailedSendStopsTheTransferWithOneMessage)
         runUntil(5000);
         EXPECT_TRUE(window.isVisible());
         EXPECT_FALSE(window.controller().fireTimer().isActive());
+        EXPECT_EQ(window.Stat().text(), "Stopped: U-4 P 31 was not written.");
         window.PushClose().click();
         EXPECT_FALSE(window.isVisible());
     });

@@ -1,11 +1,12 @@
 // The window's File menu over the snapshot file and the real file dialogs'
 // road (scripted answers, real files).
-#include "FileModeOverride.h"
+#include "FailingWrites.h"
 #include "SnapshotTestFixture.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -132,23 +133,23 @@ TEST_F(SnapshotFileWindow, OnlyWholeSnapshotsAreSavedAndNoneSaysSo)
     EXPECT_FALSE(QFile::exists(other));
 }
 
-TEST_F(SnapshotFileWindow, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndNamesIt)
+TEST_F(SnapshotFileWindow, AFailedSaveKeepsTheOldFileAndNamesItAndTheReason)
 {
     addSnapshots({ "One" });
     SNAPWindow& window = openWindow();
     const std::string old = "old content";
     const QString path = QString::fromStdString(write(QStringLiteral("kept.qvm5_lib"), old));
 
-    ASSERT_TRUE(FileModeOverride::dropForThisProcess());
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QFile probe(dir.filePath("probe"));
-    if (probe.open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "file modes do not hold for this user";
-    fileMenu(kSave).expectSaveFile(path).expectMessage();
-    window.PushFile().click();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        const FailingWrites full;
+        fileMenu(kSave).expectSaveFile(path).expectMessage();
+        window.PushFile().click();
+    }
 
     EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "kept.qvm5_lib" }) << "no temporary file is left";
     ASSERT_FALSE(prompts.shown().empty());
-    EXPECT_TRUE(prompts.shown().back().text.contains("kept.qvm5_lib")) << prompts.shown().back().text.toStdString();
+    const QString& message = prompts.shown().back().text;
+    EXPECT_TRUE(message.contains("kept.qvm5_lib")) << message.toStdString();
+    EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
 }

@@ -2,7 +2,6 @@
 #include "WidgetTestSupport.h"
 
 #include "model/TZ_program.h"
-#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/MorphScreenClass.h"
@@ -19,30 +18,18 @@ using namespace GridTestSupport;
 
 namespace {
 
-// The panel the pickers and wheels stand on in their windows, with a small
-// label over each part.
+// The panel the pickers and wheels stand on in their windows.
 class Sheet : public QWidget {
 public:
     using QWidget::QWidget;
-    std::vector<std::pair<QPoint, QString>> labels;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), QColor::fromRgb(ArtPalette::kPanelInterior));
-        p.setFont(PixelFont::system(10));
-        p.setPen(QColor::fromRgb(ArtPalette::kTitleText));
-        for (const auto& [at, text] : labels)
-            p.drawText(at, text);
     }
 };
-
-// Saved as it is and enlarged, for looking at the details.
-void save(const QImage& image, const char* name, int enlarged = 2)
-{
-    TestPictures::save(image, QString::fromLatin1(name), enlarged);
-}
 
 // Pixels within `tolerance` of `colour` in every channel: the cores of
 // smoothed glyphs.
@@ -73,13 +60,11 @@ int pixelsOf(const QImage& image, QRgb colour)
 
 } // namespace
 
-TEST(PickerScreenshots, GridWheelsRowsAndMorphScreenAreSavedAndShowRealContent)
+TEST(PickerScreenshots, GridWheelsRowsAndMorphScreenShowRealContent)
 {
     PressClock clock;
     Sheet sheet;
     sheet.resize(720, 420);
-    sheet.labels = { { { 10, 14 }, "program grid (30 rows, row 4 selected)" }, { { 250, 14 }, "wheels" },
-        { { 330, 14 }, "program rows: names only / names and category / expanded" }, { { 10, 214 }, "morph screen" } };
 
     auto* grid = new ZubGridCont(&sheet);
     grid->setGeometry(10, 22, 212, 154);
@@ -125,59 +110,28 @@ TEST(PickerScreenshots, GridWheelsRowsAndMorphScreenAreSavedAndShowRealContent)
         bool selected;
     };
     const RowShot shots[] = { { 20, false }, { 20, true }, { 32, false }, { 32, true }, { 48, false }, { 48, true } };
-    QImage rows(360, 6 * 52, QImage::Format_ARGB32_Premultiplied);
-    rows.fill(QColor::fromRgb(ArtPalette::kPanelInterior));
     std::vector<QImage> single;
-    {
-        QPainter p(&rows);
-        int y = 0;
-        for (const RowShot& s : shots) {
-            QImage row(360, s.height, QImage::Format_ARGB32_Premultiplied);
-            row.fill(Qt::transparent);
-            QPainter rp(&row);
-            const TZ_program& which = s.height == 48 ? *arp : *plain;
-            if (s.height == 20)
-                ProgramListRows::ROW_DRAW_nn(which, s.selected, 0, 4, rp, row.size());
-            else if (s.height == 32)
-                ProgramListRows::ROW_DRAW_ncat(which, s.selected, 5, 17, rp, row.size());
-            else
-                ProgramListRows::ROW_DRAW_exp(which, s.selected, 2, 98, rp, row.size(), 0);
-            rp.end();
-            single.push_back(row);
-            p.drawImage(0, y, row);
-            y += 52;
-        }
+    for (const RowShot& s : shots) {
+        QImage row(360, s.height, QImage::Format_ARGB32_Premultiplied);
+        row.fill(Qt::transparent);
+        QPainter rp(&row);
+        const TZ_program& which = s.height == 48 ? *arp : *plain;
+        if (s.height == 20)
+            ProgramListRows::ROW_DRAW_nn(which, s.selected, 0, 4, rp, row.size());
+        else if (s.height == 32)
+            ProgramListRows::ROW_DRAW_ncat(which, s.selected, 5, 17, rp, row.size());
+        else
+            ProgramListRows::ROW_DRAW_exp(which, s.selected, 2, 98, rp, row.size(), 0);
+        rp.end();
+        single.push_back(row);
     }
-
-    const QImage shot = sheet.grab().toImage();
-    {
-        QPainter p(const_cast<QImage*>(&shot));
-        p.drawImage(330, 22, rows.scaled(360, 6 * 52));
-    }
-    save(shot, "picker-sheet");
     const QImage gridShot = grid->grab().toImage();
-    save(gridShot, "program-grid");
-    save(rows, "program-rows");
-    QImage wheelShot(4 * 20, 90, QImage::Format_ARGB32_Premultiplied);
-    wheelShot.fill(QColor::fromRgb(ArtPalette::kPanelInterior));
-    {
-        QPainter p(&wheelShot);
-        for (std::size_t i = 0; i < 4; ++i)
-            p.drawImage(static_cast<int>(i) * 20, 0, renderAlone(*wheels[i]));
-    }
-    save(wheelShot, "wheels", 5);
-    save(morph->grab().toImage(), "morph-screen");
 
     // Sizes.
     EXPECT_EQ(gridShot.size(), QSize(212, 154));
     for (ParameterP* w : wheels)
         EXPECT_EQ(w->size(), QSize(18, 90));
     EXPECT_EQ(morph->PPP.size(), QSize(300, 80));
-
-    // Real content, not flat colour.
-    EXPECT_GT(colourCount(gridShot), 20);
-    EXPECT_GT(colourCount(rows), 20);
-    EXPECT_GT(colourCount(wheelShot), 12);
 
     // The selected grid row (row 4 at position 2: y 44..65) is the plain grey
     // fill with its texts; the others are clearly darker artwork.

@@ -5,25 +5,21 @@
 #include "widgets/ArrowButton.h"
 #include "widgets/Zub_ProgListCont.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace GridTestSupport;
 using namespace WidgetTestSupport;
 
-// The program list in its three views, each with a selection and its scroll
-// bar, and the arrow buttons pressed and released, side by side on the
-// librarian's ground, for a person to look at.
-TEST(ProgListScreenshot, ListsInEveryViewAndArrowsInBothLooks)
+// The program list's three views each draw the same rows their own way, and
+// the arrow buttons show which way they face and when they are pressed.
+TEST(ProgListScreenshot, EachViewAndEachArrowLookDrawsItsOwnPicture)
 {
     const char* names[] = { "Warm Pad", "Acid Line", "Brass Stab", "Glass Bell", "Sub Drop", "Vox Choir" };
     for (std::size_t p = 0; p < 99; ++p)
         Declaration_Module::QVM_PROG[2][p]
             = program(names[p % 6], static_cast<std::int64_t>(p % 26), p % 3 == 0, 90 + static_cast<int>(p), 1, 2);
 
-    QImage sheet(3 * 240 + 2 * 50 + 20, 320, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0x28, 0x28, 0x28));
-    QPainter p(&sheet);
+    std::vector<QImage> views;
     for (int mode = 0; mode < 3; ++mode) {
         Zub_ProgListCont list;
         list.setGeometry(0, 0, 230, 300);
@@ -36,9 +32,11 @@ TEST(ProgListScreenshot, ListsInEveryViewAndArrowsInBothLooks)
         list.ListIndex(12);
         const QImage shot = list.grab().toImage();
         EXPECT_EQ(shot.size(), QSize(230, 300));
-        EXPECT_GT(colourCount(shot), 20) << "mode " << mode;
-        p.drawImage(10 + 240 * mode, 10, shot);
+        for (const QImage& other : views)
+            EXPECT_NE(shot, other) << "mode " << mode;
+        views.push_back(shot);
     }
+    std::vector<QImage> arrows;
     for (int pressed = 0; pressed < 2; ++pressed) {
         for (int facing = 0; facing < 2; ++facing) {
             ArrowButton arrow;
@@ -46,10 +44,9 @@ TEST(ProgListScreenshot, ListsInEveryViewAndArrowsInBothLooks)
             arrow.Facing = facing;
             arrow.Arbdowm = pressed == 1;
             const QImage shot = arrow.grab().toImage();
-            EXPECT_GT(colourCount(shot), 4);
-            p.drawImage(3 * 240 + 10 + 50 * pressed, 10 + 150 * facing, shot);
+            for (const QImage& other : arrows)
+                EXPECT_NE(shot, other) << "pressed " << pressed << ", facing " << facing;
+            arrows.push_back(shot);
         }
     }
-    p.end();
-    TestPictures::save(sheet, QStringLiteral("program-lists-and-arrows"), 2);
 }

@@ -199,5 +199,7 @@ TEST(ProgramListRows, AProgramWithoutItsImageEndsThePaintBeforeAnythingIsDrawn)
     EXPECT_THROW(ProgramListRows::ROW_DRAW_nn(empty, false, 0, 0, p, size), MissingObjectError);
     EXPECT_EQ(p.pen().color(), QColor(Qt::green));
     p.end();
-    EXPECT_EQ(colourCount(image), 1);
+    QImage untouched(size, QImage::Format_ARGB32_Premultiplied);
+    untouched.fill(Qt::transparent);
+    EXPECT_EQ(image, untouched);
 }

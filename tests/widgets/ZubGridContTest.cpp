@@ -101,7 +101,8 @@ TEST_F(GridTest, ScrollZonePressesStepOnceAndOnlyTheThumbStartsADrag)
         clock.apart();
         press(grid, { 200, p.y });
         // Holding the button repeats nothing.
-        QTest::qWait(20);
+        clock.clock.advance(2000);
+        settle();
         EXPECT_EQ(grid.Value, p.position) << "y " << p.y;
         EXPECT_EQ(grid.drag_On, p.thumb) << "y " << p.y;
         release(grid, { 200, p.y });

@@ -38,7 +38,7 @@ protected:
     {
         for (std::int64_t b = 0; b < 10; ++b) {
             for (std::int64_t p = 0; p < 99; ++p) {
-                const std::string name = "B" + std::to_string(b) + "P" + std::to_string(p);
+                const std::string name = 'B' + std::to_string(b) + "P" + std::to_string(p);
                 Declaration_Module::QVM_PROG[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)]
                     = program(name.c_str(), 1);
             }

@@ -76,6 +76,13 @@ FileWriteResult Save_File(const QString& path, const QByteArray& content)
     return WholeFile::write(path, content);
 }
 
+FileWriteResult Save_File(const QString& path, const ContentWriter& content)
+{
+    if (path.isEmpty())
+        return FileWriteResult::failure(QStringLiteral("No file was named."));
+    return WholeFile::write(path, content);
+}
+
 bool QuitApp()
 {
     if (QUITED)

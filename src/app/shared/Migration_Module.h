@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileWriteResult.h"
+#include "platform/core/ByteSink.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ bool Check_Path(const std::optional<FileItem>& item);
 // Writes the content as the whole file at the path, atomically: on failure
 // the old file is still there and the result says why.
 FileWriteResult Save_File(const QString& path, const QByteArray& content);
+// The same, the content written piece by piece as the writer hands it over.
+FileWriteResult Save_File(const QString& path, const ContentWriter& content);
 
 // The quit sequence; true cancels the close or quit. Asked once: after a
 // Yes every later call passes at once. On Yes it runs every installed save

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/TZ_program.h"
+#include "platform/core/ByteSink.h"
+#include "platform/core/ByteSource.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,18 +32,20 @@ public:
     // now; the chosen category, or -1 when the menu closed without a choice.
     virtual std::int64_t popUpCategories() = 0;
 
-    // The save dialog for a library file; true only when the file was
-    // written (a failed write is reported by the dialog's owner).
-    virtual bool saveLibraryFile(const std::string& bytes, const std::string& title, const std::string& suggested) = 0;
+    // The save dialog for a library file, whose content is written piece by
+    // piece; true only when the file was written (a failed write is reported
+    // by the dialog's owner).
+    virtual bool saveLibraryFile(const ContentWriter& content, const std::string& title, const std::string& suggested)
+        = 0;
     // The open dialog for a library file: the whole file, empty when the user
     // cancelled or the file could not be read (the dialog's owner says why).
     virtual std::string loadLibraryFile(const std::string& title) = 0;
 
-    // The store in the preferences folder, whole; empty when it is missing,
-    // none when it exists but cannot be read.
-    virtual std::optional<std::string> readStore() = 0;
-    // Writes the store whole and atomically.
-    virtual WriteResult writeStore(const std::string& bytes) = 0;
+    // The store in the preferences folder, to be read piece by piece; no
+    // bytes when it is missing, none when it exists but cannot be opened.
+    virtual std::unique_ptr<ByteSource> readStore() = 0;
+    // Writes the store piece by piece and atomically.
+    virtual WriteResult writeStore(const ContentWriter& content) = 0;
     // Keeps a damaged store aside as NAME.bad (an older one replaced).
     virtual WriteResult keepStoreAside() = 0;
     // The folder the store lies in, for messages; empty when unknown.

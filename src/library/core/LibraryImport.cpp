@@ -2,8 +2,13 @@
 
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
+#include "model/SynthName.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
+#include "sysex/formats/TaggedContainer.h"
+#include "sysex/formats/TaggedContainerLayout.h"
+
+#include <vector>
 
 namespace LibraryImport {
 
@@ -20,11 +25,15 @@ bool isWholeMessage(std::string_view text)
     return !text.empty() && text.front() == kStart && text.find(kEnd, kEndSearchFrom) == text.size() - 1;
 }
 
-Taken collection(Library_Class& library, std::string_view text, const SysexClass::Ask& ask)
+Taken collection(Library_Class& library, std::string_view text, const SysexClass::Ask& ask, NotTaken& notTaken)
 {
     SysexClass collector;
     switch (collector.Load_To_PrgLibrary(text, library, ask)) {
     case SysexClass::Result::Added:
+        notTaken.taken = static_cast<std::size_t>(collector.Added);
+        notTaken.otherMessages = static_cast<std::size_t>(collector.OtherLengths + collector.Count() - collector.Added);
+        notTaken.bytesOutside = collector.BytesOutside;
+        notTaken.cutMessageBytes = collector.CutTail;
         return Taken::Collection;
     case SysexClass::Result::Cancelled:
         return Taken::Cancelled;
@@ -34,7 +43,70 @@ Taken collection(Library_Class& library, std::string_view text, const SysexClass
     return Taken::Nothing;
 }
 
+// A library file cut off before its end marker (a copy that stopped
+// short, a full disk): the whole records behind the start marker are taken,
+// a category byte that names no block filed in 0 as a whole file's would be.
+// None when the text is no such file or holds no whole record.
+bool cutLibraryFile(Library_Class& library, std::string_view text, NotTaken& notTaken)
+{
+    using TaggedContainerLayout::kLibraryEnd;
+    using TaggedContainerLayout::kLibraryStart;
+    const std::size_t start = text.find(kLibraryStart);
+    if (start == std::string_view::npos)
+        return false;
+    const std::string_view payload = text.substr(start + kLibraryStart.size());
+    if (payload.find(kLibraryEnd) != std::string_view::npos)
+        return false;
+    std::vector<TZ_program::Image> records = TaggedContainer::splitImages(payload);
+    if (records.empty())
+        return false;
+    for (TZ_program::Image& record : records) {
+        std::uint8_t& category = record[ProgramImageLayout::kCategoryByte];
+        if (category >= Library_Class::kBlockCount)
+            category = 0;
+        library.AddItem(record, category);
+    }
+    notTaken.taken = records.size();
+    notTaken.cutLibraryFile = true;
+    notTaken.cutRecordBytes = payload.size() % SysexLayout::kImageLength;
+    return true;
+}
+
+std::string count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 } // namespace
+
+std::string describe(const NotTaken& notTaken)
+{
+    if (!notTaken.any())
+        return {};
+    std::vector<std::string> parts;
+    if (notTaken.cutLibraryFile) {
+        parts.push_back(notTaken.cutRecordBytes > 0 ? "the last " + count(notTaken.cutRecordBytes, "byte", "bytes")
+                    + ", part of a program where the file is cut off"
+                                                    : "the category names, which the file is cut off before");
+    }
+    if (notTaken.otherMessages > 0) {
+        parts.push_back(count(notTaken.otherMessages, "SysEx message that is", "SysEx messages that are")
+            + " not a program dump of the " + NewLibrary_Module::SYNTH_NAME);
+    }
+    if (notTaken.cutMessageBytes > 0) {
+        parts.push_back("the last " + count(notTaken.cutMessageBytes, "byte", "bytes")
+            + ", a SysEx message the file is cut off in");
+    }
+    if (notTaken.bytesOutside > 0)
+        parts.push_back(count(notTaken.bytesOutside, "byte", "bytes") + " outside any SysEx message");
+    std::string text = notTaken.taken == 0
+        ? std::string("No programs were taken from this file.")
+        : count(notTaken.taken, "program was", "programs were") + " taken from this file.";
+    text += " Not taken: ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : "; ") + parts[i];
+    return text + ".";
+}
 
 std::optional<TZ_program::Image> singleProgramImage(std::string_view text)
 {
@@ -67,19 +139,34 @@ bool Load_Program_Single_to_Lib(Library_Class& library, std::string_view text)
     return true;
 }
 
-Taken Import_Data(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask)
+Taken Import_Data(
+    Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask, NotTaken* notTaken)
 {
-    if (library.file_Load(text))
+    if (library.file_Load(text)) {
+        if (notTaken != nullptr)
+            *notTaken = NotTaken {};
+        return Taken::LibraryFile;
+    }
+    return Import_NonLibrary(library, text, order, ask, notTaken);
+}
+
+Taken Import_NonLibrary(
+    Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask, NotTaken* notTaken)
+{
+    NotTaken ignored;
+    NotTaken& left = notTaken != nullptr ? *notTaken : ignored;
+    left = NotTaken {};
+    if (cutLibraryFile(library, text, left))
         return Taken::LibraryFile;
     if (order == Order::CollectionFirst) {
-        const Taken taken = collection(library, text, ask);
+        const Taken taken = collection(library, text, ask, left);
         if (taken != Taken::Nothing)
             return taken;
     }
     if (Load_Program_Single_to_Lib(library, text))
         return Taken::SingleProgram;
     if (order == Order::SingleFirst)
-        return collection(library, text, ask);
+        return collection(library, text, ask, left);
     return Taken::Nothing;
 }
 

@@ -3,7 +3,9 @@
 #include "library/core/SysexClass.h"
 #include "model/TZ_program.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class Library_Class;
@@ -40,7 +42,39 @@ std::optional<TZ_program::Image> singleProgramImage(std::string_view text);
 // becomes the library's current category. True when a program was added.
 bool Load_Program_Single_to_Lib(Library_Class& library, std::string_view text);
 
-// Tries the recognisers in the order and reports which took the text.
-Taken Import_Data(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask);
+// What a text held besides the programs an import took from it.
+struct NotTaken {
+    // Programs taken.
+    std::size_t taken = 0;
+    // A library file that ends before its end marker: its whole records were
+    // taken, and this many bytes of the record it is cut off in were not.
+    bool cutLibraryFile = false;
+    std::size_t cutRecordBytes = 0;
+    // SysEx messages that are not program dumps of the instrument: other
+    // lengths, other commands, other makers.
+    std::size_t otherMessages = 0;
+    // Bytes outside any SysEx message.
+    std::size_t bytesOutside = 0;
+    // The bytes from the last F0 that no F7 closes: the text is cut off in a
+    // message.
+    std::size_t cutMessageBytes = 0;
+
+    bool any() const { return cutLibraryFile || otherMessages > 0 || bytesOutside > 0 || cutMessageBytes > 0; }
+};
+
+// The message that names what was not taken and says how many programs
+// were; empty when everything was taken.
+std::string describe(const NotTaken& notTaken);
+
+// Tries the recognisers in the order and reports which took the text; with
+// notTaken, also what the recogniser that took it left out. A library file
+// cut off before its end marker gives its whole records (and keeps the
+// library's category names, which it no longer holds).
+Taken Import_Data(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask,
+    NotTaken* notTaken = nullptr);
+// The same, for a text that holds no whole library container: its
+// recogniser is not tried again.
+Taken Import_NonLibrary(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask,
+    NotTaken* notTaken = nullptr);
 
 } // namespace LibraryImport

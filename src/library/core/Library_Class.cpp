@@ -222,6 +222,15 @@ bool Library_Class::hasData() const
     return false;
 }
 
+std::size_t Library_Class::heldBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& data : DATAS) {
+        bytes += data.capacity();
+    }
+    return bytes;
+}
+
 std::int64_t Library_Class::get_Cat(std::int64_t c, std::int64_t k) const
 {
     const auto at = byteOffset(c, k, ProgramImageLayout::kCategoryByte);

@@ -2,6 +2,8 @@
 
 #include "library/core/LibraryActions.h"
 #include "model/TZ_program.h"
+#include "platform/core/ByteSink.h"
+#include "platform/core/ByteSource.h"
 
 #include <array>
 #include <cstddef>
@@ -49,8 +51,6 @@ public:
     std::array<std::string, 32>& Cat_Label;
     // The category the librarian shows.
     std::int64_t Current_Cat = 0;
-    // Whole text of the last container read.
-    std::string DATA_FILE;
 
     // Writes c into byte 106 of the buffer, then appends a copy of it.
     void AddItem(Image& record, std::int64_t c);
@@ -73,6 +73,8 @@ public:
     void ClearAll();
     // True when any of categories 0..25 holds a record.
     bool hasData() const;
+    // The memory the records take, room kept for more included.
+    std::size_t heldBytes() const;
 
     // Readers of one record's bytes; past the end 0, false or empty.
     std::int64_t get_Cat(std::int64_t c, std::int64_t k) const;
@@ -90,7 +92,10 @@ public:
     void SEND_Item(std::int64_t k, std::int64_t c);
 
     // --- Container, store and files -------------------------------------
-    // The library container of the present library.
+    // The library container of the present library, handed to the sink
+    // block by block; false when the sink refused a piece.
+    bool file_Write(const ByteSink& sink) const;
+    // The same container as one string.
     std::string file_Collect() const;
     // The category section: every header 0..30 with its name.
     std::string cat_getCategories() const;
@@ -98,8 +103,10 @@ public:
     // that begins at byte 5 or later; empty when either is missing.
     static std::string GET_DATA_FROM_BLOCK(std::string_view start, std::string_view end, std::string_view text);
     // Appends the records of a container and takes its names 0..25; true when
-    // it held at least one whole record.
+    // it held at least one whole record. A source that cannot be read to the
+    // end changes nothing.
     bool file_Load(std::string_view text);
+    bool file_Load(ByteSource& source);
     // Reads the store (start-up).
     void PreLoad_Lib();
     // Writes the store (quit).
@@ -158,9 +165,20 @@ private:
     const std::vector<std::uint8_t>& block(std::int64_t c) const;
     // Offset of byte n of record k, or none past the end.
     std::optional<std::size_t> byteOffset(std::int64_t c, std::int64_t k, std::size_t n) const;
-    // Files the records of a payload; records whose category byte names no
-    // block are filed in 0. Answers how many were repaired.
-    std::size_t fileRecords(std::string_view payload);
+    // What reading a container did.
+    struct ContainerRead {
+        std::size_t records = 0;
+        // Records whose category byte named no block, filed in 0.
+        std::size_t repaired = 0;
+        // The end marker was found only where it cuts a record apart.
+        bool cutEnd = false;
+    };
+    // Appends the records of the container in the source and takes its
+    // names; none, with nothing changed, when there is no container with at
+    // least `leastRecords` records or the source could not be read (which
+    // `readFailed`, when given, tells apart).
+    std::optional<ContainerRead> readContainer(
+        ByteSource& source, std::uint64_t leastRecords, bool* readFailed = nullptr);
     void readNames(std::string_view section);
 
     std::array<std::vector<std::uint8_t>, kBlockCount> DATAS;

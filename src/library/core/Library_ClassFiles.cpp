@@ -8,11 +8,13 @@
 #include "sysex/formats/TaggedContainer.h"
 #include "sysex/formats/TaggedContainerLayout.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using TaggedContainerLayout::kLibraryEnd;
 using TaggedContainerLayout::kLibraryStart;
-using TaggedContainerLayout::kMarkerLength;
 
 constexpr std::size_t kRecord = ProgramImageLayout::kImageSize;
 constexpr std::size_t kEndSearchFrom = 4; // byte 5, counted from 1
@@ -27,12 +29,71 @@ constexpr std::size_t kShortestStore = 100;
 constexpr const char* kStoreName = "vovazeas1lib.ini";
 constexpr const char* kNothingToSave = "Nothing to save.";
 
-struct Container {
-    std::string payload;
-    // What follows the end marker: the category section.
-    std::string_view section;
-    // The end marker was found only where it cuts a record apart.
-    bool cutEnd = false;
+// How many records of each category the container holds when it is laid
+// out as the editor writes it: the start marker opens the file and the
+// records follow in the order of their categories, so the runs of records of
+// one category are found by looking at a few records, halving the stretches
+// whose ends differ. Of any other layout this is a poor guess, which costs
+// speed, never a record; the looking is bounded for such files.
+class ExpectedCounts {
+public:
+    using Counts = std::array<std::size_t, Library_Class::kBlockCount>;
+
+    static Counts of(ByteSource& source)
+    {
+        ExpectedCounts counter(source);
+        char head[kLibraryStart.size()];
+        if (source.size() < kLibraryStart.size() || source.read(0, kLibraryStart.size(), head) != kLibraryStart) {
+            return counter.counts_;
+        }
+        const std::uint64_t records = (source.size() - kLibraryStart.size()) / kRecord;
+        if (records > 0) {
+            // The last record closes the last stretch and is counted apart.
+            const unsigned last = counter.categoryOf(records - 1);
+            counter.count(0, records - 1, counter.categoryOf(0), last);
+            counter.count(records - 1, records, last, last);
+        }
+        return counter.counts_;
+    }
+
+private:
+    static constexpr unsigned kPastTheEnd = 256;
+    // Enough for every category's two ends many times over.
+    static constexpr int kMostLooks = 64 * Library_Class::kBlockCount;
+
+    explicit ExpectedCounts(ByteSource& source)
+        : source_(source)
+    {
+    }
+
+    unsigned categoryOf(std::uint64_t record)
+    {
+        ++looks_;
+        char byte = 0;
+        const std::optional<std::string_view> read
+            = source_.read(kLibraryStart.size() + record * kRecord + ProgramImageLayout::kCategoryByte, 1, &byte);
+        return read ? static_cast<std::uint8_t>(read->front()) : kPastTheEnd;
+    }
+
+    // Records [first, past) where `first` has category a and `past` (the
+    // first record of the next stretch) category b.
+    void count(std::uint64_t first, std::uint64_t past, unsigned a, unsigned b)
+    {
+        if (a == b || past - first <= 1 || looks_ >= kMostLooks) {
+            if (a < counts_.size()) {
+                counts_[a] += static_cast<std::size_t>(past - first);
+            }
+            return;
+        }
+        const std::uint64_t middle = first + (past - first) / 2;
+        const unsigned m = categoryOf(middle);
+        count(first, middle, a, m);
+        count(middle, past, m, b);
+    }
+
+    ByteSource& source_;
+    Counts counts_ {};
+    int looks_ = 0;
 };
 
 std::string programCount(std::size_t count)
@@ -66,7 +127,7 @@ std::string damagedStoreMessage(const StoreOutcome& outcome)
                                     : " All " + programCount(outcome.loaded) + " were loaded.";
     }
     if (outcome.refiled > 0) {
-        text += " " + programCount(outcome.refiled) + (outcome.refiled == 1 ? " names" : " name")
+        text += ' ' + programCount(outcome.refiled) + (outcome.refiled == 1 ? " names" : " name")
             + " a category that does not exist and " + (outcome.refiled == 1 ? "was" : "were") + " filed unassigned.";
     }
     if (outcome.keptAside.ok) {
@@ -79,18 +140,19 @@ std::string damagedStoreMessage(const StoreOutcome& outcome)
     return text;
 }
 
-std::optional<Container> readContainer(std::string_view text)
+// Everything behind the end marker; none when it could not be read.
+std::optional<std::string> sectionOf(ByteSource& source, const TaggedContainer::ImagesSpan& span)
 {
-    Container container;
-    std::optional<std::string> payload
-        = TaggedContainer::extractImages(kLibraryStart, kLibraryEnd, text, &container.cutEnd);
-    if (!payload) {
+    const std::uint64_t behind = std::min(span.behind, source.size());
+    std::string section(static_cast<std::size_t>(source.size() - behind), '\0');
+    const std::optional<std::string_view> read = source.read(behind, section.size(), section.data());
+    if (!read) {
         return std::nullopt;
     }
-    const std::size_t end = text.find(kLibraryStart) + kMarkerLength + payload->size() + kMarkerLength;
-    container.section = text.substr(std::min(end, text.size()));
-    container.payload = std::move(*payload);
-    return container;
+    if (read->data() != section.data()) {
+        section.assign(*read);
+    }
+    return section;
 }
 
 } // namespace
@@ -104,23 +166,22 @@ std::string Library_Class::cat_getCategories() const
     return section;
 }
 
+bool Library_Class::file_Write(const ByteSink& sink) const
+{
+    if (!sink(kLibraryStart)) {
+        return false;
+    }
+    for (const auto& data : DATAS) {
+        if (!data.empty() && !sink(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))) {
+            return false;
+        }
+    }
+    return sink(kLibraryEnd) && sink(cat_getCategories());
+}
+
 std::string Library_Class::file_Collect() const
 {
-    const std::string categories = cat_getCategories();
-    std::size_t size = 2 * kMarkerLength + categories.size();
-    for (const auto& data : DATAS) {
-        size += data.size();
-    }
-    // Built in one buffer: a large library is copied once, not twice.
-    std::string container;
-    container.reserve(size);
-    container.append(kLibraryStart);
-    for (const auto& data : DATAS) {
-        container.append(reinterpret_cast<const char*>(data.data()), data.size());
-    }
-    container.append(kLibraryEnd);
-    container.append(categories);
-    return container;
+    return collectContent([this](const ByteSink& sink) { return file_Write(sink); });
 }
 
 std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::string_view end, std::string_view text)
@@ -133,20 +194,67 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
     return std::string(text.substr(begin + start.size(), after - begin - start.size()));
 }
 
-std::size_t Library_Class::fileRecords(std::string_view payload)
+std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
+    ByteSource& source, std::uint64_t leastRecords, bool* readFailed)
 {
-    std::size_t repaired = 0;
-    for (Image& record : TaggedContainer::splitImages(payload)) {
-        std::uint8_t& category = record[ProgramImageLayout::kCategoryByte];
-        // A category byte that names no block would lose the record at the
-        // next save; it is filed unassigned instead.
-        if (category >= kBlockCount) {
-            category = 0;
-            ++repaired;
-        }
-        AddItem(record, category);
+    // Each block grows once, to what it will hold, so a large library is
+    // read once, copied once and holds no spare room.
+    const ExpectedCounts::Counts expected = ExpectedCounts::of(source);
+    std::array<std::size_t, kBlockCount> before {};
+    for (std::size_t c = 0; c < DATAS.size(); ++c) {
+        before[c] = DATAS[c].size();
+        DATAS[c].reserve(before[c] + expected[c] * kRecord);
     }
-    return repaired;
+    const auto undo = [this, &before] {
+        for (std::size_t c = 0; c < DATAS.size(); ++c) {
+            DATAS[c].resize(before[c]);
+        }
+    };
+    // Every record is filed as soon as it is read; the category byte each
+    // came with is kept, so that records the end of the container turns out
+    // to leave out can be taken back.
+    std::vector<std::uint8_t> filed;
+    filed.reserve(static_cast<std::size_t>(source.size() / kRecord));
+    TaggedContainer::SourceFind found = TaggedContainer::SourceFind::NotFound;
+    const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
+        kLibraryStart, kLibraryEnd, source,
+        [this, &filed](std::string_view image) {
+            const auto byte = static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]);
+            // A category byte that names no block would lose the record at
+            // the next save; it is filed unassigned instead.
+            const std::uint8_t category = byte < kBlockCount ? byte : 0;
+            auto& data = DATAS[category];
+            const std::size_t at = data.size();
+            const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
+            data.insert(data.end(), first, first + kRecord);
+            data[at + ProgramImageLayout::kCategoryByte] = category;
+            filed.push_back(byte);
+        },
+        &found);
+    const std::optional<std::string> section = span ? sectionOf(source, *span) : std::nullopt;
+    if (readFailed != nullptr) {
+        *readFailed = found == TaggedContainer::SourceFind::ReadFailed || (span && !section);
+    }
+    if (!span || span->imageCount() < leastRecords || !section) {
+        // Nothing of a source that holds no container, or could not be
+        // read, is kept.
+        undo();
+        return std::nullopt;
+    }
+    // An end marker that cuts a record apart ends the container before
+    // records already filed.
+    while (filed.size() > span->imageCount()) {
+        auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
+        data.resize(data.size() - kRecord);
+        filed.pop_back();
+    }
+    ContainerRead outcome;
+    outcome.records = filed.size();
+    outcome.cutEnd = span->fallbackEnd;
+    outcome.repaired = static_cast<std::size_t>(
+        std::count_if(filed.begin(), filed.end(), [](std::uint8_t byte) { return byte >= kBlockCount; }));
+    readNames(*section);
+    return outcome;
 }
 
 void Library_Class::readNames(std::string_view section)
@@ -162,14 +270,13 @@ void Library_Class::readNames(std::string_view section)
 
 bool Library_Class::file_Load(std::string_view text)
 {
-    DATA_FILE = std::string(text);
-    const std::optional<Container> container = readContainer(text);
-    if (!container || container->payload.size() < kRecord) {
-        return false;
-    }
-    fileRecords(container->payload);
-    readNames(container->section);
-    return true;
+    TextSource source(text);
+    return file_Load(source);
+}
+
+bool Library_Class::file_Load(ByteSource& source)
+{
+    return readContainer(source, 1).has_value();
 }
 
 void Library_Class::PreLoad_Lib()
@@ -178,36 +285,35 @@ void Library_Class::PreLoad_Lib()
     if (actions == nullptr) {
         return;
     }
-    const std::optional<std::string> read = actions->readStore();
-    if (read && read->empty()) {
+    std::unique_ptr<ByteSource> store = actions->readStore();
+    if (store && store->size() == 0) {
         return;
     }
     // A store that exists but cannot be read is damaged as well: it is kept
-    // aside when that can be done, and never written over otherwise.
-    const std::string text = read.value_or(std::string());
-    std::optional<Container> container;
-    if (text.size() >= kShortestStore) {
-        container = readContainer(text);
+    // aside when that can be done, and never written over otherwise. Unlike
+    // a library file, the store gives back the names of a library without
+    // records too.
+    std::optional<ContainerRead> read;
+    bool readFailed = store == nullptr;
+    if (store && store->size() >= kShortestStore) {
+        read = readContainer(*store, 0, &readFailed);
     }
-    bool damaged = !container || container->cutEnd;
-    StoreOutcome outcome;
-    if (container) {
-        DATA_FILE = text;
-        // Unlike a library file, the store gives back the names of a library
-        // without records too.
-        outcome.loaded = container->payload.size() / kRecord;
-        outcome.refiled = fileRecords(container->payload);
-        damaged = outcome.refiled > 0 || damaged;
-        readNames(container->section);
-    }
+    // Closed before the file may be moved aside.
+    store.reset();
+    const bool damaged = !read || read->cutEnd || read->repaired > 0;
     if (!damaged) {
         return;
+    }
+    StoreOutcome outcome;
+    if (read) {
+        outcome.loaded = read->records;
+        outcome.refiled = read->repaired;
     }
     // Kept before anything can overwrite it: the quit save would.
     outcome.keptAside = actions->keepStoreAside();
     storeHeldBack_ = !outcome.keptAside.ok;
-    outcome.readable = read.has_value();
-    outcome.cutShort = container && container->cutEnd;
+    outcome.readable = !readFailed;
+    outcome.cutShort = read && read->cutEnd;
     outcome.folder = actions->storeFolder();
     actions->message(damagedStoreMessage(outcome));
 }
@@ -221,7 +327,7 @@ LibraryActions::WriteResult Library_Class::PreSave_Lib()
     if (storeHeldBack_) {
         return { false, "The store could not be read at start and could not be kept aside, so it was left as it is." };
     }
-    return actions->writeStore(file_Collect());
+    return actions->writeStore([this](const ByteSink& sink) { return file_Write(sink); });
 }
 
 bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
@@ -238,8 +344,8 @@ bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
         actions->message(kNothingToSave);
         return false;
     }
-    return actions->saveLibraryFile(
-        file_Collect(), std::string("Save ") + NewLibrary_Module::SYNTH_NAME + " Program Library", suggestedName);
+    return actions->saveLibraryFile([this](const ByteSink& sink) { return file_Write(sink); },
+        std::string("Save ") + NewLibrary_Module::SYNTH_NAME + " Program Library", suggestedName);
 }
 
 bool Library_Class::file_Load_Library_As()

@@ -39,6 +39,16 @@ public:
     std::vector<std::string> SYX;
     std::int64_t Count() const { return static_cast<std::int64_t>(SYX.size()); }
 
+    // What the last Extract passed over, so that an import can name it:
+    // whole messages of other lengths, the bytes outside any message, and
+    // the bytes from an F0 at the end that no F7 closes (a message the text
+    // is cut off in).
+    std::int64_t OtherLengths = 0;
+    std::size_t BytesOutside = 0;
+    std::size_t CutTail = 0;
+    // How many programs the last Load_To_PrgLibrary added.
+    std::int64_t Added = 0;
+
     // Splits the text, asks, and adds: with OK each program to the category
     // its image names (one above the named categories counts as 0), with NO
     // all to the library's current category, in text order. The library's
@@ -46,8 +56,9 @@ public:
     Result Load_To_PrgLibrary(std::string_view text, Library_Class& library, const Ask& ask);
     // Fills SYX from the text afresh.
     void Extract(std::string_view text);
-    // kProgramDump for a held 1184-byte message whose command byte is a
-    // program dump's; kOtherMessage for any other and past the end.
+    // kProgramDump for a held 1184-byte message with the instrument's header
+    // and a program dump's command byte; kOtherMessage for any other (another
+    // maker's message of that length included) and past the end.
     std::int64_t syxType(std::int64_t i) const;
     // Keeps a message of exactly 1184 bytes; any other is ignored.
     void additem(std::string_view message);

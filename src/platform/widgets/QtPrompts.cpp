@@ -55,6 +55,31 @@ int chosenData(QAction* chosen)
     return chosen && chosen->data().isValid() ? chosen->data().toInt() : Prompts::kNoChoice;
 }
 
+// A save dialog whose added extension follows the filter entry chosen in
+// it: set when the name is confirmed, before the dialog reads the name and
+// asks whether to replace a file of that name, so the question is about the
+// file really written.
+class SaveDialog final : public QFileDialog {
+public:
+    explicit SaveDialog(const FileDialogRequest& request)
+        : QFileDialog(QApplication::activeWindow())
+        , request_(request)
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setDefaultSuffix(saveDialogSuffix(request_));
+    }
+
+    void accept() override
+    {
+        setDefaultSuffix(saveDialogSuffix(request_, selectedNameFilter()));
+        QFileDialog::accept();
+    }
+
+private:
+    const FileDialogRequest& request_;
+};
+
 std::optional<QString> runFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
 {
     dialog.setWindowTitle(request.title);
@@ -130,10 +155,7 @@ std::optional<QString> QtPrompts::openFile(const FileDialogRequest& request)
 
 std::optional<QString> QtPrompts::saveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    SaveDialog dialog(request);
     return runFileDialog(dialog, request);
 }
 

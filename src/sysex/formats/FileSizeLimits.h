@@ -17,5 +17,9 @@ inline constexpr std::int64_t kLargestBankFile
 inline constexpr std::int64_t kLargestAllBanksFile
     = static_cast<std::int64_t>(FiveBankLayout::kContainerLength); // 506,906
 inline constexpr std::int64_t kLargestCollectionFile = std::int64_t { 64 } * 1024 * 1024;
+// A library file is read piece by piece straight into the library, so it may
+// be as large as any library the editor saves (100,000 programs are about
+// 100 MB); a file past this is no library of the editor's.
+inline constexpr std::int64_t kLargestLibraryFile = std::int64_t { 1024 } * 1024 * 1024;
 
 } // namespace FileSizeLimits

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/ByteSource.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +33,35 @@ std::optional<std::string> extractSpan(std::string_view start, std::string_view 
 // container: a store read that way is damaged, and its loader keeps it aside.
 std::optional<std::string> extractImages(
     std::string_view start, std::string_view end, std::string_view data, bool* fallbackEnd = nullptr);
+
+// Sources are read in pieces of this many bytes (plus a marker's length
+// where a piece must also show the marker that may follow its last image).
+inline constexpr std::size_t kReadPieceLength = 64 * 1024;
+
+// Where the payload of an image container lies in a source, found by the
+// rule of extractImages.
+struct ImagesSpan {
+    std::uint64_t payload = 0; // the offset of its first byte
+    std::uint64_t length = 0; // up to the end marker
+    // As extractImages' fallbackEnd.
+    bool fallbackEnd = false;
+    // The offset of the first byte behind the end marker.
+    std::uint64_t behind = 0;
+
+    std::uint64_t imageCount() const;
+};
+
+// How a search of a source ended.
+enum class SourceFind { Found, NotFound, ReadFailed };
+
+// extractImages over a source read piece by piece, so that a file of any
+// size is never held whole. `visit`, when given, sees every whole image that
+// starts a whole number of images behind the start marker, in order, while
+// the end is still being looked for: the payload's images are the first
+// imageCount() of those it saw. `found` (when given) tells whether the
+// container was found, missing, or a piece of the source could not be read.
+std::optional<ImagesSpan> findImages(std::string_view start, std::string_view end, ByteSource& source,
+    const std::function<void(std::string_view image)>& visit = {}, SourceFind* found = nullptr);
 
 // The whole 1024-byte records of a payload, in order; a trailing part
 // shorter than one record is ignored.

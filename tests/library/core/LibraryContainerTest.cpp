@@ -76,7 +76,7 @@ TEST(LibraryContainer, EveryRecordComesBackInItsCategoryAndOrder)
     Library_Class source;
     for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
         for (std::int64_t k = 0; k <= c % 3; ++k) {
-            add(source, "c" + std::to_string(c) + " k" + std::to_string(k), c);
+            add(source, 'c' + std::to_string(c) + " k" + std::to_string(k), c);
         }
     }
     const std::string file = source.file_Collect();

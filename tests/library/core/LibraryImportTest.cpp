@@ -36,7 +36,7 @@ std::string dump(const Image& image)
 // (1178 bytes for a program dump, 1176 for an edit-buffer dump).
 std::string cutForm(const std::string& message)
 {
-    return "\xF0" + message.substr(7);
+    return '\xF0' + message.substr(7);
 }
 
 std::string bytes(std::initializer_list<int> values)
@@ -104,7 +104,7 @@ TEST_F(LibraryImportTest, EachFormIsTakenByItsRecogniserInBothOrders)
         std::size_t questions;
     };
     std::string strayInFront = cutForm(dump(eleven));
-    strayInFront = "\x01" + strayInFront.substr(0, strayInFront.size() - 1);
+    strayInFront = '\x01' + strayInFront.substr(0, strayInFront.size() - 1);
     // An F7 among the header bytes does not end the message; only one from
     // byte 15 on does.
     std::string earlyEnd = cutForm(dump(eleven));
@@ -264,7 +264,7 @@ TEST_F(LibraryImportTest, FifteenHundredDumpsAreAllAdded)
 {
     std::string syx;
     for (int i = 0; i < 1500; ++i)
-        syx += dump(programImage("P" + std::to_string(i), static_cast<std::uint8_t>(i % 26)));
+        syx += dump(programImage('P' + std::to_string(i), static_cast<std::uint8_t>(i % 26)));
     ScriptedAsk ask { { SysexClass::kNO }, {} };
     library.Current_Cat = 9;
     ASSERT_EQ(LibraryImport::Import_Data(library, syx, Order::SingleFirst, ask.ask()), Taken::Collection);

@@ -37,10 +37,11 @@ std::int64_t RecordingLibraryActions::popUpCategories()
     return categoryChoice;
 }
 
-bool RecordingLibraryActions::saveLibraryFile(const std::string& bytes, const std::string& title, const std::string&)
+bool RecordingLibraryActions::saveLibraryFile(
+    const ContentWriter& content, const std::string& title, const std::string&)
 {
     calls.push_back("save file");
-    savedFiles.push_back(bytes);
+    savedFiles.push_back(collectContent(content));
     saveTitles.push_back(title);
     return saveAnswer;
 }
@@ -52,16 +53,19 @@ std::string RecordingLibraryActions::loadLibraryFile(const std::string& title)
     return fileContent;
 }
 
-std::optional<std::string> RecordingLibraryActions::readStore()
+std::unique_ptr<ByteSource> RecordingLibraryActions::readStore()
 {
     calls.push_back("read store");
-    return store;
+    if (!store) {
+        return nullptr;
+    }
+    return std::make_unique<TextSource>(*store);
 }
 
-LibraryActions::WriteResult RecordingLibraryActions::writeStore(const std::string& bytes)
+LibraryActions::WriteResult RecordingLibraryActions::writeStore(const ContentWriter& content)
 {
     calls.push_back("write store");
-    writtenStores.push_back(bytes);
+    writtenStores.push_back(collectContent(content));
     return storeWrite;
 }
 
@@ -87,7 +91,7 @@ bool RecordingLibraryActions::sendWriteProgram(const TZ_program& program, std::i
 
 void RecordingLibraryActions::requestEditBufferToClipboard()
 {
-    calls.push_back("request edit buffer");
+    calls.emplace_back("request edit buffer");
     ++editBufferRequests;
 }
 

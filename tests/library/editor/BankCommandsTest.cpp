@@ -23,10 +23,10 @@ public:
     void message(const std::string&) override { }
     bool askYesNo(const std::string&) override { return false; }
     std::int64_t popUpCategories() override { return -1; }
-    bool saveLibraryFile(const std::string&, const std::string&, const std::string&) override { return false; }
+    bool saveLibraryFile(const ContentWriter&, const std::string&, const std::string&) override { return false; }
     std::string loadLibraryFile(const std::string&) override { return {}; }
-    std::optional<std::string> readStore() override { return std::string(); }
-    WriteResult writeStore(const std::string&) override { return { true, {} }; }
+    std::unique_ptr<ByteSource> readStore() override { return std::make_unique<TextSource>(std::string_view()); }
+    WriteResult writeStore(const ContentWriter&) override { return { true, {} }; }
     WriteResult keepStoreAside() override { return { true, {} }; }
     void sendEditProgram(const TZ_program&) override { }
     bool sendWriteProgram(const TZ_program&, std::int64_t, std::int64_t) override { return false; }

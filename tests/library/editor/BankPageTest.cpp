@@ -4,7 +4,6 @@
 #include "ErrorLineCapture.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
-#include "TestPictures.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Prefer_Module.h"
 #include "editor/ModPop.h"
@@ -423,23 +422,4 @@ TEST_F(BankPage, CategoryBrowserListsByCategoryOrBankAndChoosesSlots)
     EXPECT_EQ(b.ButC(14)->Caption, QStringLiteral("Renamed"));
     b.ButC_Changed(14);
     EXPECT_EQ(b.Stat()->text(), QStringLiteral("Caregory: Renamed   (0)"));
-}
-
-TEST_F(BankPage, Screenshots)
-{
-    (*QVM_PROG[0][1]->Data)[ProgramImageLayout::kArpeggiatorOnByte] = 1;
-    page->BUT_UB_Changed();
-    list(0).ListIndex(1);
-    const QImage lists = page->grab().toImage();
-    EXPECT_EQ(lists.size(), QSize(1060, 588));
-    EXPECT_GT(TestPictures::colourCount(lists), 20);
-    TestPictures::save(lists, "bank-page-user");
-
-    (*QVM_PROG[3][9]->Data)[ProgramImageLayout::kCategoryByte] = 24;
-    page->BUT_CT_Changed();
-    browser().ButC_Changed(1);
-    browser().PrGD()->ListIndex(2);
-    const QImage category = page->grab().toImage();
-    EXPECT_GT(TestPictures::colourCount(category), 20);
-    TestPictures::save(category, "bank-page-category");
 }

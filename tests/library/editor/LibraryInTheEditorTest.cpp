@@ -1,7 +1,7 @@
 // The program library as the editor runs it: its store in the preferences
 // folder, its dialogs through the prompts seam, and the clipboard that the
 // receive side fills.
-#include "FileModeOverride.h"
+#include "FailingWrites.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
 #include "TempPreferencesFolder.h"
@@ -110,7 +110,7 @@ TEST_F(LibraryInTheEditor, ADamagedStoreIsKeptAsideBeforeTheUserIsToldOnce)
     EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
 }
 
-TEST_F(LibraryInTheEditor, AReadOnlyFolderKeepsTheOldStoreAndTheQuitMessageNamesIt)
+TEST_F(LibraryInTheEditor, AFailedQuitSaveKeepsTheOldStoreAndTheQuitMessageNamesIt)
 {
     const QByteArray old = bytes(storeWithOneRecord());
     folder.put(kStore, old);
@@ -119,21 +119,15 @@ TEST_F(LibraryInTheEditor, AReadOnlyFolderKeepsTheOldStoreAndTheQuitMessageNames
     Image record = recordImage("Unsaved", 3);
     library().AddItem(record, 3);
 
-    ASSERT_TRUE(FileModeOverride::dropForThisProcess());
-    ASSERT_TRUE(QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QFile probe(folder.filePath("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        GTEST_SKIP() << "file modes do not hold for this user";
-    }
+    const FailingWrites full(
+        QStringLiteral("No space left on device"), [](const QString& path) { return path.endsWith(kStore); });
     prompts.expectYesNo(true).expectMessage();
     EXPECT_FALSE(Migration_Module::QuitApp());
-    QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_EQ(folder.contentOf(kStore), old);
     ASSERT_EQ(prompts.shown().size(), 2u);
-    const QStringList lines = prompts.shown()[1].text.split('\n');
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[1].startsWith("\"vovazeas1lib.ini\" could not be saved: ")) << lines[1].toStdString();
+    EXPECT_EQ(prompts.shown()[1].text, "\"vovazeas1lib.ini\" could not be saved: No space left on device")
+        << "the one save that failed, with its reason";
 }
 
 TEST_F(LibraryInTheEditor, LibraryFilesGoThroughTheFileManagersDialogs)

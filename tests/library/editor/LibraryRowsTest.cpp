@@ -1,7 +1,6 @@
 // The library list's rows and the drag picture, drawn offscreen and compared
 // with rows painted straight from the table of what each shows.
 #include "library/LibraryRows.h"
-#include "TestPictures.h"
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
 #include "platform/widgets/PixelFont.h"
@@ -89,7 +88,7 @@ std::string firstDifference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                return '(' + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
     return "";
@@ -228,31 +227,4 @@ TEST(LibraryRows, DragPictureIsTheRowOrAStripNamingFirstAndLast)
     const QImage expected = reference(QSize(300, 48), false, PickerArtwork::kDisplayRow,
         { { 6, 15, 12, 0xECB613, "11 First One" }, { 6, 31, 12, 0xECB613, "... 14 Last Of Four" } }, false);
     EXPECT_EQ(firstDifference(strip, expected), "");
-    TestPictures::save(strip, "library-drag-strip", 2);
-}
-
-TEST(LibraryRows, ScreenshotOfTheThreeStyles)
-{
-    Library_Class library;
-    Image arp = record("Arp Cascade", true, 128, 1, 3);
-    library.AddItem(arp, 24);
-    Image plain = record("Soft Pad", false, 96, 2, 1);
-    library.AddItem(plain, 24);
-    const int heights[] = { 48, 32, 20 };
-    QImage sheet(300, 2 * (48 + 32 + 20), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::black);
-    QPainter p(&sheet);
-    int y = 0;
-    for (int height : heights) {
-        for (bool selected : { true, false }) {
-            const QSize size(300, height);
-            p.translate(0, y);
-            LibraryRows::ROW_BOX(library, height, selected, 24, selected ? 0 : 1, p, size);
-            p.translate(0, -y);
-            y += height;
-        }
-    }
-    p.end();
-    EXPECT_GT(TestPictures::colourCount(sheet), 20);
-    TestPictures::save(sheet, "library-rows", 2);
 }

@@ -1,7 +1,6 @@
 // The "Select Program" window and the quick program tiles, over the global
 // settings page's real quick-program values and the in-memory MIDI world.
 #include "SynthOnMidiWorld.h"
-#include "TestPictures.h"
 
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Pref_Module.h"
@@ -363,9 +362,9 @@ TEST_F(ProgramPickers, TheTilesStandAsAnOctaveAndStayBlankUntilTheirFirstPick)
     QWidget panel;
     QProgClass fresh(&panel, 9);
     fresh.open();
-    EXPECT_EQ(fresh.BUFF.size(), QSize(120, 64));
-    EXPECT_EQ(TestPictures::colourCount(fresh.BUFF), 1);
-    EXPECT_EQ(qAlpha(fresh.BUFF.pixel(60, 30)), 0);
+    QImage clear(QSize(120, 64), fresh.BUFF.format());
+    clear.fill(Qt::transparent);
+    EXPECT_EQ(fresh.BUFF, clear);
 
     const struct {
         int slot;
@@ -492,27 +491,32 @@ TEST_F(ProgramPickers, ReceivedQuickProgramsRedrawTheTilesAndSendNothing)
     EXPECT_EQ(sentHex(), "");
 }
 
-TEST_F(ProgramPickers, Screenshots)
+// What the user's picks change, region by region: the chosen row in the
+// window, and each tile its pick.
+TEST_F(ProgramPickers, PicksShowInTheWindowAndOnTheTiles)
 {
     Declaration_Module::QVM_PROG[7][30]->SetNameA("Warm Pad");
     ProgSelect& window = open(1, 9);
     clickButton(window.ProgSel().ButB(7));
+    list().scrollToItem(list().item(30, 0));
+    const QRect rowArea = list().visualRect(list().model()->index(30, 1));
+    const auto row = [&] { return list().viewport()->grab(rowArea).toImage(); };
+    const QImage rowBefore = row();
     clickRow(30);
-    const QImage picker = window.grab().toImage();
-    EXPECT_EQ(picker.size(), QSize(404, 452));
-    EXPECT_GT(TestPictures::colourCount(picker), 50);
-    TestPictures::save(picker, QStringLiteral("select-program"));
+    EXPECT_NE(row(), rowBefore) << "the chosen row shows it";
+    EXPECT_EQ(window.grab().size(), QSize(404, 452));
 
-    for (int s = 0; s < 13; ++s)
+    for (int s = 0; s < 13; ++s) {
+        const QImage before = page->grab(tile(s).geometry()).toImage();
         tile(s).SelectItem(s, s % 10, 30 + s, false);
+        EXPECT_NE(page->grab(tile(s).geometry()).toImage(), before) << s;
+    }
     const QImage keysPicture = page->grab(QRect(0, 320, 1008, 160)).toImage();
-    EXPECT_GT(TestPictures::colourCount(keysPicture), 20);
     // A black key and a white key, side by side, plainly different.
     const QRgb whiteKey = keysPicture.pixel(12, 403 - 320 + 60) & 0xFFFFFF;
     const QRgb blackKey = keysPicture.pixel(73, 333 - 320 + 60) & 0xFFFFFF;
     EXPECT_EQ(whiteKey, 0x404040u);
     EXPECT_EQ(blackKey, 0x000000u);
-    TestPictures::save(keysPicture, QStringLiteral("quick-program-tiles"));
 }
 
 } // namespace

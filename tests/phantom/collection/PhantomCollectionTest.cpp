@@ -27,7 +27,7 @@ std::string banksOf(std::size_t count)
 {
     std::string banks;
     for (std::size_t k = 0; k < count; ++k) {
-        const Bank bank = bankNamed("B" + std::to_string(k));
+        const Bank bank = bankNamed('B' + std::to_string(k));
         banks.append(reinterpret_cast<const char*>(bank.data()), bank.size());
     }
     return banks;

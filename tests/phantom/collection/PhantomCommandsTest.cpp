@@ -229,8 +229,9 @@ TEST_F(Commands, CollectionFilesReplaceTheCollectionOrChangeNothing)
 TEST_F(Commands, TheExportedBankFileHoldsNinetyNineWritesAndReadsBackTheSame)
 {
     banks->select(1);
+    // Typed without its extension: the export's first file type gives it.
     const QString path = outside("lead.syx");
-    prompts.expectSaveFile(path);
+    prompts.expectSaveFile(outside("lead"));
     phantom->menu_ExportBank(6);
 
     const std::string file = read(path);

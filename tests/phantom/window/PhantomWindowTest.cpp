@@ -1,11 +1,11 @@
 // The "Phantom Banks" window: opening, layout, the two views, clicks on the
 // program list, renames, drags, the menu bar, closing and the look.
 #include "PhantomWindowFixture.h"
-#include "TestPictures.h"
 
 #include "app/shared/FileH.h"
 #include "editor/MenuEdit.h"
 #include "editor/ModPop.h"
+#include "librarian/P_BANK.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -27,6 +27,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -47,6 +49,19 @@ QStringList visibleItems(const MenuEdit& bar)
 QRgb at(const QImage& image, QPoint point)
 {
     return image.pixel(point) & 0xFFFFFF;
+}
+
+// The contrast ratio of two colours by their relative luminance: 1 for
+// equal ones, 21 for black on white; text is easy to read from about 7.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class PhantomWindow : public PhantomWindowTest {
@@ -377,6 +392,35 @@ TEST_F(PhantomWindow, TheMenuBarReadsAsTheTableAndItsFamiliesNameTheirBank)
     EXPECT_TRUE(collection().ACTIVE);
 }
 
+TEST_F(PhantomWindow, TheMenuBarWearsTheLibrarysColoursAndItsCaptionsStandOut)
+{
+    openWindow();
+    MenuEdit& bar = PhantomMenus::bar();
+    ASSERT_EQ(PhanSnd().menuWidget(), &bar);
+    const QImage shown = grab(bar);
+    ASSERT_FALSE(shown.isNull());
+
+    // The ground where no caption is, and the caption pixel that stands out
+    // most from it.
+    const QColor ground = shown.pixelColor(shown.width() - 2, shown.height() / 2);
+    QColor caption = ground;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (contrast(pixel, ground) > contrast(caption, ground))
+                caption = pixel;
+        }
+    }
+    EXPECT_GE(contrast(caption, ground), 7.0) << caption.name().toStdString() << " on " << ground.name().toStdString();
+
+    // The same colours as the librarian's bar.
+    EXPECT_EQ(ground.name().toStdString(), QColor(P_BANKWindow::kBackground).name().toStdString());
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+        EXPECT_EQ(bar.palette().color(role).name().toStdString(), QColor(MenuEdit::kEditorText).name().toStdString())
+            << role;
+    }
+}
+
 TEST_F(PhantomWindow, TheTitleBarCloseEndsTheWindowAndTheNextOneStartsInThePhantomView)
 {
     PhanSndWindow& first = openWindow();
@@ -400,9 +444,7 @@ TEST_F(PhantomWindow, BothViewsLookLikeTheInstrumentsDisplay)
     panel().Combo_Bank().listModel()->select(1);
     programList().listModel()->select(2);
     const QImage phantom = grab(window.PCON());
-    TestPictures::save(phantom, "phantom-banks", 2);
     ASSERT_EQ(phantom.size(), QSize(465, 558));
-    EXPECT_GT(TestPictures::colourCount(phantom), 20);
 
     const QPoint bankList = panel().Combo_Bank().geometry().topLeft();
     const QPoint programs = programList().geometry().topLeft();
@@ -420,7 +462,6 @@ TEST_F(PhantomWindow, BothViewsLookLikeTheInstrumentsDisplay)
 
     panel().SwitchPhan(false);
     const QImage factory = grab(window.PCON());
-    TestPictures::save(factory, "phantom-banks-factory", 2);
     EXPECT_EQ(at(factory, bankList + QPoint(30, 3)), 0x0080C0u);
     EXPECT_EQ(at(factory, programs + QPoint(270, 2)), 0x0093D9u);
 

@@ -139,7 +139,7 @@ std::string InstrumentCommandLine::execute(std::string_view line)
     if (command == "received" && arguments == 0) {
         std::string answer = kOk;
         for (const auto& message : instrument_.received())
-            answer += " " + InstrumentMessages::toHex(message);
+            answer += ' ' + InstrumentMessages::toHex(message);
         return answer;
     }
     if (command == "clear" && arguments == 0) {

@@ -18,9 +18,10 @@ constexpr std::int64_t kTagBankFactor = 100;
 // "U1" .. "U5", "F1" .. "F5".
 std::string shortBankName(std::int64_t bank)
 {
-    if (bank < InstrumentNumbers::kUserBankCount)
-        return "U" + std::to_string(bank + 1);
-    return "F" + std::to_string(bank - InstrumentNumbers::kUserBankCount + 1);
+    const bool user = bank < InstrumentNumbers::kUserBankCount;
+    std::string name(1, user ? 'U' : 'F');
+    name += std::to_string(user ? bank + 1 : bank - InstrumentNumbers::kUserBankCount + 1);
+    return name;
 }
 
 // The stored 20 name bytes of a slot; nothing for a slot without program.

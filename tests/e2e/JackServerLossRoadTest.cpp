@@ -1,0 +1,187 @@
+// The JACK server goes away in the middle of a bank receive. Over a server
+// of the test's own (never the one the other tests share): the editor does
+// not hang, the receive says where it stopped, and the programs that arrived
+// before stay while no other slot counts as received.
+#include "EndToEndTest.h"
+
+#ifdef AS1_E2E_OVER_JACK
+
+#include "ModalScript.h"
+#include "model/Declaration_Module.h"
+#include "sysex/Program_Module.h"
+#include "transfer/ReceiveWindow.h"
+#include "transfer/Window_Menus_Commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+
+namespace {
+
+using Bytes = EndToEndTest::Bytes;
+
+// A dummy JACK server under a name no other server on the machine has.
+class PrivateJackServer {
+public:
+    static constexpr int kStartMs = 10000;
+    static constexpr int kStopMs = 10000;
+
+    PrivateJackServer()
+        : name_(QStringLiteral("as1-loss-%1").arg(QCoreApplication::applicationPid()))
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
+        server_.setProcessEnvironment(environment);
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start(QStringLiteral("jackd"),
+            { QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_, QStringLiteral("-d"),
+                QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"),
+                QStringLiteral("1024") });
+        if (!server_.waitForStarted(kStartMs))
+            return;
+        // Asked until it answers or ends, within the bound.
+        up_ = QTest::qWaitFor([this] { return server_.state() != QProcess::Running || answers(); }, kStartMs)
+            && server_.state() == QProcess::Running;
+    }
+    ~PrivateJackServer() { stop(); }
+    PrivateJackServer(const PrivateJackServer&) = delete;
+    PrivateJackServer& operator=(const PrivateJackServer&) = delete;
+
+    const QString& name() const { return name_; }
+    bool up() const { return up_; }
+    QString log() { return QString::fromLocal8Bit(server_.readAll()); }
+
+    // Stops it as a user or the system would, with a plain kill; it goes on
+    // to unregister from JACK's shared memory itself.
+    bool stop()
+    {
+        if (server_.state() == QProcess::NotRunning)
+            return true;
+        ::kill(static_cast<pid_t>(server_.processId()), SIGTERM);
+        return server_.waitForFinished(kStopMs);
+    }
+
+    // What is left in /dev/shm under this server's name: a server stopped
+    // while clients were connected leaves their semaphores behind, which no
+    // later server of another name would ever clear. Removed once the server
+    // and its clients are gone; false when something stays.
+    bool removeLeftovers() const
+    {
+        const QDir shm(QStringLiteral("/dev/shm"));
+        const QStringList mine
+            = shm.entryList({ QStringLiteral("jack_sem.*_%1_*").arg(name_), QStringLiteral("jack_%1_*").arg(name_) },
+                QDir::Files | QDir::System | QDir::Hidden);
+        bool removed = true;
+        for (const QString& entry : mine)
+            removed = QFile::remove(shm.filePath(entry)) && removed;
+        return removed && shm.entryList({ QStringLiteral("*%1*").arg(name_) }, QDir::AllEntries).isEmpty();
+    }
+
+private:
+    bool answers()
+    {
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("JACK_DEFAULT_SERVER"), name_);
+        environment.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral("jack_lsp"), {});
+        return probe.waitForFinished(kStartMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }
+
+    QString name_;
+    QProcess server_;
+    bool up_ = false;
+};
+
+// Points the editor and the instrument process at the private server while
+// the test runs, and lets no client start a server of its own once it is
+// gone.
+class JackServerLossRoad : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server_.up()) << "the private JACK server did not start: " << server_.log().toStdString();
+        for (const char* name : { "JACK_DEFAULT_SERVER", "JACK_NO_START_SERVER" }) {
+            if (qEnvironmentVariableIsSet(name))
+                saved_.emplace_back(name, qgetenv(name));
+            else
+                saved_.emplace_back(name, std::nullopt);
+        }
+        qputenv("JACK_DEFAULT_SERVER", server_.name().toLocal8Bit());
+        qputenv("JACK_NO_START_SERVER", "1");
+        EndToEndTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        EndToEndTest::TearDown();
+        EXPECT_TRUE(server_.stop());
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+        EXPECT_TRUE(server_.removeLeftovers()) << "entries of the private server stay in /dev/shm";
+    }
+
+    PrivateJackServer server_;
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+constexpr int kReceiveMode = 8;
+constexpr int kBank = 7;
+constexpr int kPrograms = 99;
+// Received before the server goes.
+constexpr int kReceivedFirst = 20;
+constexpr int kWaitMs = 20000;
+
+TEST_F(JackServerLossRoad, AReceiveWhoseServerIsKilledStopsWithAMessageAndKeepsWhatArrived)
+{
+    startEditor();
+    std::vector<Bytes> theirs;
+    std::vector<Bytes> before;
+    for (int k = 0; k < kPrograms; ++k) {
+        theirs.push_back(instrument().program(kBank, k));
+        before.push_back(editorSlot(kBank, k));
+    }
+    prompts->expectThreeButtons(0, "Data not received or received incomplete - request again?");
+
+    Window_Menus::Menu_Receive(kReceiveMode);
+    ReceiveWindow& window = M_REC();
+    window.StartCom().click();
+    ASSERT_TRUE(waitFor([&] { return window.PBar().value() >= kReceivedFirst; }, kWaitMs));
+    ASSERT_TRUE(server_.stop()) << "the server did not stop";
+
+    // The request that was out stays unanswered: the time-out asks, the
+    // user stops, and nothing is left running.
+    EXPECT_TRUE(waitFor([&] { return prompts->allShown(); }, kWaitMs));
+    ReceiveController& receive = window.controller();
+    EXPECT_FALSE(receive.requestTimer().isActive());
+    EXPECT_FALSE(receive.timeOutTimer().isActive());
+    EXPECT_TRUE(window.isVisible());
+    const int received = window.PBar().value();
+    EXPECT_EQ(window.Stat().text(),
+        QStringLiteral("Stopped: F-3: %1 was not received.").arg(received + 1, 2, 10, QLatin1Char('0')));
+    for (int k = 0; k < kPrograms; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        EXPECT_EQ(editorSlot(kBank, k), k < received ? theirs[at] : before[at]) << "program " << k;
+    }
+    window.PushButton1().click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+} // namespace
+
+#endif

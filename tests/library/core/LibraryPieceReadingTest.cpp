@@ -1,0 +1,158 @@
+// The store and library files are read piece by piece: a source that gives
+// out part-way through leaves nothing of itself in the library.
+#include "RecordingLibraryActions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Image = TZ_program::Image;
+
+// Copies its pieces as a file does, and fails every read after the first
+// `reads` (none: never).
+class GivingOutSource : public ByteSource {
+public:
+    GivingOutSource(std::string_view text, int reads)
+        : text_(text)
+        , reads_(reads)
+    {
+    }
+    std::uint64_t size() const override { return text_.size(); }
+    std::optional<std::string_view> read(std::uint64_t offset, std::size_t length, char* scratch) override
+    {
+        if (reads_ >= 0 && made_ >= reads_)
+            return std::nullopt;
+        ++made_;
+        std::copy_n(text_.data() + offset, length, scratch);
+        return std::string_view(scratch, length);
+    }
+    int made() const { return made_; }
+
+private:
+    std::string_view text_;
+    int reads_;
+    int made_ = 0;
+};
+
+// The store is served through a source that gives out.
+class GivingOutStoreActions : public RecordingLibraryActions {
+public:
+    int reads = -1;
+    std::unique_ptr<ByteSource> readStore() override
+    {
+        calls.push_back("read store");
+        return std::make_unique<GivingOutSource>(*store, reads);
+    }
+};
+
+// Records over several pieces of reading, in four categories, with
+// category 4 renamed.
+std::string containerOfManyRecords()
+{
+    Library_Class library;
+    for (int k = 0; k < 300; ++k) {
+        Image record = recordImage("Many " + std::to_string(k));
+        library.AddItem(record, 2 + k % 4);
+    }
+    library.Cat_Label[4] = "Renamed Four";
+    return library.file_Collect();
+}
+
+std::vector<Image> everyRecord(const Library_Class& library)
+{
+    std::vector<Image> all;
+    for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
+        for (std::int64_t k = 0; k < library.getCatSize(c); ++k)
+            all.push_back(library.getItem(k, c));
+    }
+    return all;
+}
+
+int readsOfAWholeLoad(const std::string& file)
+{
+    Library_Class library;
+    GivingOutSource counting(file, -1);
+    EXPECT_TRUE(library.file_Load(counting));
+    EXPECT_EQ(library.getCatSize(4), 75);
+    EXPECT_EQ(library.Cat_Label[4], "Renamed Four");
+    return counting.made();
+}
+
+} // namespace
+
+TEST(LibraryPieceReading, AFileThatGivesOutAtAnyPointAddsNothing)
+{
+    const std::string file = containerOfManyRecords();
+    const int reads = readsOfAWholeLoad(file);
+    ASSERT_GT(reads, 3) << "the file is read in several pieces";
+    for (int n = 0; n < reads; ++n) {
+        Library_Class library;
+        Image old = recordImage("Old");
+        library.AddItem(old, 4);
+        library.Cat_Label[4] = "Old Four";
+        const std::vector<Image> before = everyRecord(library);
+
+        GivingOutSource source(file, n);
+        EXPECT_FALSE(library.file_Load(source)) << n;
+        EXPECT_EQ(everyRecord(library), before) << n;
+        EXPECT_EQ(library.Cat_Label[4], "Old Four") << n;
+    }
+}
+
+TEST(LibraryPieceReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
+{
+    const std::string file = containerOfManyRecords();
+    const int reads = readsOfAWholeLoad(file);
+    for (const int n : { 0, reads / 2, reads - 1 }) {
+        GivingOutStoreActions actions;
+        actions.store = file;
+        actions.reads = n;
+        const Library_Class library;
+        EXPECT_TRUE(everyRecord(library).empty()) << n;
+        EXPECT_EQ(actions.calls, (std::vector<std::string> { "read store", "keep aside", "message" })) << n;
+        ASSERT_EQ(actions.messages.size(), 1u) << n;
+        EXPECT_NE(actions.messages[0].find("could not be read"), std::string::npos) << actions.messages[0];
+    }
+    GivingOutStoreActions whole;
+    whole.store = file;
+    const Library_Class library;
+    EXPECT_EQ(everyRecord(library).size(), 300u);
+    EXPECT_EQ(whole.keptAside, 0);
+}
+
+// A container read into the library takes no more memory than its records:
+// each category's room is made once, for what it will hold.
+TEST(LibraryPieceReading, ReadRecordsTakeTheMemoryOfTheirBytesAndNoMore)
+{
+    const std::string file = containerOfManyRecords();
+    Library_Class library;
+    ASSERT_TRUE(library.file_Load(file));
+    EXPECT_EQ(library.heldBytes(), 300u * 1024u);
+
+    // Read again behind what it holds: room for both, still no more.
+    GivingOutSource source(file, -1);
+    ASSERT_TRUE(library.file_Load(source));
+    EXPECT_EQ(library.heldBytes(), 600u * 1024u);
+}
+
+// Records in any order, as no file of the editor's lays them out, still
+// each go to their category in the order they came.
+TEST(LibraryPieceReading, RecordsInAnyOrderGoToTheirCategoriesInOrder)
+{
+    std::string file(kStart);
+    std::vector<std::string> expected[3];
+    for (int k = 0; k < 200; ++k) {
+        const std::uint8_t category = k % 3 == 0 ? 5 : k % 3 == 1 ? 1 : 40;
+        const std::string name = "Mixed " + std::to_string(k);
+        file += bytesOf(recordImage(name, category));
+        expected[k % 3].push_back(name);
+    }
+    file += std::string(kEnd);
+    Library_Class library;
+    ASSERT_TRUE(library.file_Load(file));
+    EXPECT_EQ(namesIn(library, 5), expected[0]);
+    EXPECT_EQ(namesIn(library, 1), expected[1]);
+    EXPECT_EQ(namesIn(library, 0), expected[2]) << "category bytes above 30 are filed unassigned";
+}
