@@ -48,7 +48,7 @@ constexpr std::int64_t kParkedGroupLeft = -3000;
 EditXWindow::EditXWindow()
     : timerPrgReq_("TimerPrgReq", kPrgReqMs, [this] { TimerPrgReq_Action(); })
     , timerIntr_("TimerIntr", kIntrMs, [this] { TimerIntr_Action(); })
-    , timerED_("TimerED", kWatchdogMs, [this] { TimerED_Action(); })
+    , timerED_("TimerED", PendingEditBufferActions::kWatchdogMs, [this] { TimerED_Action(); })
 {
     // Set first: what the panels do while they are made and opened may ask
     // for the window already.

@@ -46,7 +46,6 @@ public:
     static constexpr QRgb kBackground = 0x202124;
     static constexpr int kPrgReqMs = 100;
     static constexpr int kIntrMs = 200;
-    static constexpr int kWatchdogMs = 1000;
     // Where the header strip sits, wholly above the window's top edge.
     static constexpr int kHeaderLeft = 261;
     static constexpr int kHeaderTop = -93;

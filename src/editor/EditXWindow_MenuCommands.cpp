@@ -8,6 +8,7 @@
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
+#include "model/InstrumentLink.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "model/SectionClipboards.h"
@@ -57,7 +58,7 @@ bool outputOpenOrSaid()
     if (MIDI_Module::OutputOpen()) {
         return true;
     }
-    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
     return false;
 }
 

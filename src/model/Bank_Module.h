@@ -40,6 +40,11 @@ inline Hook<void(const TZ_program& program, std::int64_t bank, std::int64_t numb
     "Bank_Module::writeProgram", Hooks::mustBeSet
 };
 
+// The lists that show a bank redraw (the bank page's list when visible, the
+// librarian's when open); the program library connects it at start-up.
+inline Hook<void(std::int64_t bank)> updateProgramBanks { "Bank_Module::updateProgramBanks", Hooks::setAtStartUp,
+    Hooks::doNothing };
+
 // Record the source and the target slot; neither checks its numbers.
 void Exchange_SetSource_A(std::int64_t bank, std::int64_t program);
 void Exchange_SetSource_B(std::int64_t bank, std::int64_t program);

@@ -13,6 +13,10 @@ class TZ_program;
 // set, so a send is never dropped silently.
 namespace InstrumentLink {
 
+// What a command that would talk to the instrument says when no MIDI output
+// is open.
+inline constexpr const char* kCheckConnection = "Check connection.";
+
 // One NRPN change on the instrument's channel.
 inline Hook<void(std::int64_t number, std::int64_t value)> sendNrpn { "InstrumentLink::sendNrpn", Hooks::mustBeSet };
 // The program given goes to the instrument's edit buffer; with copy the

@@ -1,4 +1,4 @@
-#include "sysex/PhantomLink.h"
+#include "model/PhantomLink.h"
 
 #include "platform/core/ErrorReport.h"
 

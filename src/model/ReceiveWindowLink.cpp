@@ -1,4 +1,4 @@
-#include "sysex/ReceiveWindowLink.h"
+#include "model/ReceiveWindowLink.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sysex/Window_Menus.h"
+#include "model/Window_Menus.h"
 
 #include "model/ProgramPlaceTexts.h"
 

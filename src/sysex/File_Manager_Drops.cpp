@@ -1,5 +1,6 @@
 // Files dropped from the desktop on the voice page, the bank lists and the
 // librarian's bank list.
+#include "model/Bank_Module.h"
 #include "sysex/File_Manager.h"
 
 #include "app/shared/DOZ_FileTypes.h"
@@ -117,7 +118,7 @@ bool dropBank(const std::string& path, const std::string& content, std::int64_t 
             row[i] = std::move(programs[i]);
         }
     }
-    SysexCallPoints::updateProgramBanks(bank);
+    Bank_Module::updateProgramBanks(bank);
     return true;
 }
 

@@ -10,11 +10,6 @@
 // hand on to, and the service goes on without it.
 namespace SysexCallPoints {
 
-// The lists that show a bank redraw (the bank page's list when visible, the
-// librarian's when open).
-inline Hook<void(std::int64_t bank)> updateProgramBanks { "SysexCallPoints::updateProgramBanks", Hooks::setAtStartUp,
-    Hooks::doNothing };
-
 // The global settings take a received global dump, without its first six
 // bytes.
 inline Hook<void(std::string_view dump)> mainDump { "SysexCallPoints::mainDump", Hooks::setAtStartUp,

@@ -1,6 +1,7 @@
 #include "sysex/ZZZZZ.h"
 
 #include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/SysexRefusal.h"
@@ -69,7 +70,7 @@ bool Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
     PUSHpr(program, bank, number);
     if (refresh) {
-        SysexCallPoints::updateProgramBanks(bank);
+        Bank_Module::updateProgramBanks(bank);
     }
     return true;
 }

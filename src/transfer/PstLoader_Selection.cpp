@@ -11,7 +11,7 @@
 #include "sysex/ZZZZZ.h"
 #include "transfer/ProgramRangeList.h"
 #include "transfer/TransferStyle.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "transfer/ModalShow.h"
 #include "transfer/PstLoader.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QFile>
 #include <QPushButton>

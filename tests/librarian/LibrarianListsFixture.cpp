@@ -13,6 +13,7 @@
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
@@ -26,7 +27,7 @@
 #include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -64,7 +65,7 @@ void LibrarianListsTest::SetUp()
     Library_Class::installActions(&actions);
     LibraryClipboardLink::install(&clipboard);
     FileFrontEndSetup::connect();
-    SysexCallPoints::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
+    Bank_Module::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
     LibrarianSetup::connect();
     ModalShow::install([this](QDialog& dialog) {
         ++sendWindowsShown;

@@ -3,10 +3,10 @@
 #include "FileFrontEndFixture.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
+#include "model/PhantomLink.h"
 #include "sysex/EditBufferActionCallPoints.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/LibraryClipboardLink.h"
-#include "sysex/PhantomLink.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
 

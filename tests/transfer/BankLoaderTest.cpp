@@ -11,7 +11,7 @@
 #include "shell/NotePlayerLink.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -8,10 +8,10 @@
 #include "sysex/RUD_MIDI_Module.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/ArtPalette.h"
 
 #include <QProgressBar>

@@ -7,7 +7,7 @@
 #include "transfer/LibraryReads.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -4,6 +4,7 @@
 #include "library/ProgramLibraryClipboard.h"
 #include "library/core/Library_Class.h"
 #include "midi/MIDI_Module.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
@@ -13,7 +14,7 @@
 #include "sysex/SysexCallPoints.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <random>
 
@@ -49,7 +50,7 @@ TransferTest::TransferTest()
     TransferSetup::connect();
     OneShotTimer::driveByHand(true);
     prompts = std::make_unique<ScriptedPrompts>();
-    SysexCallPoints::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
+    Bank_Module::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
     ModalShow::install([this](QDialog& dialog) {
         ++windowsShown;
         QObject::connect(&dialog, &QDialog::finished, [this] { closedAt = clock.milliseconds(); });

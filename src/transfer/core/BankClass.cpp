@@ -1,17 +1,16 @@
-#include "transfer/BankClass.h"
+#include "transfer/core/BankClass.h"
 
-#include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/PhantomLink.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
-#include "sysex/PhantomLink.h"
-#include "sysex/SysexCallPoints.h"
-#include "sysex/ZZZZZ.h"
-#include "transfer/TransmitTarget.h"
-#include "transfer/TransmitWindowLink.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransmitTarget.h"
+#include "transfer/core/TransmitWindowLink.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 namespace {
 
@@ -61,12 +60,12 @@ bool BankClass::Transmit_Prog(TransmitTarget& window)
         const std::string slot = Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR);
         // Without an output the send would reach nobody and still count the
         // slot as written.
-        if (!MIDI_Module::OutputOpen()) {
+        if (!TransferLink::outputOpen()) {
             window.setStatus(notWritten(slot));
             return false;
         }
         try {
-            if (!ZZZZZ::Send_Write_Program(program, send_To_Bank, INCR, false)) {
+            if (!TransferLink::writeProgram(program, send_To_Bank, INCR, false)) {
                 // A refused destination: passed over like an empty slot.
                 window.setStatus(kSkippedStatus);
             } else {
@@ -101,7 +100,7 @@ void BankClass::Send_Bank(std::int64_t bank, bool autostart)
 {
     send_To_Bank = bank;
     showAndSend(kKindOneBank, { bank_Index }, { bank }, autostart);
-    SysexCallPoints::updateProgramBanks(bank);
+    Bank_Module::updateProgramBanks(bank);
 }
 
 void BankClass::Send_Selected(

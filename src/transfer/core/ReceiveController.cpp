@@ -1,18 +1,16 @@
-#include "transfer/ReceiveController.h"
+#include "transfer/core/ReceiveController.h"
 
-#include "editor/MOKBox.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
+#include "model/InstrumentLink.h"
 #include "model/InstrumentNumbers.h"
+#include "model/Window_Menus.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
-#include "sysex/PendingEditBufferActions.h"
-#include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
-#include "sysex/Window_Menus.h"
+#include "sysex/formats/SysexLayout.h"
+#include "transfer/core/TransferLink.h"
 
 #include <utility>
 
@@ -88,7 +86,7 @@ void ReceiveController::StartCom_Action()
     } else {
         return;
     }
-    FireReq = RUD_MIDI_Module::kProgramRequest;
+    FireReq = SysexLayout::kProgramRequestCommand;
     FireHH = bank;
     FireLL = 0;
     Timer1.stop();
@@ -110,7 +108,7 @@ void ReceiveController::Timer1_Action()
 void ReceiveController::TimerREC_Action()
 {
     TimerREC.stop();
-    ZZZZZ::MOKBox(kTimeOutQuestion, true, true, false);
+    TransferLink::questionBox(kTimeOutQuestion, true, true, false);
     if (!open_)
         return;
     if (Declaration_Module::OKSelect == 1) {
@@ -133,7 +131,7 @@ void ReceiveController::Event_Close()
     if (ReceiveWindowLink::current() == this)
         ReceiveWindowLink::install(nullptr);
     for (std::int64_t bank = 0; bank < InstrumentNumbers::kBankCount; ++bank)
-        SysexCallPoints::updateProgramBanks(bank);
+        Bank_Module::updateProgramBanks(bank);
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
 }
@@ -171,13 +169,13 @@ void ReceiveController::close()
 
 void ReceiveController::request()
 {
-    if (!MIDI_Module::OutputOpen()) {
+    if (!TransferLink::outputOpen()) {
         connectionLost();
         return;
     }
     TimerREC.start();
     try {
-        RUD_MIDI_Module::Dump_Request(FireReq, FireHH, FireLL);
+        TransferLink::requestDump(FireReq, FireHH, FireLL);
     } catch (const MidiError& error) {
         ErrorReport::failed("receive: requesting " + pendingSlot(), error.what());
         connectionLost();
@@ -191,7 +189,7 @@ void ReceiveController::connectionLost()
     Timer1.stop();
     TimerREC.stop();
     view_.setStatus("Stopped: " + pendingSlot() + " could not be requested.");
-    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
 }
 
 std::string ReceiveController::pendingSlot() const

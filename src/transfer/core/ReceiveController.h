@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/ReceiveWindowLink.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/ReceiveWindowLink.h"
 
 #include <cstdint>
 #include <string>

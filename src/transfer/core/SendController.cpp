@@ -1,15 +1,14 @@
-#include "transfer/SendController.h"
+#include "transfer/core/SendController.h"
 
-#include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
+#include "model/InstrumentLink.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
-#include "sysex/PendingEditBufferActions.h"
-#include "sysex/SysexCallPoints.h"
-#include "sysex/ZZZZZ.h"
 #include "sysex/formats/SysexLayout.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/TransferLink.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ std::string slotLabel(std::int64_t bank, std::int64_t slot)
 
 void redraw(std::int64_t bank)
 {
-    SysexCallPoints::updateProgramBanks(bank);
+    Bank_Module::updateProgramBanks(bank);
 }
 
 } // namespace
@@ -51,7 +50,7 @@ void SendController::reset_BCKP()
 
 std::string SendController::Make_Write_Program(const TZ_program& program, std::int64_t bank, std::int64_t slot)
 {
-    return ZZZZZ::Format_TZ_program(program, bank, slot);
+    return InstrumentLink::FormatProgramWrite(program, bank, slot);
 }
 
 bool SendController::fillQueue(std::int64_t bank, const std::vector<std::int64_t>& slotList,
@@ -187,7 +186,7 @@ void SendController::refreshTheBank_Prg()
         if (!sent_[k])
             continue;
         const ProgramWriteEntry& entry = entries_[k];
-        ZZZZZ::PUSHpr(entry.kept, entry.bank, entry.slot);
+        TransferLink::keepWritten(entry.kept, entry.bank, entry.slot);
         redraw(entry.bank);
     }
 }
@@ -198,9 +197,9 @@ bool SendController::sendEntry(std::size_t k)
     bool wentOut = false;
     // Without an output the send would reach nobody and the slot would
     // still count as written.
-    if (MIDI_Module::OutputOpen()) {
+    if (TransferLink::outputOpen()) {
         try {
-            MIDI_Module::Send_sysex(entry.message);
+            TransferLink::sendSysex(entry.message);
             wentOut = true;
         } catch (const MidiError& error) {
             ErrorReport::failed("send: writing " + slotLabel(entry.bank, entry.slot), error.what());
@@ -210,7 +209,7 @@ bool SendController::sendEntry(std::size_t k)
         TimerSpool.stop();
         // What did go out stays written, whatever closes the window next.
         refreshTheBank_Prg();
-        prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+        prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
         return false;
     }
     sent_[k] = true;

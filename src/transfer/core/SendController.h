@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/OneShotTimer.h"
-#include "transfer/ProgramWriteEntry.h"
+#include "transfer/core/ProgramWriteEntry.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,16 +1,15 @@
-#include "transfer/TransmitController.h"
+#include "transfer/core/TransmitController.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentLink.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
-#include "sysex/PendingEditBufferActions.h"
-#include "sysex/SysexCallPoints.h"
-#include "transfer/BankClass.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/TransferLink.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ void TransmitController::StartSending()
         ErrorReport::failed("transmit: nothing sent", "no transfer bank " + std::to_string(bank_Source.at(INCR)));
         return;
     }
-    if (!MIDI_Module::OutputOpen()) {
+    if (!TransferLink::outputOpen()) {
         view_.setStatus("Stopped: nothing was written.");
         stopForConnection();
         return;
@@ -144,7 +143,7 @@ void TransmitController::Event_Close()
     TimerFire.stop();
     TimerClose.stop();
     for (std::int64_t bank = 0; bank < InstrumentNumbers::kUserBankCount; ++bank)
-        SysexCallPoints::updateProgramBanks(bank);
+        Bank_Module::updateProgramBanks(bank);
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
 }
@@ -180,5 +179,5 @@ void TransmitController::stopForConnection()
     Started = false;
     TimerFire.stop();
     TimerClose.stop();
-    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
 }

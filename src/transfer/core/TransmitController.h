@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/OneShotTimer.h"
-#include "transfer/TransmitTarget.h"
+#include "transfer/core/TransmitTarget.h"
 
 #include <cstdint>
 #include <string>

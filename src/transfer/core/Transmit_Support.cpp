@@ -1,10 +1,9 @@
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <algorithm>
 
 #include "model/InstrumentNumbers.h"
 #include "model/MissingObjectError.h"
-#include "sysex/RUD_FileL_Module.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
 
@@ -53,14 +52,6 @@ void LoadSysexMessages(const std::vector<std::string>& messages)
         const std::string image = RUD_Zip::UnPackData(message);
         place(*at(bank), program, TZ_program::Image(image.begin(), image.end()));
     }
-}
-
-void LoadSysexColection()
-{
-    if (RUD_FileL_Module::SysexCol)
-        LoadSysexMessages(*RUD_FileL_Module::SysexCol);
-    else
-        LoadSysexMessages({});
 }
 
 void LoadBankColection(std::string_view data)

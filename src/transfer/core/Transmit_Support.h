@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/BankClass.h"
+#include "transfer/core/BankClass.h"
 
 #include <array>
 #include <cstdint>
@@ -36,9 +36,6 @@ BankClass* at(std::int64_t bank);
 // a slot replaces the earlier image and both are counted. Messages of other
 // lengths, and those naming no slot of a transfer bank, are passed over.
 void LoadSysexMessages(const std::vector<std::string>& messages);
-// The same from the messages of the last file split
-// (RUD_FileL_Module::SysexCol).
-void LoadSysexColection();
 // From whole bank images of 99 x 1024 bytes back to back: image i fills bank
 // i. Bytes after the last whole image, and images after the tenth, have no
 // place and are passed over.

@@ -1,4 +1,4 @@
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 namespace WinPrgSend_supportModule {
 

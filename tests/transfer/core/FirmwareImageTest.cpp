@@ -1,4 +1,4 @@
-#include "firmware/FirmwareImage.h"
+#include "transfer/core/FirmwareImage.h"
 
 #include <gtest/gtest.h>
 
