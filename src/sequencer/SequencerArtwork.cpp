@@ -45,9 +45,6 @@ ArtworkSet& set()
 
 } // namespace
 
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace SequencerArtwork

@@ -45,3 +45,27 @@ private:
     std::vector<Picture> pictures_;
     bool registered_ = false;
 };
+
+// The calls of a group of pictures, forwarded to the group's set: a group's
+// source file writes AS1_ARTWORK_CALLS(set); in its namespace, where set()
+// returns its ArtworkSet, and its header declares the calls it offers (every
+// picture with its size, their registration, and one picture, kept or drawn
+// for one use).
+#define AS1_ARTWORK_CALLS(set)                                                                                         \
+    const std::vector<ArtworkSet::Picture>& pictures()                                                                 \
+    {                                                                                                                  \
+        return set().pictures();                                                                                       \
+    }                                                                                                                  \
+    void registerPictures(ArtworkSet::Registration registration)                                                       \
+    {                                                                                                                  \
+        set().registerPictures(registration);                                                                          \
+    }                                                                                                                  \
+    QImage picture(const char* name)                                                                                   \
+    {                                                                                                                  \
+        return set().picture(name);                                                                                    \
+    }                                                                                                                  \
+    QImage uncachedPicture(const char* name)                                                                           \
+    {                                                                                                                  \
+        return set().uncachedPicture(name);                                                                            \
+    }                                                                                                                  \
+    static_assert(true)
