@@ -11,7 +11,7 @@ class NoClipboard : public LibraryClipboardLink {
 public:
     void copy_Add_OneProgram(const TZ_program& program, bool /*clear*/) override
     {
-        ErrorReport::failed("\"" + program.trimName() + "\" was not copied", "the program library is not there");
+        ErrorReport::failed('"' + program.trimName() + "\" was not copied", "the program library is not there");
     }
 };
 
