@@ -151,6 +151,14 @@ void GenFiltersGrid::mousePressEvent(QMouseEvent* event)
     QTableWidget::mousePressEvent(event);
 }
 
+void GenFiltersGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    // Whatever asks for a cell to be shown (the view's own scroll to a clicked
+    // cell, a sideways wheel) finds nothing to scroll sideways.
+    horizontalScrollBar()->setRange(0, 0);
+}
+
 void GenFiltersGrid::wheelEvent(QWheelEvent* event)
 {
     HandlerGuard::run("exclusion list wheel", [&] { OwnerEvent::raise(MouseWheel); });
