@@ -19,7 +19,6 @@
 class PendingEditBufferActions : public QObject {
 public:
     static constexpr int kWatchdogMs = 1000;
-    static constexpr const char* kCheckConnection = "Check connection.";
 
     // Raises the flag, sends the edit-buffer request (which marks the
     // instrument off-line until it answers) and (re)starts the watchdog.
