@@ -11,8 +11,8 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
-#include "platform/Artwork.h"
 #include "platform/midi/MidiWorld.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/Back_Module.h"
 
 #include <QImage>

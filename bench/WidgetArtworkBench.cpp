@@ -1,4 +1,4 @@
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/Back_Module.h"
 #include "widgets/WidgetArtwork.h"
 

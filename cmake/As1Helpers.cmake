@@ -3,7 +3,7 @@
 # folder needs no edit of a shared list.
 
 set(AS1_SUBSYSTEM_DIRS
-    platform model sysex midi app widgets controls editor globals sequencer undo
+    platform model shell sysex midi app widgets controls editor globals sequencer undo
     librarian library transfer templates generators/engine generators/windows
     performance phantom firmware diagnostics)
 
@@ -21,13 +21,17 @@ function(as1_add_library name)
   endif()
 endfunction()
 
-# as1_add_test_dir(<name> [QT] [DEPS <targets...>])
+# as1_add_test_dir(<name> [QT] [EXCLUDE <regex>] [DEPS <targets...>])
 # Builds tests/<folder> into one executable test_<name>; every test case runs
 # in its own process through gtest_discover_tests, so globals start fresh.
-# QT selects the main that creates an offscreen QApplication.
+# QT selects the main that creates an offscreen QApplication. EXCLUDE leaves
+# out the files of a subfolder that is a test binary of its own.
 function(as1_add_test_dir name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER _src EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   add_executable(test_${name} ${_src})
   if(ARG_QT)
     target_link_libraries(test_${name} PRIVATE as1_test_main_qt)

@@ -16,15 +16,16 @@
 #include "midi/MidiService.h"
 #include "midi/RecordingNotice.h"
 #include "midi/SysexFilter.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DescriptorValues.h"
 #include "model/Key_Piano_Module.h"
 #include "model/MidiNrpnState.h"
 #include "model/ParameterTable.h"
+#include "model/ReceiveWindowLink.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,6 @@ void installReceivers()
     };
     keyboardNoteOn = [](std::int64_t note) { require(note >= 0 && note <= 127); };
     keyboardNoteOff = [](std::int64_t note) { require(note >= 0 && note <= 127); };
-    sequencerStartStop = [](std::int64_t code) { require(code == 10 || code == 11); };
     recordParameterUndo = [](std::int64_t index) { require(index >= 0 && index < 100 && Declarations::GONOT == 1); };
     globalParameter = [](std::int64_t number, std::int64_t value) {
         require(number >= 1024 && number <= 1049 && value >= 0 && value <= 16383 && Declarations::GONOT == 1);
@@ -92,7 +92,7 @@ void installReceivers()
     // The instrument is not connected: the request goes nowhere.
     requestEditBuffer = [] { RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0); };
 
-    SysexCallPoints::updateProgramBanks = [](std::int64_t bank) { require(bank >= 0 && bank <= 9); };
+    Bank_Module::updateProgramBanks = [](std::int64_t bank) { require(bank >= 0 && bank <= 9); };
     SysexCallPoints::mainDump = [](std::string_view dump) { require(!dump.empty()); };
     SysexCallPoints::deviceInquiry = [](std::string_view) {};
     SysexCallPoints::showMidiSettingsOnline = [] {};

@@ -6,12 +6,13 @@
 
 #include "common/ClosingPrompts.h"
 #include "midi/MIDI_Module.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
+#include "model/ReceiveWindowLink.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/formats/RUD_Zip.h"
 
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Declaration_Module::EVL_EDIT.INITIALIZE();
     installPrompts(&closingPrompts);
     ReceiveWindowLink::install(&receiveWindow);
-    SysexCallPoints::updateProgramBanks = [](std::int64_t bank) {
+    Bank_Module::updateProgramBanks = [](std::int64_t bank) {
         if (bank < 0 || bank > 9) {
             std::abort();
         }

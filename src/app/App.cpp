@@ -6,6 +6,7 @@
 #include "app/shared/Prefer_Module.h"
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/Key_Piano_Module.h"

@@ -1,7 +1,7 @@
 #include "app/CreditClass.h"
 
 #include "app/SplashArtwork.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
 

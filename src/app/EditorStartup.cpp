@@ -8,11 +8,11 @@
 #include "app/RealQuitSaves.h"
 #include "app/RealStartupSteps.h"
 #include "app/Splach_Support.h"
+#include "app/StartupWiring.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
 #include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuHandlers.h"
 #include "firmware/FirmwareSetup.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "generators/windows/GeneticsPageSetup.h"
@@ -22,14 +22,15 @@
 #include "librarian/LibrarianSetup.h"
 #include "library/BankPageSetup.h"
 #include "library/ProgramPickersSetup.h"
-#include "midi/DetectionSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "phantom/PhantomWindowSetup.h"
 #include "platform/HandlerGuard.h"
-#include "platform/KeyState.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/core/OwnStores.h"
+#include "platform/widgets/KeyState.h"
 #include "sequencer/SequencerPageSetup.h"
+#include "shell/MenuHandlers.h"
+#include "sysex/DetectionSetup.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "templates/TemplateWindows.h"
@@ -80,72 +81,91 @@ EditXWindow& startEditor()
 
 EditXWindow& startEditor(StartupSteps& steps)
 {
-    if (!DOZ_FileTypes::TRZ_SingleProgram())
-        DOZ_FileTypes::_Initialize();
-    QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
-    QGuiApplication::setApplicationDisplayName(QLatin1String(kApplicationName));
-    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
-    App::MenuBarApp();
-    registerMenuCommands();
-    TemplateWindows::registerMenuCommands();
-    // Pages built by other folders, hosted when the main window is made.
-    SequencerPageSetup::registerPage();
-    // The banks page (page 1): bank lists and category browser.
-    BankPageSetup::registerPage();
+    StartupWiring::run(wiring(steps));
+    return EditX();
+}
 
-    InstrumentLinkSetup::connect();
-    FileFrontEndSetup::connect();
-    // Before the parameter definitions: the global ones are built among them.
-    GlobalsSetup::connect();
-
-    // Must run before MIDI starts: the auto-detect polls through it.
-    DetectionSetup::connect();
-    UndoSetup::connect();
-    TransferSetup::connect();
-    // The snapshots window renames through the program rename dialog, which
-    // lies above it.
-    SnapshotCallPoints::renameSnapshot
-        = [](TZ_program& snapshot, std::int64_t index) { renwin().Set_Rename(snapshot, 0, index, "SN"); };
-    // The generator pages' settings files and assignment menu.
-    GeneratorEngineSetup::connect();
-    // The note player, the Virtual Piano window and their commands.
-    PerformanceSetup::connect();
-    // The generator pages: the morpher (page 3) and the genetics (page 4).
-    MorpherPageSetup::registerPage();
-    // The quick program tiles and the "Select Program" window; before the
-    // main window, whose global settings page makes the tiles.
-    ProgramPickersSetup::connect();
-    // The librarian window behind window code 501.
-    LibrarianSetup::connect();
-    // The phantom banks window behind window code 508.
-    PhantomWindowSetup::connect();
-    // The developer windows, reached only by their commands and code 5030.
-    DiagnosticsSetup::connect();
-    // The firmware updater behind the librarian's "OS Updater".
-    FirmwareSetup::connect();
-    GeneticsPageSetup::registerPage();
-    // The patch maker window: its menu item and the picker's deliveries.
-    PatchMakerSetup::connect();
-    KeyState::track();
-    ApplicationQuitFilter::install();
-    static RealQuitSaves quitSaves;
-    Migration_Module::installQuitSaves(&quitSaves);
-
-    // A save killed between its write and its rename leaves its temporary
-    // file; nothing will ever finish it.
-    HandlerGuard::run(
-        "start-up step \"leftover temporaries\"", [] { PreferencesFolder::removeLeftoverTemporaries(ownStores()); });
-    // The main window's creation uses what start-up builds, so it waits for
-    // the whole sequence.
-    App::Event_Open(steps);
-    HandlerGuard::run("start-up step \"bank copies\"", [&] { steps.loadBankCopies(); });
-    steps.makeDeferredArtwork();
-    EditXWindow& window = EditX();
-    // The splash and About panel joins the window before its start timer,
-    // armed as the window opened, shows the splash.
-    if (!window.Intro_Panel())
-        IntroCon::hostIn(window);
-    return window;
+std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
+{
+    return {
+        { "document file types", {},
+            [] {
+                if (!DOZ_FileTypes::TRZ_SingleProgram())
+                    DOZ_FileTypes::_Initialize();
+                QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+                QGuiApplication::setApplicationDisplayName(QLatin1String(kApplicationName));
+                QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
+            } },
+        { "default menu bar", {}, [] { App::MenuBarApp(); } },
+        { "shell panels", {}, &registerMenuCommands },
+        { "template windows", {}, &TemplateWindows::registerMenuCommands },
+        { "sequencer page", {}, &SequencerPageSetup::registerPage },
+        { "banks page", {}, &BankPageSetup::registerPage },
+        { "instrument link", {}, &InstrumentLinkSetup::connect },
+        // Its library file dialogs filter by the document file types.
+        { "file front end", { "document file types" }, &FileFrontEndSetup::connect },
+        { "global settings", {}, &GlobalsSetup::connect },
+        { "detection", {}, &DetectionSetup::connect },
+        { "undo", {}, &UndoSetup::connect },
+        { "transfer windows", {}, &TransferSetup::connect },
+        // The snapshots window renames through the program rename dialog,
+        // which lies above it.
+        { "snapshot rename", {},
+            [] {
+                SnapshotCallPoints::renameSnapshot
+                    = [](TZ_program& snapshot, std::int64_t index) { renwin().Set_Rename(snapshot, 0, index, "SN"); };
+            } },
+        { "generator engine", {}, &GeneratorEngineSetup::connect },
+        { "performance", {}, &PerformanceSetup::connect },
+        { "morpher page", {}, &MorpherPageSetup::registerPage },
+        { "program pickers", {}, &ProgramPickersSetup::connect },
+        { "librarian", {}, &LibrarianSetup::connect },
+        { "phantom banks", {}, &PhantomWindowSetup::connect },
+        { "developer windows", {}, &DiagnosticsSetup::connect },
+        { "firmware updater", {}, &FirmwareSetup::connect },
+        { "genetics page", {}, &GeneticsPageSetup::registerPage },
+        { "patch maker", {}, &PatchMakerSetup::connect },
+        { "key state", {}, &KeyState::track },
+        { "quit", {},
+            [] {
+                ApplicationQuitFilter::install();
+                static RealQuitSaves quitSaves;
+                Migration_Module::installQuitSaves(&quitSaves);
+            } },
+        // A save killed between its write and its rename leaves its temporary
+        // file; nothing will ever finish it.
+        { "leftover temporaries", {},
+            [] {
+                HandlerGuard::run("start-up step \"leftover temporaries\"",
+                    [] { PreferencesFolder::removeLeftoverTemporaries(ownStores()); });
+            } },
+        // The stores are read once nothing is left of a killed save beside
+        // them; the global parameters are defined among the parameters; and
+        // from MIDI's start on the auto-detect polls, received SysEx is
+        // routed, and received values record their undo and reach the global
+        // settings and the on-screen keyboard.
+        { "start-up sequence",
+            { "leftover temporaries", "global settings", "detection", "instrument link", "undo", "performance" },
+            [&steps] { App::Event_Open(steps); } },
+        { "bank copies", { "start-up sequence" },
+            [&steps] { HandlerGuard::run("start-up step \"bank copies\"", [&steps] { steps.loadBankCopies(); }); } },
+        { "deferred artwork", { "start-up sequence" }, [&steps] { steps.makeDeferredArtwork(); } },
+        // The window hosts every page registered so far, its global settings
+        // page makes the quick program tiles, its bank page shows the bank
+        // copies, and it draws with the deferred artwork.
+        { "main window",
+            { "start-up sequence", "bank copies", "deferred artwork", "banks page", "sequencer page", "morpher page",
+                "genetics page", "global settings", "program pickers" },
+            [] { EditX(); } },
+        // The splash and About panel joins the window before its start timer,
+        // armed as the window opened, shows the splash.
+        { "splash", { "main window" },
+            [] {
+                EditXWindow& window = EditX();
+                if (!window.Intro_Panel())
+                    IntroCon::hostIn(window);
+            } },
+    };
 }
 
 } // namespace EditorStartup

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/StartupWiring.h"
+
+#include <vector>
+
 class EditXWindow;
 class StartupSteps;
 
@@ -17,5 +21,9 @@ EditXWindow& startEditor();
 
 // The same with other start-up steps, for tests.
 EditXWindow& startEditor(StartupSteps& steps);
+
+// What startEditor runs: each folder's setup and each stage of the start-up
+// sequence, with the steps each must come after.
+std::vector<StartupWiring::Step> wiring(StartupSteps& steps);
 
 } // namespace EditorStartup

@@ -5,8 +5,8 @@
 #include "app/SplashArtwork.h"
 #include "editor/EditXWindow.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
-#include "platform/UrlOpener.h"
+#include "platform/widgets/PixelFont.h"
+#include "platform/widgets/UrlOpener.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/OneShotTimer.h"
+#include "shell/OneShotTimer.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "app/shared/Pref_Module.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -14,10 +14,10 @@
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
 #include "phantom/PhantomClass.h"
-#include "platform/Artwork.h"
 #include "platform/Folder_Module.h"
 #include "platform/HandlerGuard.h"
 #include "platform/WholeFile.h"
+#include "platform/widgets/Artwork.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "widgets/Back_Module.h"
 

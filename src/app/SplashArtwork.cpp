@@ -2,8 +2,8 @@
 
 #include "editor/EditXWindow.h"
 #include "model/SynthName.h"
-#include "platform/Artwork.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/Artwork.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 
 #include <QLinearGradient>
@@ -323,19 +323,6 @@ ArtworkSet& set()
 
 } // namespace
 
-const std::vector<Picture>& pictures()
-{
-    return set().pictures();
-}
-
-void registerPictures(Registration registration)
-{
-    set().registerPictures(registration);
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace SplashArtwork

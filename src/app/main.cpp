@@ -2,9 +2,9 @@
 #include "editor/EditXWindow.h"
 #include "editor/EditorPrompts.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "platform/midi/RtMidiPlatform.h"
+#include "platform/widgets/GuardedApplication.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include "controls/ControlPalette.h"
 #include "controls/KnobFilmArtwork.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/ArtPalette.h"
 
 #include <QLinearGradient>
@@ -220,19 +220,6 @@ ArtworkSet& set()
 
 } // namespace
 
-const std::vector<Picture>& pictures()
-{
-    return set().pictures();
-}
-
-void registerPictures(Registration registration)
-{
-    set().registerPictures(registration);
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace ControlArtwork

@@ -105,14 +105,7 @@ EditACon::EditACon(QWidget* parent)
     }
 }
 
-EditACon::~EditACon()
-{
-    if (hooksInstalled_) {
-        PanelHooks::isVoicePageVisible = nullptr;
-        PanelHooks::setVoicePageVisible = nullptr;
-        PanelHooks::arrangeVoicePage = nullptr;
-    }
-}
+EditACon::~EditACon() = default;
 
 Group_Class* EditACon::ParGroupA(std::int64_t g) const
 {
@@ -128,10 +121,10 @@ EnvClass* EditACon::EnvA(std::int64_t g) const
 
 void EditACon::installPanelHooks()
 {
-    hooksInstalled_ = true;
-    PanelHooks::isVoicePageVisible = [this] { return !isHidden(); };
-    PanelHooks::setVoicePageVisible = [this](bool visible) { setVisible(visible); };
-    PanelHooks::arrangeVoicePage = [this](std::int64_t index) { ArrangeMe(index); };
+    hooks_.clear();
+    hooks_.push_back(PanelHooks::isVoicePageVisible.connect([this] { return !isHidden(); }));
+    hooks_.push_back(PanelHooks::setVoicePageVisible.connect([this](bool visible) { setVisible(visible); }));
+    hooks_.push_back(PanelHooks::arrangeVoicePage.connect([this](std::int64_t index) { ArrangeMe(index); }));
 }
 
 void EditACon::Event_Open()

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/DrawnCanvas.h"
+#include "model/Hook.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class EnvClass;
 class Group_Class;
@@ -91,5 +93,5 @@ private:
 
     std::map<std::int64_t, Group_Class*> groups_;
     std::map<std::int64_t, EnvClass*> graphs_;
-    bool hooksInstalled_ = false;
+    std::vector<HookConnection> hooks_;
 };

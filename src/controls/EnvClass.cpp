@@ -3,7 +3,7 @@
 #include "controls/ParameterControls.h"
 #include "controls/VoicePageArtwork.h"
 #include "controls/ZubVirCont.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/ModuleNew.h"
 
 #include <QPainter>

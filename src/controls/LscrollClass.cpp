@@ -1,8 +1,8 @@
 #include "controls/LscrollClass.h"
 
 #include "controls/VoicePageArtwork.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ScrollListBox.h"
 #include "widgets/WidgetArtwork.h"
 

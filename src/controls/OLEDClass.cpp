@@ -3,7 +3,7 @@
 #include "controls/PanelArtwork.h"
 #include "controls/PanelHooks.h"
 #include "model/Declaration_Module.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
 

@@ -6,7 +6,6 @@
 #include "midi/MIDIIndicator.h"
 #include "midi/OnLineClass.h"
 #include "midi/OnlineStatusTimer.h"
-#include "model/On_line_module.h"
 #include "model/ParameterGroups.h"
 #include "platform/HandlerGuard.h"
 #include "widgets/Back_Module.h"
@@ -71,10 +70,7 @@ TopFrame::TopFrame(QWidget* parent)
     onlineTimer_ = new OnlineStatusTimer(onlineLabel_, this);
 }
 
-TopFrame::~TopFrame()
-{
-    On_line_module::startOnlineStatusTimer = nullptr;
-}
+TopFrame::~TopFrame() = default;
 
 QTimer* TopFrame::TimerONLINE() const
 {

@@ -4,7 +4,7 @@
 #include "controls/ControlArtwork.h"
 #include "controls/ControlPalette.h"
 #include "controls/OpaquePictures.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/WidgetArtwork.h"

@@ -1,11 +1,11 @@
 #include "diagnostics/DebugSeqWindow.h"
 
 #include "diagnostics/Deb_Module.h"
-#include "editor/OneShotTimer.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
 #include "model/TZ_program.h"
 #include "platform/HandlerGuard.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/RUD_MIDI_Module.h"
 
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 #include "diagnostics/DebSeqWindow.h"
 #include "diagnostics/DebugSeqWindow.h"
 #include "diagnostics/DebugWinWindow.h"
-#include "editor/MenuHandlers.h"
-#include "editor/ModuleNewCommands.h"
+#include "shell/CommandRegistries.h"
+#include "shell/MenuHandlers.h"
 
 namespace DiagnosticsSetup {
 

@@ -5,8 +5,8 @@
 #include "controls/TopFrame.h"
 #include "controls/Wood_Class.h"
 #include "editor/EditXWindow.h"
-#include "editor/PageRegistry.h"
 #include "model/UndoClass.h"
+#include "shell/PageRegistry.h"
 
 #include <QWidget>
 #include <algorithm>

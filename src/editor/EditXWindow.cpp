@@ -11,8 +11,6 @@
 #include "editor/HeaderCont.h"
 #include "editor/ModuleNewCommands.h"
 #include "editor/NoteKeyRouting.h"
-#include "editor/NotePlayerLink.h"
-#include "editor/PageRegistry.h"
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
@@ -22,6 +20,8 @@
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "shell/NotePlayerLink.h"
+#include "shell/PageRegistry.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "widgets/CommandRoute.h"
@@ -51,7 +51,7 @@ constexpr std::int64_t kParkedGroupLeft = -3000;
 EditXWindow::EditXWindow()
     : timerPrgReq_("TimerPrgReq", kPrgReqMs, [this] { TimerPrgReq_Action(); })
     , timerIntr_("TimerIntr", kIntrMs, [this] { TimerIntr_Action(); })
-    , timerED_("TimerED", kWatchdogMs, [this] { TimerED_Action(); })
+    , timerED_("TimerED", PendingEditBufferActions::kWatchdogMs, [this] { TimerED_Action(); })
 {
     // Set first: what the panels do while they are made and opened may ask
     // for the window already.
@@ -100,17 +100,8 @@ EditXWindow::~EditXWindow()
     // that no longer exists.
     if (instance == this)
         instance.clear();
-    CommandRoute::install({});
-    EditBufferWatchdog::start = nullptr;
-    EditBufferRequestTimer::start = nullptr;
-    UndoClass::setUndoCaption = nullptr;
-    UndoClass::setRedoCaption = nullptr;
-    PanelHooks::isVoicePageVisible = nullptr;
-    PanelHooks::setVoicePageVisible = nullptr;
-    PanelHooks::arrangeVoicePage = nullptr;
-    PanelHooks::organizeEdit = nullptr;
-    PanelHooks::repaintLeftSidePanel = nullptr;
-    PanelHooks::mainWindowSize = nullptr;
+    hooks_.clear();
+    voicePageHooks_.clear();
     EditorSurface::install(previousSurface_);
 }
 
@@ -124,39 +115,30 @@ int EditXWindow::menuBarStrip() const
 
 void EditXWindow::installHooks()
 {
-    CommandRoute::install(&ModuleNew::SendCommandMessage);
-    EditBufferWatchdog::start = [] {
-        if (EditXWindow::exists())
-            EditX().TimerED().start();
-    };
-    EditBufferRequestTimer::start = [] {
-        if (EditXWindow::exists())
-            EditX().TimerPrgReq().start();
-    };
+    hooks_.push_back(CommandRoute::router.connect(&ModuleNew::SendCommandMessage));
+    hooks_.push_back(PageRegistry::hostNow.connect([this](std::int64_t number) { hostRegisteredPage(number); }));
+    hooks_.push_back(EditBufferWatchdog::start.connect([this] { timerED_.start(); }));
+    hooks_.push_back(EditBufferRequestTimer::start.connect([this] { timerPrgReq_.start(); }));
     // The texts reach the Edit menu's items once the window has them.
-    UndoClass::setUndoCaption = [](const std::string& text) {
-        if (EditXWindow::exists())
-            EditX().SetMenu_Undo(text);
-    };
-    UndoClass::setRedoCaption = [](const std::string& text) {
-        if (EditXWindow::exists())
-            EditX().SetMenu_Redo(text);
-    };
+    hooks_.push_back(UndoClass::setUndoCaption.connect([this](const std::string& text) { SetMenu_Undo(text); }));
+    hooks_.push_back(UndoClass::setRedoCaption.connect([this](const std::string& text) { SetMenu_Redo(text); }));
     // What the top strip, the page bar and the side panels ask of the window.
     installVoicePageHooks();
-    PanelHooks::organizeEdit = &DI1_FunctionsModule::OrganizeEdit;
-    PanelHooks::repaintLeftSidePanel = [this] { woodL_->reDraw(true); };
-    PanelHooks::mainWindowSize = [this] { return surface_->size(); };
+    hooks_.push_back(PanelHooks::organizeEdit.connect(&DI1_FunctionsModule::OrganizeEdit));
+    hooks_.push_back(PanelHooks::repaintLeftSidePanel.connect([this] { woodL_->reDraw(true); }));
+    hooks_.push_back(PanelHooks::mainWindowSize.connect([this] { return surface_->size(); }));
 }
 
 void EditXWindow::installVoicePageHooks()
 {
-    PanelHooks::isVoicePageVisible = [this] { return EdP() && !EdP()->isHidden(); };
-    PanelHooks::setVoicePageVisible = [this](bool visible) {
+    voicePageHooks_.clear();
+    voicePageHooks_.push_back(PanelHooks::isVoicePageVisible.connect([this] { return EdP() && !EdP()->isHidden(); }));
+    voicePageHooks_.push_back(PanelHooks::setVoicePageVisible.connect([this](bool visible) {
         if (EdP())
             EdP()->setVisible(visible);
-    };
-    PanelHooks::arrangeVoicePage = [this](std::int64_t arrangement) { arrangeVoicePage(arrangement); };
+    }));
+    voicePageHooks_.push_back(
+        PanelHooks::arrangeVoicePage.connect([this](std::int64_t arrangement) { arrangeVoicePage(arrangement); }));
 }
 
 bool EditXWindow::exists()

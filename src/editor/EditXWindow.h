@@ -1,8 +1,9 @@
 #pragma once
 
 #include "controls/EditorPanelsSurface.h"
-#include "editor/MenuHandlers.h"
-#include "editor/OneShotTimer.h"
+#include "model/Hook.h"
+#include "shell/MenuHandlers.h"
+#include "shell/OneShotTimer.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class HeaderCont;
 class MenuEdit;
@@ -46,7 +48,6 @@ public:
     static constexpr QRgb kBackground = 0x202124;
     static constexpr int kPrgReqMs = 100;
     static constexpr int kIntrMs = 200;
-    static constexpr int kWatchdogMs = 1000;
     // Where the header strip sits, wholly above the window's top edge.
     static constexpr int kHeaderLeft = 261;
     static constexpr int kHeaderTop = -93;
@@ -178,62 +179,36 @@ public:
     // The menu commands. While ON_Intro each does nothing and answers true;
     // otherwise the answer tells the platform whether the choice counts as
     // handled. The four bank families take the bank 0..9.
-    bool FileLoadAllvov2Data_Action();
     bool FileSaveAllvov2Data_Action();
-    bool FileLoadSysexFile_Action();
     bool FileSaveAllDataasSysexfile_Action();
-    bool Load_ProgramBank_Action(std::int64_t index);
     bool Save_ProgramBank_Action(std::int64_t index);
-    bool ProgramLoadSingleProgram_Action();
-    bool ProgramSaveSingleProgram_Action();
     bool FileProgramBanks_Action();
     bool FileVov208BankManagerLibrarian_Action();
-    bool FilePhantomBanks_Action();
-    bool FilePreferences_Action();
     bool FileQuit_Action();
-    bool EditPasteProgram_Action();
-    bool EditCopyProgram_Action();
-    bool EditWriteProgram_Action();
     bool EditUndo_Action();
     bool EditRedo_Action();
     bool EditCopyArp_Action();
     bool EditPasteArp_Action();
     bool EditCopySequencer_Action();
     bool EditPasteSequencer_Action();
-    bool EditRenameProgram_Action();
-    bool EditInitializeProgram_Action();
     bool UntitledMenu6_Action();
     bool meuMIDISet_Action();
     bool MIDIReceiveCurrentProgram_Action();
     bool MIDITransmitCurrentProgram_Action();
-    bool Receive_ProgramBank_Action(std::int64_t index);
-    bool ReceiveBankAllBanks_Action();
-    bool Transmit_ProgramBank_Action(std::int64_t index);
-    bool TransmitBankAllBanks_Action();
     bool ParametersProgramBanks_Action();
     bool ParametersOscillators_Action();
     bool ParametersSequencer_Action();
     bool mueMainSet_Action();
     bool SnapShotAddSnapshot_Action();
-    bool SnapShotViewSnapShots_Action();
-    bool FileSequencerTemplates_Action();
-    bool FileArpTemplates_Action();
-    bool FileFilterTemplates_Action();
     bool OptionsProgramGenetics_Action();
     bool OptionsMorpher_Action();
-    bool SoundGeneratorsPatchMaker_Action();
     bool DisplayFullScreen_Action();
-    bool OptionsVPiano_Action();
-    bool OptionsXYPad_Action();
-    bool HelpAbout_Action();
     bool HelpHelpOnLine_Action();
     // Registered under names no item carries.
     bool ToggleControls_Action();
     bool CopyLayerLayerA_Action();
     bool CopyLayerLayerB_Action();
     bool PasteArpLayerB_Action();
-    bool Debug_Seq_Data_Action();
-    bool Debug_Window_Action();
 
     // The window's left, top, width and height into the preference values.
     void storeRectangle() const;
@@ -274,6 +249,9 @@ private:
     Wood_Class* woodR_ = nullptr;
     EditorPanelsSurface panelsSurface_;
     EditorSurface* previousSurface_ = nullptr;
+    // What the window connected, cleared when it goes.
+    std::vector<HookConnection> hooks_;
+    std::vector<HookConnection> voicePageHooks_;
     HeaderCont* header_ = nullptr;
     IntroPanel intro_;
     MenuHandlers menuHandlers_;

@@ -4,17 +4,18 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuEdit.h"
 #include "editor/ModPop.h"
-#include "editor/PageRegistry.h"
 #include "midi/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
+#include "model/InstrumentLink.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "model/SectionClipboards.h"
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
+#include "shell/PageRegistry.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
 
@@ -115,46 +116,45 @@ void EditXWindow::AddMenuHandlers()
         return [this, action](std::int64_t index) { return (this->*action)(index); };
     };
     MenuHandlers& handlers = menuHandlers_;
-    // addWaiting: the command's window, loader or transfer comes from another
-    // folder. Its item stays disabled, and the handler given here runs, until
-    // that folder registers the command (MenuHandlers::registered()).
+    // addWaiting: the command comes from the folder that owns its window,
+    // loader or transfer, which registers it at start-up
+    // (MenuHandlers::registered()); until then its item stays disabled.
 
-    handlers.addWaiting(u"FileLoadAllvov2Data", plain(&EditXWindow::FileLoadAllvov2Data_Action));
+    handlers.addWaiting(u"FileLoadAllvov2Data");
     handlers.add(u"FileSaveAllvov2Data", plain(&EditXWindow::FileSaveAllvov2Data_Action));
-    handlers.addWaiting(u"FileLoadSysexFile", plain(&EditXWindow::FileLoadSysexFile_Action));
+    handlers.addWaiting(u"FileLoadSysexFile");
     handlers.add(u"FileSaveAllDataasSysexfile", plain(&EditXWindow::FileSaveAllDataasSysexfile_Action));
-    handlers.addWaiting(u"Load_ProgramBank", indexed(&EditXWindow::Load_ProgramBank_Action));
+    handlers.addWaiting(u"Load_ProgramBank");
     handlers.add(u"Save_ProgramBank", indexed(&EditXWindow::Save_ProgramBank_Action));
-    handlers.addWaiting(u"ProgramLoadSingleProgram", plain(&EditXWindow::ProgramLoadSingleProgram_Action));
-    handlers.addWaiting(u"ProgramSaveSingleProgram", plain(&EditXWindow::ProgramSaveSingleProgram_Action));
+    handlers.addWaiting(u"ProgramLoadSingleProgram");
+    handlers.addWaiting(u"ProgramSaveSingleProgram");
     handlers.add(u"FileProgramBanks", plain(&EditXWindow::FileProgramBanks_Action), pageHosted(kBanks));
-    handlers.addWaiting(u"FileVov208BankManagerLibrarian", plain(&EditXWindow::FileVov208BankManagerLibrarian_Action),
+    handlers.add(u"FileVov208BankManagerLibrarian", plain(&EditXWindow::FileVov208BankManagerLibrarian_Action),
         windowOpener(ModPop::kLibrarianWindow));
-    handlers.addWaiting(
-        u"FilePhantomBanks", plain(&EditXWindow::FilePhantomBanks_Action), windowOpener(ModPop::kPhantomBanksWindow));
-    handlers.addWaiting(u"FilePreferences", plain(&EditXWindow::FilePreferences_Action));
+    handlers.addWaiting(u"FilePhantomBanks", windowOpener(ModPop::kPhantomBanksWindow));
+    handlers.addWaiting(u"FilePreferences");
     handlers.add(u"FileQuit", plain(&EditXWindow::FileQuit_Action));
 
-    handlers.addWaiting(u"EditPasteProgram", plain(&EditXWindow::EditPasteProgram_Action));
-    handlers.addWaiting(u"EditCopyProgram", plain(&EditXWindow::EditCopyProgram_Action));
-    handlers.addWaiting(u"EditWriteProgram", plain(&EditXWindow::EditWriteProgram_Action));
+    handlers.addWaiting(u"EditPasteProgram");
+    handlers.addWaiting(u"EditCopyProgram");
+    handlers.addWaiting(u"EditWriteProgram");
     handlers.add(u"EditUndo", plain(&EditXWindow::EditUndo_Action));
     handlers.add(u"EditRedo", plain(&EditXWindow::EditRedo_Action));
     handlers.add(u"EditCopyArp", plain(&EditXWindow::EditCopyArp_Action));
     handlers.add(u"EditPasteArp", plain(&EditXWindow::EditPasteArp_Action));
     handlers.add(u"EditCopySequencer", plain(&EditXWindow::EditCopySequencer_Action));
     handlers.add(u"EditPasteSequencer", plain(&EditXWindow::EditPasteSequencer_Action));
-    handlers.addWaiting(u"EditRenameProgram", plain(&EditXWindow::EditRenameProgram_Action));
-    handlers.addWaiting(u"EditInitializeProgram", plain(&EditXWindow::EditInitializeProgram_Action));
+    handlers.addWaiting(u"EditRenameProgram");
+    handlers.addWaiting(u"EditInitializeProgram");
     handlers.add(u"UntitledMenu6", plain(&EditXWindow::UntitledMenu6_Action));
 
     handlers.add(u"meuMIDISet", plain(&EditXWindow::meuMIDISet_Action));
     handlers.add(u"MIDIReceiveCurrentProgram", plain(&EditXWindow::MIDIReceiveCurrentProgram_Action));
     handlers.add(u"MIDITransmitCurrentProgram", plain(&EditXWindow::MIDITransmitCurrentProgram_Action));
-    handlers.addWaiting(u"Receive_ProgramBank", indexed(&EditXWindow::Receive_ProgramBank_Action));
-    handlers.addWaiting(u"ReceiveBankAllBanks", plain(&EditXWindow::ReceiveBankAllBanks_Action));
-    handlers.addWaiting(u"Transmit_ProgramBank", indexed(&EditXWindow::Transmit_ProgramBank_Action));
-    handlers.addWaiting(u"TransmitBankAllBanks", plain(&EditXWindow::TransmitBankAllBanks_Action));
+    handlers.addWaiting(u"Receive_ProgramBank");
+    handlers.addWaiting(u"ReceiveBankAllBanks");
+    handlers.addWaiting(u"Transmit_ProgramBank");
+    handlers.addWaiting(u"TransmitBankAllBanks");
 
     handlers.add(u"ParametersProgramBanks", plain(&EditXWindow::ParametersProgramBanks_Action), pageHosted(kBanks));
     handlers.add(u"ParametersOscillators", plain(&EditXWindow::ParametersOscillators_Action), pageHosted(kVoice));
@@ -162,31 +162,29 @@ void EditXWindow::AddMenuHandlers()
     handlers.add(u"mueMainSet", plain(&EditXWindow::mueMainSet_Action), pageHosted(kGlobal));
 
     handlers.add(u"SnapShotAddSnapshot", plain(&EditXWindow::SnapShotAddSnapshot_Action));
-    handlers.addWaiting(u"SnapShotViewSnapShots", plain(&EditXWindow::SnapShotViewSnapShots_Action),
-        windowOpener(ModPop::kSnapshotsWindow));
+    handlers.addWaiting(u"SnapShotViewSnapShots", windowOpener(ModPop::kSnapshotsWindow));
 
-    handlers.addWaiting(u"FileSequencerTemplates", plain(&EditXWindow::FileSequencerTemplates_Action));
-    handlers.addWaiting(u"FileArpTemplates", plain(&EditXWindow::FileArpTemplates_Action));
-    handlers.addWaiting(u"FileFilterTemplates", plain(&EditXWindow::FileFilterTemplates_Action));
+    handlers.addWaiting(u"FileSequencerTemplates");
+    handlers.addWaiting(u"FileArpTemplates");
+    handlers.addWaiting(u"FileFilterTemplates");
 
     handlers.add(u"OptionsProgramGenetics", plain(&EditXWindow::OptionsProgramGenetics_Action), pageHosted(kGenetics));
     handlers.add(u"OptionsMorpher", plain(&EditXWindow::OptionsMorpher_Action), pageHosted(kMorpher));
-    handlers.addWaiting(u"SoundGeneratorsPatchMaker", plain(&EditXWindow::SoundGeneratorsPatchMaker_Action));
+    handlers.addWaiting(u"SoundGeneratorsPatchMaker");
 
     handlers.add(u"DisplayFullScreen", plain(&EditXWindow::DisplayFullScreen_Action));
-    handlers.addWaiting(u"OptionsVPiano", plain(&EditXWindow::OptionsVPiano_Action),
-        [] { return ModPop::namedCommandActions.has(ModPop::kPianoCommand); });
-    handlers.addWaiting(u"OptionsXYPad", plain(&EditXWindow::OptionsXYPad_Action));
+    handlers.addWaiting(u"OptionsVPiano", [] { return ModPop::namedCommandActions.has(ModPop::kPianoCommand); });
+    handlers.addWaiting(u"OptionsXYPad");
 
-    handlers.addWaiting(u"HelpAbout", plain(&EditXWindow::HelpAbout_Action));
+    handlers.addWaiting(u"HelpAbout");
     handlers.add(u"HelpHelpOnLine", plain(&EditXWindow::HelpHelpOnLine_Action));
 
     handlers.add(u"ToggleControls", plain(&EditXWindow::ToggleControls_Action));
     handlers.add(u"CopyLayerLayerA", plain(&EditXWindow::CopyLayerLayerA_Action));
     handlers.add(u"CopyLayerLayerB", plain(&EditXWindow::CopyLayerLayerB_Action));
     handlers.add(u"PasteArpLayerB", plain(&EditXWindow::PasteArpLayerB_Action));
-    handlers.addWaiting(u"Debug_Seq_Data", plain(&EditXWindow::Debug_Seq_Data_Action));
-    handlers.addWaiting(u"Debug_Window", plain(&EditXWindow::Debug_Window_Action));
+    handlers.addWaiting(u"Debug_Seq_Data");
+    handlers.addWaiting(u"Debug_Window");
 }
 
 void EditXWindow::refreshMenuItems()
@@ -204,25 +202,12 @@ bool EditXWindow::command(const std::function<bool()>& work) const
 
 // File menu.
 
-bool EditXWindow::FileLoadAllvov2Data_Action()
-{
-    // Offers the file's banks in the bank loader, which comes with the
-    // transfer windows.
-    return command([] { return true; });
-}
-
 bool EditXWindow::FileSaveAllvov2Data_Action()
 {
     return command([] {
         Files_Module::F_SAVE(kAllBanksFile);
         return true;
     });
-}
-
-bool EditXWindow::FileLoadSysexFile_Action()
-{
-    // Offers the file's programs in the bank loader, as "Load All Data".
-    return command([] { return true; });
 }
 
 bool EditXWindow::FileSaveAllDataasSysexfile_Action()
@@ -233,12 +218,6 @@ bool EditXWindow::FileSaveAllDataasSysexfile_Action()
     });
 }
 
-bool EditXWindow::Load_ProgramBank_Action(std::int64_t /*index*/)
-{
-    // Offers the bank file in the bank loader, as "Load All Data".
-    return command([] { return true; });
-}
-
 bool EditXWindow::Save_ProgramBank_Action(std::int64_t index)
 {
     return command([index] {
@@ -246,18 +225,6 @@ bool EditXWindow::Save_ProgramBank_Action(std::int64_t index)
             File_Manager::Save_Single_Bank_As(index, bankFileName(index));
         return true;
     });
-}
-
-bool EditXWindow::ProgramLoadSingleProgram_Action()
-{
-    // Loads through the program list commands of the transfer windows.
-    return command([] { return false; });
-}
-
-bool EditXWindow::ProgramSaveSingleProgram_Action()
-{
-    // Saves through the program list commands of the transfer windows.
-    return command([] { return false; });
 }
 
 bool EditXWindow::FileProgramBanks_Action()
@@ -276,21 +243,6 @@ bool EditXWindow::FileVov208BankManagerLibrarian_Action()
     });
 }
 
-bool EditXWindow::FilePhantomBanks_Action()
-{
-    return command([] {
-        ModPop::AccessPRO(ModPop::kPhantomBanksWindow, 0, 0);
-        return true;
-    });
-}
-
-bool EditXWindow::FilePreferences_Action()
-{
-    // The preferences window belongs to the application shell, which
-    // registers the command.
-    return command([] { return true; });
-}
-
 bool EditXWindow::FileQuit_Action()
 {
     return command([this] {
@@ -302,23 +254,7 @@ bool EditXWindow::FileQuit_Action()
     });
 }
 
-// Edit menu. The program clipboard, write, rename and initialise commands
-// work through the program list commands of the transfer windows.
-
-bool EditXWindow::EditPasteProgram_Action()
-{
-    return command([] { return false; });
-}
-
-bool EditXWindow::EditCopyProgram_Action()
-{
-    return command([] { return true; });
-}
-
-bool EditXWindow::EditWriteProgram_Action()
-{
-    return command([] { return true; });
-}
+// Edit menu.
 
 bool EditXWindow::EditUndo_Action()
 {
@@ -370,16 +306,6 @@ bool EditXWindow::EditPasteSequencer_Action()
     });
 }
 
-bool EditXWindow::EditRenameProgram_Action()
-{
-    return command([] { return true; });
-}
-
-bool EditXWindow::EditInitializeProgram_Action()
-{
-    return command([] { return true; });
-}
-
 bool EditXWindow::UntitledMenu6_Action()
 {
     // The Edit menu's last item has no caption and nothing to do, but it is
@@ -411,28 +337,6 @@ bool EditXWindow::MIDITransmitCurrentProgram_Action()
         ModPop::EditorsListMenu("Send");
         return false;
     });
-}
-
-// The bank receive and transmit come with the transfer windows.
-
-bool EditXWindow::Receive_ProgramBank_Action(std::int64_t /*index*/)
-{
-    return command([] { return true; });
-}
-
-bool EditXWindow::ReceiveBankAllBanks_Action()
-{
-    return command([] { return false; });
-}
-
-bool EditXWindow::Transmit_ProgramBank_Action(std::int64_t /*index*/)
-{
-    return command([] { return true; });
-}
-
-bool EditXWindow::TransmitBankAllBanks_Action()
-{
-    return command([] { return true; });
 }
 
 // Parameters menu.
@@ -469,7 +373,7 @@ bool EditXWindow::mueMainSet_Action()
     });
 }
 
-// Snap Shots, Templates and Sound Generators menus.
+// Snap Shots and Sound Generators menus.
 
 bool EditXWindow::SnapShotAddSnapshot_Action()
 {
@@ -477,31 +381,6 @@ bool EditXWindow::SnapShotAddSnapshot_Action()
         ModPop::AccessPRO(ModPop::kAddSnapshot, 0, 0);
         return false;
     });
-}
-
-bool EditXWindow::SnapShotViewSnapShots_Action()
-{
-    return command([] {
-        ModPop::AccessPRO(ModPop::kSnapshotsWindow, 0, 0);
-        return false;
-    });
-}
-
-// The template windows come with the template libraries.
-
-bool EditXWindow::FileSequencerTemplates_Action()
-{
-    return command([] { return true; });
-}
-
-bool EditXWindow::FileArpTemplates_Action()
-{
-    return command([] { return true; });
-}
-
-bool EditXWindow::FileFilterTemplates_Action()
-{
-    return command([] { return true; });
 }
 
 bool EditXWindow::OptionsProgramGenetics_Action()
@@ -520,12 +399,6 @@ bool EditXWindow::OptionsMorpher_Action()
     });
 }
 
-bool EditXWindow::SoundGeneratorsPatchMaker_Action()
-{
-    // The patch maker comes with the program generator windows.
-    return command([] { return true; });
-}
-
 // Options and Help menus.
 
 bool EditXWindow::DisplayFullScreen_Action()
@@ -539,27 +412,6 @@ bool EditXWindow::DisplayFullScreen_Action()
             bar->setVisible(!isFullScreen());
         return true;
     });
-}
-
-bool EditXWindow::OptionsVPiano_Action()
-{
-    return command([] {
-        ModPop::EditorsListMenu(ModPop::kPianoCommand);
-        return false;
-    });
-}
-
-bool EditXWindow::OptionsXYPad_Action()
-{
-    // The X-Y pad comes with the performance surfaces.
-    return command([] { return true; });
-}
-
-bool EditXWindow::HelpAbout_Action()
-{
-    // The About panel belongs to the application shell, which registers the
-    // command.
-    return command([] { return true; });
 }
 
 bool EditXWindow::HelpHelpOnLine_Action()
@@ -600,15 +452,4 @@ bool EditXWindow::PasteArpLayerB_Action()
         EditMenuSections::PasteArp();
         return true;
     });
-}
-
-bool EditXWindow::Debug_Seq_Data_Action()
-{
-    // The developer windows come with the diagnostic windows.
-    return command([] { return true; });
-}
-
-bool EditXWindow::Debug_Window_Action()
-{
-    return command([] { return true; });
 }

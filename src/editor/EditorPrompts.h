@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtPrompts.h"
+#include "platform/widgets/QtPrompts.h"
 
 // The editor's real prompts: the platform's dialogs, with the shared
 // three-button question in the editor's own dialog (MesQ). The application

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ActionTable.h"
+#include "shell/CommandRegistries.h"
 
 #include <cstdint>
 
@@ -10,11 +10,6 @@ namespace ModuleNew {
 // button's index and the two further values (always 0) are not used. A code
 // that is neither built in nor registered in commandActions does nothing.
 void SendCommandMessage(std::int64_t index, std::int64_t code, std::int64_t first, std::int64_t second);
-
-// Filled at start-up by the folders that own the windows: the actions of
-// command codes not built in here (5030, the sequencer note list). Code 200
-// is the named command "Piano" (ModPop::namedCommandActions).
-inline ActionTable<std::int64_t> commandActions;
 
 // Codes with an action of their own.
 inline constexpr std::int64_t kSendCommand = 70;
@@ -27,6 +22,5 @@ inline constexpr std::int64_t kSequencerCommand = 991;
 // 1000 + display index: the voice page, arranged for that index.
 inline constexpr std::int64_t kFirstArrangement = 1000;
 inline constexpr std::int64_t kLastArrangement = 1020;
-inline constexpr std::int64_t kSequencerNoteList = 5030;
 
 } // namespace ModuleNew

@@ -1,8 +1,8 @@
 #include "editor/NoteKeyRouting.h"
 
-#include "editor/NotePlayerLink.h"
 #include "platform/HandlerGuard.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "editor/StatWin.h"
 
 #include "app/shared/Declaration_Module_Helpers.h"
-#include "editor/NotePlayerLink.h"
 #include "platform/HandlerGuard.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "firmware/FirmwareSetup.h"
 
-#include "editor/MenuHandlers.h"
 #include "firmware/OsUpdateChooser.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/OsUpdaterCallPoint.h"
 
 namespace FirmwareSetup {

@@ -2,7 +2,6 @@
 
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/FileType.h"
-#include "firmware/FirmwareImage.h"
 #include "firmware/OsUpdateTransfer.h"
 #include "midi/MIDI_Module.h"
 #include "model/SynthName.h"
@@ -14,6 +13,7 @@
 #include "sysex/WholeFileRead.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
+#include "transfer/core/FirmwareImage.h"
 
 #include <QPointer>
 #include <QPushButton>

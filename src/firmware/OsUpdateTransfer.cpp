@@ -1,14 +1,14 @@
 #include "firmware/OsUpdateTransfer.h"
 
-#include "editor/OneShotTimer.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSends.h"
 #include "midi/MidiService.h"
 #include "model/ModuleNewState.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "platform/Prompts.h"
 #include "platform/midi/MidiError.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/OneShotTimer.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
 

@@ -1,7 +1,6 @@
 #include "globals/Glob_Con.h"
 
 #include "app/shared/Declaration_Module_Helpers.h"
-#include "editor/NotePlayerLink.h"
 #include "globals/Global_Module.h"
 #include "globals/GlobalsLook.h"
 #include "globals/PGlobals_Module.h"
@@ -9,7 +8,8 @@
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/MChannelClass.h"
@@ -77,25 +77,18 @@ Glob_Con::Glob_Con(QWidget* parent)
     setCoversWholeArea(true);
     setFocusPolicy(Qt::ClickFocus);
     instance = this;
-    Global_Module::showOnPage = [this](std::int64_t index, std::int64_t value) { Par_SetValue(index, value); };
-    Global_Module::displayPage = [this] { Display_Main(); };
+    showOnPage_ = Global_Module::showOnPage.connect(
+        [this](std::int64_t index, std::int64_t value) { Par_SetValue(index, value); });
+    displayPage_ = Global_Module::displayPage.connect([this] { Display_Main(); });
 
     Qsp = new QLabel(QStringLiteral("0"), this);
     Qsp->setGeometry(kQsp);
     Qsp->setAlignment(Qt::AlignCenter);
-    if (QuickProgramSlots::make) {
-        for (int s = 0; s < QuickProgramSlots::kCount; ++s)
-            qprog_[static_cast<std::size_t>(s)] = QuickProgramSlots::make(this, s);
-    }
+    for (int s = 0; s < QuickProgramSlots::kCount; ++s)
+        qprog_[static_cast<std::size_t>(s)] = QuickProgramSlots::make(this, s);
 }
 
-Glob_Con::~Glob_Con()
-{
-    if (instance == this) {
-        Global_Module::showOnPage = nullptr;
-        Global_Module::displayPage = nullptr;
-    }
-}
+Glob_Con::~Glob_Con() = default;
 
 Glob_Con* Glob_Con::current()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "globals/QuickProgramSlot.h"
-#include "platform/DrawnCanvas.h"
+#include "model/Hook.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QImage>
 #include <array>
@@ -75,4 +76,7 @@ private:
     int msY = 0;
     std::array<QuickProgramSlot*, QuickProgramSlots::kCount> qprog_ {};
     QLabel* Qsp = nullptr;
+    // The page's display path, while the page exists.
+    HookConnection showOnPage_;
+    HookConnection displayPage_;
 };

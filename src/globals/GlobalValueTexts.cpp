@@ -18,14 +18,14 @@ constexpr std::array<std::string_view, 22> kScales { "Normal", "Ionian", "Dorian
 constexpr std::array<std::string_view, 5> kClockModes { "OFF", "Out Master", "Slave", "Slave Thru", "Slave No S/S" };
 constexpr std::array<std::string_view, 2> kPortOrUsb { "MIDI port", "USB" };
 constexpr std::array<std::string_view, 3> kParameterModes { "OFF", "CC", "NRPN" };
-constexpr std::array<std::string_view, 2> kOnOff { "ON", "OFF" };
+constexpr std::array<std::string_view, 2> kOnOffTexts { "ON", "OFF" };
 constexpr std::array<std::string_view, 2> kMidiOrUsb { "MIDI", "USB" };
-constexpr std::array<std::string_view, 3> kOutSelect { "MIDI", "USB", "MIDI/USB" };
+constexpr std::array<std::string_view, 3> kOutSelectTexts { "MIDI", "USB", "MIDI/USB" };
 constexpr std::array<std::string_view, 3> kPotModes { "Relative", "PassThru", "Jump" };
 constexpr std::array<std::string_view, 4> kJackModes { "Pedal", "Trigger", "Gate", "Gate+Trigger" };
 constexpr std::array<std::string_view, 2> kPolarity { "Normal", "Reverse" };
 constexpr std::array<std::string_view, 2> kStereoMono { "Stereo", "Mono" };
-constexpr std::array<std::string_view, 2> kOutThru { "Out", "Thru" };
+constexpr std::array<std::string_view, 2> kOutThruTexts { "Out", "Thru" };
 
 // Key sensitivity shows 1..10.
 constexpr std::int64_t kKeySensSteps = 10;
@@ -49,47 +49,48 @@ std::string MasterScale(std::int64_t n)
 
 std::string MainValDes(std::int64_t format, std::int64_t value)
 {
+    using namespace ValueFormat;
     switch (format) {
-    case 0:
-    case 14:
-    case 15:
+    case kDecimal:
+    case kDecimalSpare:
+    case kDecimalSpareToo:
         return std::to_string(value);
-    case 1:
+    case kCoarseTune:
         return std::to_string(value - kCoarseCentre);
-    case 2:
+    case kFineTune:
         return std::to_string(value - kFineCentre);
-    case 3:
+    case kMidiChannel:
         if (value == 0)
             return "All Channels";
         return value < kChannelAfterLast ? "Channel " + std::to_string(value) : std::string();
-    case 4:
+    case kClockMode:
         return row(kClockModes, value);
-    case 5:
+    case kClockCable:
         return row(kPortOrUsb, value);
-    case 6:
-    case 7:
+    case kParameterSend:
+    case kParameterReceive:
         return row(kParameterModes, value);
-    case 8:
-        return row(kOnOff, value);
-    case 9:
+    case kOnOff:
+        return row(kOnOffTexts, value);
+    case kSysexCable:
         return row(kMidiOrUsb, value);
-    case 10:
-        return row(kOutSelect, value);
-    case 11:
+    case kOutSelect:
+        return row(kOutSelectTexts, value);
+    case kPotMode:
         return row(kPotModes, value);
-    case 12:
+    case kJackMode:
         return row(kJackModes, value);
-    case 13:
+    case kPedalPolarity:
         return row(kPolarity, value);
-    case 16:
+    case kMonoStereo:
         return row(kStereoMono, value);
-    case 17:
+    case kAlternateTuning:
         return MasterScale(value);
-    case 18:
-        return row(kOutThru, value);
-    case 45:
+    case kOutThru:
+        return row(kOutThruTexts, value);
+    case kScaleMode:
         return row(kScales, value);
-    case 46:
+    case kKeySensitivity:
         return value < kKeySensSteps ? std::to_string(value + 1) : std::string();
     default:
         return {};

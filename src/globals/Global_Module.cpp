@@ -54,16 +54,18 @@ void SendGlobalChange(
             return;
         value = chosen;
     }
-    if (showOnPage) {
-        showOnPage(index, value);
-    } else if (VirMainCont* shown = control(index)) {
-        shown->setValue(value, false);
-    }
+    showOnPage(index, value);
     if (Declarations::GONOT == 1 || !send)
         return;
     MIDI_Module::Send_NRPN(nrpn, value);
     if (index == static_cast<std::int64_t>(kChannelIndex) && isGlobalChannel(value))
         Key_Piano_Module::MIDI_CH = editorChannelFor(value);
+}
+
+void showOnControl(std::int64_t index, std::int64_t value)
+{
+    if (VirMainCont* shown = control(index))
+        shown->setValue(value, false);
 }
 
 void Main_Dump(std::string_view message)
@@ -80,8 +82,7 @@ void Main_Dump(std::string_view message)
         Key_Piano_Module::MIDI_CH = editorChannelFor(channel);
         showChannelInMidiSetup(channel);
     }
-    if (displayPage)
-        displayPage();
+    displayPage();
 }
 
 void SelectQuickProgram(std::int64_t slot, std::int64_t bank, std::int64_t program, bool send)

@@ -2,6 +2,7 @@
 
 #include "globals/VirMainCont.h"
 #include "midi/GlobalValues.h"
+#include "model/Hook.h"
 
 #include <array>
 #include <cstdint>
@@ -48,10 +49,14 @@ void Main_Dump(std::string_view message);
 // descriptors, sending each when `send` is true.
 void SelectQuickProgram(std::int64_t slot, std::int64_t bank, std::int64_t program, bool send);
 
-// The page's display path while a page exists: one value on one control, and
-// every stored value. Without a page a value goes to its control alone.
-inline std::function<void(std::int64_t index, std::int64_t value)> showOnPage;
-inline std::function<void()> displayPage;
+// A value shown on its control alone, as it is without a page.
+void showOnControl(std::int64_t index, std::int64_t value);
+
+// The page's display path, connected while a page exists: one value on one
+// control, and every stored value.
+inline Hook<void(std::int64_t index, std::int64_t value)> showOnPage { "Global_Module::showOnPage",
+    Hooks::setByMainWindow, &showOnControl };
+inline Hook<void()> displayPage { "Global_Module::displayPage", Hooks::setByMainWindow, Hooks::doNothing };
 
 // The control of entry `index`, or null outside 0..100 or before the
 // definitions were built.

@@ -1,6 +1,5 @@
 #include "globals/GlobalsSetup.h"
 
-#include "editor/PageRegistry.h"
 #include "globals/GlbWarning.h"
 #include "globals/Glob_Con.h"
 #include "globals/GlobalValueTexts.h"
@@ -12,6 +11,7 @@
 #include "midi/MidiInputCallPoints.h"
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
+#include "shell/PageRegistry.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/ValueMenus.h"

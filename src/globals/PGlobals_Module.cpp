@@ -1,5 +1,6 @@
 #include "globals/PGlobals_Module.h"
 
+#include "globals/GlobalValueTexts.h"
 #include "globals/Global_Module.h"
 
 #include <string>
@@ -21,6 +22,8 @@ struct Row {
     std::int64_t nrpn;
 };
 
+namespace ValueFormat = Global_Module::ValueFormat;
+
 constexpr std::int64_t kKnob = VirMainCont::kKindKnob;
 constexpr std::int64_t kBox = VirMainCont::kKindValueBox;
 constexpr std::int64_t kSwitch = VirMainCont::kKindSwitch;
@@ -28,35 +31,33 @@ constexpr std::int64_t kSwitch = VirMainCont::kKindSwitch;
 // Index 16 has no parameter of its own here; its NRPN (1048) is stored
 // without a control.
 constexpr Row kRows[] = {
-    { 0, "Coarse", 30, 60, 64, 65, 24, kKnob, 1, 1025 },
-    { 1, "Fine", 100, 60, 64, 65, 100, kKnob, 2, 1024 },
-    { 2, "MIDI Channel:", 330, 50, 100, 22, 16, kBox, 3, 1026 },
-    { 3, "MIDI Clock Mode", 130, 148, 100, 32, 4, kBox, 4, 1027 },
-    { 4, "MIDI Clock Cable", 130, 182, 100, 32, 1, kBox, 5, 1028 },
-    { 5, "MIDI Param Send", 130, 216, 100, 32, 2, kBox, 6, 1029 },
-    { 6, "MIDI Param Recv", 130, 250, 100, 32, 2, kBox, 7, 1030 },
-    { 7, "MIDI Controller Enable", 230, 106, 170, 20, 1, kSwitch, 8, 1031 },
-    { 8, "MIDI SysEx Cable", 350, 148, 100, 32, 1, kBox, 9, 1032 },
-    { 9, "MIDI Out Select", 350, 182, 100, 32, 2, kBox, 10, 1033 },
-    { 10, "Local Control Off/On", 230, 78, 170, 20, 1, kSwitch, 8, 1035 },
-    { 11, "Pot Mode:", 570, 148, 100, 32, 2, kBox, 11, 1037 },
-    { 12, "Alternate Tuning", 790, 182, 140, 32, 16, kBox, 17, 1044 },
-    { 13, "Mono/Stereo", 570, 250, 100, 32, 1, kBox, 16, 1043 },
-    { 14, "ScreenSaver", 690, 248, 170, 20, 1, kSwitch, 8, 1047 },
-    { 15, "MIDI Out/Thru", 350, 216, 100, 32, 1, kBox, 18, 1034 },
-    { 17, "Key Sens", 790, 216, 60, 32, 9, kBox, 46, 1049 },
-    { 18, "Seq. Jack Mode", 570, 216, 100, 32, 3, kBox, 12, 1041 },
-    { 19, "Pedal Polarity", 570, 182, 100, 32, 1, kBox, 13, 1042 },
-    { 46, "Scale Mode", 790, 148, 100, 32, 21, kBox, 45, 1045 },
-    { 47, "MIDI Seq/Arp Out", 250, 248, 150, 20, 1, kSwitch, 8, 1046 },
+    { 0, "Coarse", 30, 60, 64, 65, 24, kKnob, ValueFormat::kCoarseTune, 1025 },
+    { 1, "Fine", 100, 60, 64, 65, 100, kKnob, ValueFormat::kFineTune, 1024 },
+    { 2, "MIDI Channel:", 330, 50, 100, 22, 16, kBox, ValueFormat::kMidiChannel, 1026 },
+    { 3, "MIDI Clock Mode", 130, 148, 100, 32, 4, kBox, ValueFormat::kClockMode, 1027 },
+    { 4, "MIDI Clock Cable", 130, 182, 100, 32, 1, kBox, ValueFormat::kClockCable, 1028 },
+    { 5, "MIDI Param Send", 130, 216, 100, 32, 2, kBox, ValueFormat::kParameterSend, 1029 },
+    { 6, "MIDI Param Recv", 130, 250, 100, 32, 2, kBox, ValueFormat::kParameterReceive, 1030 },
+    { 7, "MIDI Controller Enable", 230, 106, 170, 20, 1, kSwitch, ValueFormat::kOnOff, 1031 },
+    { 8, "MIDI SysEx Cable", 350, 148, 100, 32, 1, kBox, ValueFormat::kSysexCable, 1032 },
+    { 9, "MIDI Out Select", 350, 182, 100, 32, 2, kBox, ValueFormat::kOutSelect, 1033 },
+    { 10, "Local Control Off/On", 230, 78, 170, 20, 1, kSwitch, ValueFormat::kOnOff, 1035 },
+    { 11, "Pot Mode:", 570, 148, 100, 32, 2, kBox, ValueFormat::kPotMode, 1037 },
+    { 12, "Alternate Tuning", 790, 182, 140, 32, 16, kBox, ValueFormat::kAlternateTuning, 1044 },
+    { 13, "Mono/Stereo", 570, 250, 100, 32, 1, kBox, ValueFormat::kMonoStereo, 1043 },
+    { 14, "ScreenSaver", 690, 248, 170, 20, 1, kSwitch, ValueFormat::kOnOff, 1047 },
+    { 15, "MIDI Out/Thru", 350, 216, 100, 32, 1, kBox, ValueFormat::kOutThru, 1034 },
+    { 17, "Key Sens", 790, 216, 60, 32, 9, kBox, ValueFormat::kKeySensitivity, 1049 },
+    { 18, "Seq. Jack Mode", 570, 216, 100, 32, 3, kBox, ValueFormat::kJackMode, 1041 },
+    { 19, "Pedal Polarity", 570, 182, 100, 32, 1, kBox, ValueFormat::kPedalPolarity, 1042 },
+    { 46, "Scale Mode", 790, 148, 100, 32, 21, kBox, ValueFormat::kScaleMode, 1045 },
+    { 47, "MIDI Seq/Arp Out", 250, 248, 150, 20, 1, kSwitch, ValueFormat::kOnOff, 1046 },
 };
 
 // The quick-program descriptors hold data only; their pickers draw them.
 constexpr std::int64_t kQuickBoxSide = 10;
 constexpr std::int64_t kHighestBank = 9;
 constexpr std::int64_t kHighestProgram = 98;
-constexpr std::int64_t kBankFormat = 55;
-constexpr std::int64_t kProgramFormat = 56;
 constexpr std::int64_t kFirstQuickProgramNrpn = 1050;
 constexpr std::int64_t kFirstQuickBankNrpn = 1063;
 
@@ -86,10 +87,11 @@ void ConstructMain()
     const auto bankBase = static_cast<std::int64_t>(Global_Module::kQuickBankBase);
     const auto programBase = static_cast<std::int64_t>(Global_Module::kQuickProgramBase);
     for (std::int64_t s = 0; s < slotCount; ++s)
-        describeQuick(bankBase + s, quickCaption(s, "Bank"), kHighestBank, kBankFormat, kFirstQuickBankNrpn + s);
-    for (std::int64_t s = 0; s < slotCount; ++s) {
         describeQuick(
-            programBase + s, quickCaption(s, "Program"), kHighestProgram, kProgramFormat, kFirstQuickProgramNrpn + s);
+            bankBase + s, quickCaption(s, "Bank"), kHighestBank, ValueFormat::kQuickBank, kFirstQuickBankNrpn + s);
+    for (std::int64_t s = 0; s < slotCount; ++s) {
+        describeQuick(programBase + s, quickCaption(s, "Program"), kHighestProgram, ValueFormat::kQuickProgram,
+            kFirstQuickProgramNrpn + s);
     }
 }
 

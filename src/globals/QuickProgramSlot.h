@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <QRect>
 #include <array>
 #include <cstdint>
@@ -38,9 +40,10 @@ inline constexpr std::array<Place, kCount> kPlaces { { { 10, 403, false }, { 71,
     { 195, 333, true }, { 258, 403, false }, { 382, 403, false }, { 444, 333, true }, { 506, 403, false },
     { 568, 333, true }, { 631, 403, false }, { 692, 333, true }, { 755, 403, false }, { 879, 403, false } } };
 
-// Optional: makes the tile of slot 0..12 as a child of the page, at its place.
-// Unset, the page has no tiles and received quick-program values are only
-// stored.
-inline std::function<QuickProgramSlot*(QWidget* page, int slot)> make;
+// Makes the tile of slot 0..12 as a child of the page, at its place; the
+// program pickers connect it at start-up. Unset, the page has no tiles and
+// received quick-program values are only stored.
+inline Hook<QuickProgramSlot*(QWidget* page, int slot)> make { "QuickProgramSlots::make", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 } // namespace QuickProgramSlots

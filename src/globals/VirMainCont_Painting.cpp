@@ -3,7 +3,7 @@
 #include "app/shared/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "globals/GlobalsLook.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/Back_Module.h"
 
 #include <QPainter>

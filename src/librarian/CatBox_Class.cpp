@@ -1,8 +1,8 @@
 #include "librarian/CatBox_Class.h"
 
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QDragEnterEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QImage>
 #include <QRgb>

@@ -160,7 +160,9 @@ void ListBox_ProgLib_Class::audition(int row)
 
 void ListBox_ProgLib_Class::Change_LibSelection(int row)
 {
-    if (autoAudition())
+    // Following the choice of a row, an audition nothing can hear is left
+    // out quietly; asked for by itself, it says why nothing sounds.
+    if (autoAudition() && MIDI_Module::OutputOpen())
         audition(row);
 }
 

@@ -114,7 +114,9 @@ void ListBox_Prog_Class::Action(int row)
     }
     const auto& slot
         = Declaration_Module::QVM_PROG.at(static_cast<std::size_t>(bank())).at(static_cast<std::size_t>(row));
-    if (!slot || !slot->OK() || !MIDI_Module::OutputOpenOrSay())
+    // An audition follows the choice of a row: with nothing to hear it, it is
+    // left out quietly rather than said at every row.
+    if (!slot || !slot->OK() || !MIDI_Module::OutputOpen())
         return;
     // The stored program sounds without becoming the editor's program.
     Declarations::ReceivedDataGuard sending;

@@ -4,7 +4,6 @@
 
 #include "app/shared/Migration_Module.h"
 #include "editor/MenuEdit.h"
-#include "editor/NotePlayerLink.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
@@ -13,7 +12,8 @@
 #include "model/Declarations.h"
 #include "model/SynthName.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/ZubBut.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/MenuHandlers.h"
 #include "editor/MenuTable.h"
+#include "shell/MenuHandlers.h"
 
 #include <QString>
 #include <QWidget>

@@ -20,7 +20,7 @@
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "model/SynthName.h"
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
 #include "sysex/Files_Module.h"
 #include "transfer/ProgramMenus.h"
 #include "transfer/ProgramSlotWrite.h"
@@ -408,7 +408,7 @@ void P_BANKWindow::BuildMenuBar()
         const QString name = QString::fromLatin1(e.name);
         if (e.served == Served::Registered) {
             // Nothing to do until the folder that owns the command registers it.
-            menuHandlers_.addWaiting(name, [](std::int64_t) { return false; });
+            menuHandlers_.addWaiting(name);
             continue;
         }
         const Run run = e.run;

@@ -3,7 +3,6 @@
 #include "library/LibraryCallPoints.h"
 #include "library/ProgramSelection.h"
 #include "library/core/BankNames.h"
-#include "platform/core/ErrorReport.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
@@ -19,28 +18,18 @@ constexpr std::int64_t kAllBanksCode = 6;
 constexpr std::int64_t kFirstFactoryBank = 5;
 constexpr const char* kFactoryPresetsTitle = "Factory Presets";
 
-// Runs the installed hook, or says what was not done.
-template <class Hook, class... Args> void handOn(const Hook& hook, const char* what, Args&&... args)
-{
-    if (!hook) {
-        ErrorReport::failed(what, "the transfer windows are not there");
-        return;
-    }
-    hook(std::forward<Args>(args)...);
-}
-
 } // namespace
 
 void ProgLib_Transmit_Bank(std::int64_t bank)
 {
-    handOn(LibraryCallPoints::transmitBank, "no bank was transmitted", bank);
+    LibraryCallPoints::transmitBank(bank);
     // Whatever the transmit changed shows in the bank's lists.
     UpdateProgramBanks(bank);
 }
 
 void ProgLib_Receive_Bank(std::int64_t bank)
 {
-    handOn(LibraryCallPoints::showReceiveWindow, "no bank was received", bank + 1);
+    LibraryCallPoints::showReceiveWindow(bank + 1);
 }
 
 void ProgLib_Save_Bank(std::int64_t bank)
@@ -73,20 +62,19 @@ void ProgLib_Load_Factory_Presets()
 void EXE_Initialize_Programs_In_Bank(
     std::int64_t bank, const std::string& line1, const std::string& line2, const std::vector<std::int64_t>& slotList)
 {
-    handOn(LibraryCallPoints::initializeProgramsInBank, "no slot was initialised", bank, line1, line2, slotList);
+    LibraryCallPoints::initializeProgramsInBank(bank, line1, line2, slotList);
 }
 
 void EXE_PasteToProgramBank(
     std::int64_t first, std::int64_t last, const std::string& line1, const std::string& line2, std::int64_t bank)
 {
-    handOn(LibraryCallPoints::pasteToProgramBank, "nothing was pasted", first, last, line1, line2, bank);
+    LibraryCallPoints::pasteToProgramBank(first, last, line1, line2, bank);
 }
 
 void EXE_WriteProgramsFromLib(std::int64_t first, std::int64_t last, std::int64_t category, const std::string& line1,
     const std::string& line2, const std::vector<std::int64_t>& rows, std::int64_t bank)
 {
-    handOn(LibraryCallPoints::writeProgramsFromLib, "no library program was written", first, last, category, line1,
-        line2, rows, bank);
+    LibraryCallPoints::writeProgramsFromLib(first, last, category, line1, line2, rows, bank);
 }
 
 } // namespace NewLibrary_Module

@@ -3,7 +3,6 @@
 #include "library/LibraryCallPoints.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"
-#include "platform/core/ErrorReport.h"
 #include "widgets/Zub_ProgListCont.h"
 
 #include <QMouseEvent>
@@ -48,10 +47,6 @@ void programMenu(std::int64_t bank, std::int64_t program)
     const auto& slot = Declaration_Module::QVM_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
     if (!slot)
         throw MissingObjectError("bank " + std::to_string(bank) + " program " + std::to_string(program));
-    if (!LibraryCallPoints::programContextMenu) {
-        ErrorReport::failed("no program menu was shown", "no program menu is installed");
-        return;
-    }
     LibraryCallPoints::programContextMenu(slot->Name(), bank, program);
 }
 

@@ -1,11 +1,11 @@
 #include "library/BankPageSetup.h"
 
-#include "editor/PageRegistry.h"
 #include "library/BankLista_cont.h"
 #include "library/CatBankCont.h"
 #include "library/PRBK_cont.h"
 #include "library/ProgramListsLink.h"
 #include "model/PageInFront.h"
+#include "shell/PageRegistry.h"
 #include "widgets/Zub_ProgListCont.h"
 
 namespace BankPageSetup {

@@ -6,7 +6,7 @@
 #include "model/CategoryNames.h"
 #include "model/MissingObjectError.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/CategoryMenu.h"
 #include "widgets/CategoryLabelText.h"
 #include "widgets/ZubBut.h"

@@ -56,19 +56,11 @@ std::int64_t LibraryEditorActions::popUpCategories()
 bool LibraryEditorActions::saveLibraryFile(
     const ContentWriter& content, const std::string& title, const std::string& suggested)
 {
-    if (!FileCallPoints::saveLibraryFileAs) {
-        ErrorReport::failed("the program library was not saved", "the file manager is not there");
-        return false;
-    }
     return FileCallPoints::saveLibraryFileAs(content, title, suggested);
 }
 
 std::string LibraryEditorActions::loadLibraryFile(const std::string& title)
 {
-    if (!FileCallPoints::loadLibraryFileAs) {
-        ErrorReport::failed("no program library file was loaded", "the file manager is not there");
-        return {};
-    }
     return FileCallPoints::loadLibraryFileAs(title);
 }
 
@@ -143,10 +135,5 @@ std::optional<TZ_program> LibraryEditorActions::snapshot(std::int64_t row)
 
 std::optional<TZ_program> LibraryEditorActions::loaderProgram(std::int64_t bank, std::int64_t row)
 {
-    if (!LibraryCallPoints::loaderProgram) {
-        ErrorReport::failed("bank " + std::to_string(bank) + ", row " + std::to_string(row) + " was not copied",
-            "the Bank Loader is not available");
-        return std::nullopt;
-    }
     return LibraryCallPoints::loaderProgram(bank, row);
 }

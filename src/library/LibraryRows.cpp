@@ -1,7 +1,7 @@
 #include "library/LibraryRows.h"
 
 #include "library/core/Library_Class.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/CategoryLabelText.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/ProgramListRows.h"

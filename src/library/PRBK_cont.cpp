@@ -1,13 +1,13 @@
 #include "library/PRBK_cont.h"
 
 #include "app/shared/Prefer_Module.h"
-#include "editor/ModPop.h"
-#include "editor/NotePlayerLink.h"
 #include "library/BankLista_cont.h"
 #include "library/CatBankCont.h"
 #include "library/ProgSearch.h"
 #include "library/ProgramSelection.h"
 #include "platform/HandlerGuard.h"
+#include "shell/CommandRegistries.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/PopMenu.h"
 #include "widgets/HorScrollClass.h"
 #include "widgets/ZubBut.h"
@@ -151,20 +151,22 @@ void PRBK_cont::BUT_CT_Changed()
 
 void PRBK_cont::BUT_LB_Changed()
 {
-    ModPop::AccessPRO(kLibrarianCode, 0, 0);
+    ModPop::windowOpeners.run(ModPop::kLibrarianWindow);
 }
 
 void PRBK_cont::BUT_PH_Changed()
 {
-    ModPop::AccessPRO(kPhantomCode, 0, 0);
+    ModPop::windowOpeners.run(ModPop::kPhantomBanksWindow);
 }
 
 void PRBK_cont::BUT_SEARCH_Changed()
 {
-    if (showSearch)
-        showSearch();
-    else
-        ProgSearch::ShowModal();
+    showSearch();
+}
+
+void PRBK_cont::showSearchWindow()
+{
+    ProgSearch::ShowModal();
 }
 
 void PRBK_cont::BUT_VIEW_Changed()

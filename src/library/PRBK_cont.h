@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/DrawnCanvas.h"
+#include "model/Hook.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <functional>
 
@@ -21,8 +22,6 @@ public:
     static constexpr int kLeastScroller = 20;
     static constexpr int kPanelTop = 26;
     static constexpr int kListsLeft = 6; // where the bank shown first stands
-    static constexpr int kLibrarianCode = 501;
-    static constexpr int kPhantomCode = 508;
 
     explicit PRBK_cont(QWidget* parent = nullptr);
     ~PRBK_cont() override;
@@ -54,9 +53,10 @@ public:
     void BUT_SEARCH_Changed();
     void BankScr_Changed();
 
-    // Shows the search window modally and returns once it closed; tests put
-    // their own in its place.
-    static inline std::function<void()> showSearch;
+    // Shows the search window modally and returns once it closed; only
+    // tests connect another in its place.
+    static void showSearchWindow();
+    static inline Hook<void()> showSearch { "PRBK_cont::showSearch", Hooks::setWhilePresent, &showSearchWindow };
 
 protected:
     void Event_Paint(QPainter& g) override;

@@ -1,15 +1,14 @@
 #include "library/ProgSelClass.h"
 
 #include "app/shared/Declaration_Module_Helpers.h"
-#include "editor/NotePlayerLink.h"
 #include "library/ProgramPickTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
-#include "model/RequiredHook.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 
@@ -187,12 +186,10 @@ void ProgSelClass::Action()
 {
     switch (TypeX) {
     case kModeQuickProgram:
-        RequiredHook::call(
-            ProgramPickTargets::quickProgram, "ProgramPickTargets::quickProgram", Item, cur_bank, cur_prog);
+        ProgramPickTargets::quickProgram(Item, cur_bank, cur_prog);
         return;
     case kModePatchMakerSource:
-        RequiredHook::call(
-            ProgramPickTargets::patchMakerSource, "ProgramPickTargets::patchMakerSource", Item, cur_bank, cur_prog);
+        ProgramPickTargets::patchMakerSource(Item, cur_bank, cur_prog);
         return;
     default:
         return;

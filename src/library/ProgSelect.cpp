@@ -1,9 +1,9 @@
 #include "library/ProgSelect.h"
 
-#include "editor/NotePlayerLink.h"
 #include "library/ProgSelClass.h"
-#include "platform/DrawnCanvas.h"
 #include "platform/HandlerGuard.h"
+#include "platform/widgets/DrawnCanvas.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

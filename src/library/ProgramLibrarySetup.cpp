@@ -4,6 +4,7 @@
 #include "library/ProgramLibraryClipboard.h"
 #include "library/ProgramSelection.h"
 #include "library/core/Library_Class.h"
+#include "model/Bank_Module.h"
 #include "sysex/SysexCallPoints.h"
 
 namespace ProgramLibrarySetup {
@@ -15,7 +16,7 @@ void createLibrary()
     Library_Class::installActions(&actions);
     NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
     LibraryClipboardLink::install(&clipboard);
-    SysexCallPoints::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
+    Bank_Module::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
 }
 
 } // namespace ProgramLibrarySetup

@@ -7,9 +7,9 @@
 #include "midi/GlobalValues.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
-#include "platform/PixelFont.h"
+#include "model/Window_Menus.h"
 #include "platform/core/OwnerEvent.h"
-#include "sysex/Window_Menus.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
 

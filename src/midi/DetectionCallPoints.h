@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
+#include "model/Hook.h"
 
 // What detection hands on to the SysEx services above the transport, which
-// install it at start-up. The hook is optional: until then the poll asks the
-// instrument nothing.
+// connect it at start-up. Until then the poll asks the instrument nothing.
 namespace DetectionCallPoints {
 
 // Sends the global-data request to the instrument's output.
-inline std::function<void()> requestGlobalData;
+inline Hook<void()> requestGlobalData { "DetectionCallPoints::requestGlobalData", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 } // namespace DetectionCallPoints

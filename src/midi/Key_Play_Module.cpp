@@ -68,8 +68,6 @@ void step(char character)
             Key_Piano_Module::MIDIVolume += kVelocityStep;
         break;
     }
-    if (!showStatus)
-        return;
     if (character == 'o' || character == 'p')
         showStatus("Octave " + std::to_string(Key_Piano_Module::octave / kOctaveStep - kOctaveNumberOffset));
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +34,10 @@ inline constexpr std::int64_t kVelocityStep = 5;
 inline std::array<bool, kKeyCodeCount> NOTE_KEY {};
 
 // Where octave and velocity steps are shown for a moment (the status strip,
-// which lives above the MIDI transport); none: nothing is shown.
-inline std::function<void(const std::string& text)> showStatus;
+// which lives above the MIDI transport, connects it at start-up); unset,
+// nothing is shown.
+inline Hook<void(const std::string& text)> showStatus { "Key_Play_Module::showStatus", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // The semitone a note key code plays, or -1 for any other code.
 int SemitoneOf(std::int64_t keyCode);

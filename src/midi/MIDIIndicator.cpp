@@ -1,7 +1,7 @@
 #include "midi/MIDIIndicator.h"
 
-#include "platform/DrawnCanvas.h"
 #include "platform/HandlerGuard.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QPainter>
 

@@ -10,7 +10,7 @@
 #include "midi/ModelSelect.h"
 #include "model/Declarations.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/MChannelClass.h"
 #include "widgets/MSButton.h"
 #include "widgets/msCheckClass.h"
@@ -308,8 +308,7 @@ void MIDI_IOWindow::Gtt_Action()
 
 void MIDI_IOWindow::GlobalSet_Action()
 {
-    if (MIDI_Module::showGlobalSettingsHelp)
-        MIDI_Module::showGlobalSettingsHelp();
+    MIDI_Module::showGlobalSettingsHelp();
 }
 
 void MIDI_IOWindow::MSButton1_Changed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -160,8 +162,9 @@ namespace MIDI_Module {
 // Shows the MIDI Setup window in front, creating it when needed.
 void Show_MIDI_Setup();
 
-// Optional: shows the global settings help window. The global settings set
-// it; unset, the window's "Global Settings" button does nothing.
-inline std::function<void()> showGlobalSettingsHelp;
+// Shows the global settings help window. The global settings connect it at
+// start-up; unset, the window's "Global Settings" button does nothing.
+inline Hook<void()> showGlobalSettingsHelp { "MIDI_Module::showGlobalSettingsHelp", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 } // namespace MIDI_Module

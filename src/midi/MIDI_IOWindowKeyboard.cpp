@@ -7,7 +7,7 @@
 #include "midi/MidiListClass.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
 #include "widgets/msCheckClass.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "midi/ModelSelect.h"
 #include "model/Declarations.h"
 #include "model/SynthName.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -64,9 +64,6 @@ inline bool CCMapActive = false;
 
 // 1 while the MIDI settings window exists.
 inline std::int64_t Win_MIDI_IO = 0;
-// The bank receive asked for: 1..5 a user bank, 6..10 a factory bank, 11 all
-// user banks; -1 and 0 none.
-inline std::int64_t Receive_TYPE = 0;
 // The operating-system update, as the bytes to send.
 inline std::string SYSEXSTR;
 

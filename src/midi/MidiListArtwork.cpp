@@ -1,6 +1,6 @@
 #include "midi/MidiListArtwork.h"
 
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MidiListArtwork.h"
-#include "platform/Artwork.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/Artwork.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

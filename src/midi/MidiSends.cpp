@@ -7,6 +7,7 @@
 #include "midi/MidiActivityLamps.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
+#include "model/InstrumentLink.h"
 #include "platform/Prompts.h"
 #include "platform/midi/MidiError.h"
 
@@ -83,7 +84,7 @@ bool OutputOpenOrSay()
 {
     if (OutputOpen())
         return true;
-    prompts().message(QString::fromLatin1(kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
     return false;
 }
 

@@ -60,15 +60,12 @@ void Send_sysex(std::string_view message);
 // into a slot, a transfer, "Check connection.") asks this first.
 bool OutputOpen();
 
-// The message of a send the user asked for that finds no output.
-inline constexpr const char* kCheckConnection = "Check connection.";
-
 // For a send the user asked for (an audition, a program sent, a request for
 // the instrument's program): true while an output is open; otherwise
 // "Check connection." is shown and the answer is false, so the caller
 // changes nothing that would assume the instrument heard it. Sends that only
-// follow an edit need no such check: without an output they go nowhere
-// quietly.
+// follow an edit or the choice of a row (an automatic audition) ask
+// OutputOpen instead: without an output they are left out quietly.
 bool OutputOpenOrSay();
 
 // The piece size for the output now open.

@@ -21,8 +21,7 @@ void Poll()
 {
     MIDI_IO().SetOffLine();
     On_line_module::OnLine_test();
-    if (DetectionCallPoints::requestGlobalData)
-        DetectionCallPoints::requestGlobalData();
+    DetectionCallPoints::requestGlobalData();
 }
 
 void DeviceInq(std::string_view message)

@@ -1,7 +1,7 @@
 #include "midi/OnLineClass.h"
 
 #include "model/On_line_module.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
 

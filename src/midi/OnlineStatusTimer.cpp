@@ -12,10 +12,7 @@ OnlineStatusTimer::OnlineStatusTimer(OnLineClass* label, QObject* parent)
     TimerONLINE.setSingleShot(true);
     connect(&TimerONLINE, &QTimer::timeout, this,
         [this] { HandlerGuard::run("online label timer", [this] { TimerONLINE_Action(); }); });
-    On_line_module::startOnlineStatusTimer = [self = QPointer<OnlineStatusTimer>(this)] {
-        if (self)
-            self->TimerONLINE.start();
-    };
+    startHook_ = On_line_module::startOnlineStatusTimer.connect([this] { TimerONLINE.start(); });
 }
 
 void OnlineStatusTimer::TimerONLINE_Action()

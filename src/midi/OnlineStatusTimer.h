@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -23,4 +25,5 @@ public:
 
 private:
     QPointer<OnLineClass> label_;
+    HookConnection startHook_;
 };

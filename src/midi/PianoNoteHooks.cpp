@@ -6,14 +6,12 @@ namespace PianoNoteHooks {
 
 void NoteON(std::int64_t note)
 {
-    if (MidiInputCallPoints::keyboardNoteOn)
-        MidiInputCallPoints::keyboardNoteOn(note);
+    MidiInputCallPoints::keyboardNoteOn(note);
 }
 
 void NoteOFF(std::int64_t note)
 {
-    if (MidiInputCallPoints::keyboardNoteOff)
-        MidiInputCallPoints::keyboardNoteOff(note);
+    MidiInputCallPoints::keyboardNoteOff(note);
 }
 
 void NoteON_R(std::int64_t note)

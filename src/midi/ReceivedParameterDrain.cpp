@@ -14,6 +14,7 @@
 #include "model/ProgramImageLayout.h"
 #include "model/SequencerOnOff.h"
 #include "platform/HandlerGuard.h"
+#include "shell/EventLoopYield.h"
 
 #include <string>
 
@@ -38,8 +39,7 @@ private:
 
 void requestEditBuffer()
 {
-    if (MidiInputCallPoints::requestEditBuffer)
-        MidiInputCallPoints::requestEditBuffer();
+    MidiInputCallPoints::requestEditBuffer();
 }
 
 void closeRecordingNotice()
@@ -60,6 +60,8 @@ void ReceivedParameterDrain::PArMIDITimer_Action()
         return;
     }
     RunningPass pass(running_);
+    // Nothing the pass reaches may turn the event loop under it.
+    const EventLoopYield::Hold noYield;
     switch (MIDI_Module::PAR_ON) {
     case MIDI_Module::kPairsPending:
         MIDI_Module::PAR_ON = MIDI_Module::kNothingPending;
@@ -113,8 +115,7 @@ void ReceivedParameterDrain::FirePar(std::int64_t number, std::int64_t value)
     } else if (number >= 0 && number <= kLastProgramParameterNrpn) {
         programParameter(number, value);
     } else if (number >= kFirstGlobalNrpn && number <= kLastGlobalNrpn) {
-        if (MidiInputCallPoints::globalParameter)
-            MidiInputCallPoints::globalParameter(number, value);
+        MidiInputCallPoints::globalParameter(number, value);
     } else if (number >= kFirstQuickProgramNrpn && number < kFirstQuickBankNrpn) {
         const std::int64_t slot = number - kFirstQuickProgramNrpn;
         Global_Module::MAIN_PAR[Global_Module::kQuickProgramBase + static_cast<std::size_t>(slot)] = value;
@@ -157,7 +158,7 @@ void ReceivedParameterDrain::programParameter(std::int64_t number, std::int64_t 
     const std::int64_t index = Vozavor_DI1_Module::PAMP[static_cast<std::size_t>(number)];
     if (index == 0 && number > 0)
         return;
-    if (index < kFirstIndexWithoutUndo && MidiInputCallPoints::recordParameterUndo)
+    if (index < kFirstIndexWithoutUndo)
         MidiInputCallPoints::recordParameterUndo(index);
     // Stored at most at the parameter's range.
     Declaration_Module::EVL_EDIT.SetParamChange(index, value);
@@ -165,8 +166,6 @@ void ReceivedParameterDrain::programParameter(std::int64_t number, std::int64_t 
 
 void ReceivedParameterDrain::quickProgram(std::int64_t slot)
 {
-    if (!MidiInputCallPoints::showQuickProgram)
-        return;
     const auto q = static_cast<std::size_t>(slot);
     MidiInputCallPoints::showQuickProgram(slot, Global_Module::MAIN_PAR[Global_Module::kQuickBankBase + q],
         Global_Module::MAIN_PAR[Global_Module::kQuickProgramBase + q]);

@@ -144,12 +144,12 @@ void apply(const std::uint8_t* message, bool lampAllowed)
         break;
     case kNoteOff:
         // The velocity plays no part in the display.
-        if (onEditorChannel(status) && MidiInputCallPoints::keyboardNoteOff)
+        if (onEditorChannel(status))
             MidiInputCallPoints::keyboardNoteOff(message[kData1]);
         lamp = true;
         break;
     case kNoteOn:
-        if (onEditorChannel(status) && MidiInputCallPoints::keyboardNoteOn)
+        if (onEditorChannel(status))
             MidiInputCallPoints::keyboardNoteOn(message[kData1]);
         lamp = true;
         break;
@@ -175,8 +175,7 @@ void handOn()
     // message already handed on.
     const std::vector<std::uint8_t> message = std::move(*sMIDIMes);
     sMIDIMes.reset();
-    if (MidiInputCallPoints::routeSysex)
-        HandlerGuard::run("received SysEx", [&] { MidiInputCallPoints::routeSysex(message); });
+    HandlerGuard::run("received SysEx", [&] { MidiInputCallPoints::routeSysex(message); });
 }
 
 // Adds the block's bytes from `at` on to the open message, until F7 hands it
@@ -344,10 +343,10 @@ void SepMess(const std::uint8_t* bytes, std::size_t length)
     walk(bytes, length, 0, false);
 }
 
-void Seq_Start_Stop(std::int64_t code)
+void Seq_Start_Stop(std::int64_t /*code*/)
 {
-    if (MidiInputCallPoints::sequencerStartStop)
-        MidiInputCallPoints::sequencerStartStop(code);
+    // Nothing listens: no page follows the instrument's sequencer as it
+    // starts or stops, so the two messages are recognised and go no further.
 }
 
 } // namespace MIDI_Module

@@ -27,7 +27,7 @@ inline constexpr std::uint8_t kActiveSensing = 0xFE;
 // The controllers the input acts on.
 inline constexpr int kBankSelectController = 32;
 
-// What the sequencer hook hears.
+// What start and stop are handed on as.
 inline constexpr std::int64_t kSequencerStartCode = 11;
 inline constexpr std::int64_t kSequencerStopCode = 10;
 
@@ -55,7 +55,7 @@ std::uint64_t InputBlockBeingHandled();
 // message is applied by its own status byte; no lamp is lit.
 void SepMess(const std::uint8_t* bytes, std::size_t length);
 
-// Start (11) and stop (10) from the instrument, for the sequencer.
+// Start (11) and stop (10) from the instrument; nothing acts on them.
 void Seq_Start_Stop(std::int64_t code);
 
 } // namespace MIDI_Module

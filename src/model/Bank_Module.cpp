@@ -3,7 +3,6 @@
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramImageLayout.h"
-#include "model/RequiredHook.h"
 
 namespace Bank_Module {
 
@@ -64,7 +63,7 @@ void Exchange_Execute()
     if (!holdsWholeProgram(slot(a, p)) || !holdsWholeProgram(slot(b, q)))
         return;
     // Checked before the slots change, so an unconnected write swaps nothing.
-    const auto& write = RequiredHook::connected(writeProgram, "Bank_Module::writeProgram");
+    writeProgram.require();
 
     EXCH_PROG_A = std::make_shared<TZ_program>(*slot(a, p));
     EXCH_PROG_B = std::make_shared<TZ_program>(*slot(b, q));
@@ -72,8 +71,8 @@ void Exchange_Execute()
     slot(b, q) = std::make_shared<TZ_program>(*EXCH_PROG_A);
 
     // The former source goes to the target slot first.
-    write(*EXCH_PROG_A, b, q, true);
-    write(*EXCH_PROG_B, a, p, true);
+    writeProgram(*EXCH_PROG_A, b, q, true);
+    writeProgram(*EXCH_PROG_B, a, p, true);
 
     Exch_Bn_A = -1;
     Exch_Bn_B = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/TZ_program.h"
 
 #include <cstdint>
@@ -34,10 +35,15 @@ inline bool dragprg_OBJ = false;
 
 // Writes a program to a memory slot of the instrument, keeping a copy in the
 // editor's bank slot and refreshing the lists that show that bank. The
-// program sends connect it at start-up. Required: the exchange raises
-// MissingObjectError naming it when it is unset.
-inline std::function<void(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
-    writeProgram;
+// program sends connect it at start-up.
+inline Hook<void(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)> writeProgram {
+    "Bank_Module::writeProgram", Hooks::mustBeSet
+};
+
+// The lists that show a bank redraw (the bank page's list when visible, the
+// librarian's when open); the program library connects it at start-up.
+inline Hook<void(std::int64_t bank)> updateProgramBanks { "Bank_Module::updateProgramBanks", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // Record the source and the target slot; neither checks its numbers.
 void Exchange_SetSource_A(std::int64_t bank, std::int64_t program);

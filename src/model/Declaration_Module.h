@@ -50,3 +50,11 @@ inline std::int64_t Cur_SPr = 0;
 inline bool Receive_ON = false;
 
 } // namespace Program_Module
+
+namespace MIDI_Module {
+
+// The bank receive asked for: 1..5 a user bank, 6..10 a factory bank, 11 all
+// user banks; -1 and 0 none.
+inline std::int64_t Receive_TYPE = 0;
+
+} // namespace MIDI_Module

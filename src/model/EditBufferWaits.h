@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "model/Hook.h"
 
 // The actions that wait for the next edit-buffer dump from the instrument.
 // A command that needs the instrument's current program raises its flag and
@@ -27,16 +27,12 @@ namespace EditBufferWatchdog {
 
 // (Re)starts the watchdog's period: every request that waits for an action
 // calls it, so the time-out counts from the latest request. The main window
-// installs it when it is created; the hook is optional: until then no
-// watchdog runs.
-inline std::function<void()> start;
+// connects it while it exists; until then no watchdog runs.
+inline Hook<void()> start { "EditBufferWatchdog::start", Hooks::setByMainWindow, Hooks::doNothing };
 
-// Calls start when it is installed.
 inline void restart()
 {
-    if (start) {
-        start();
-    }
+    start();
 }
 
 } // namespace EditBufferWatchdog
@@ -45,16 +41,13 @@ namespace EditBufferRequestTimer {
 
 // (Re)starts the main window's 100 ms edit-buffer request, which asks for
 // the instrument's edit buffer when it ends; every start counts anew, so a
-// burst of sequence-length changes asks once. The main window installs it;
-// until then nothing is requested.
-inline std::function<void()> start;
+// burst of sequence-length changes asks once. The main window connects it
+// while it exists; until then nothing is requested.
+inline Hook<void()> start { "EditBufferRequestTimer::start", Hooks::setByMainWindow, Hooks::doNothing };
 
-// Calls start when it is installed.
 inline void restart()
 {
-    if (start) {
-        start();
-    }
+    start();
 }
 
 } // namespace EditBufferRequestTimer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "model/Hook.h"
 
 // Whether the instrument has answered since the last online test.
 namespace On_line_module {
@@ -10,17 +10,15 @@ inline bool ON_LINE = false;
 
 // Starts the top frame's one-shot online-status timer, which shows the
 // instrument on-line or off-line by ON_LINE when it fires. The top frame
-// installs it; the hook is optional: before a top frame exists there is no
-// status to show.
-inline std::function<void()> startOnlineStatusTimer;
+// connects it; before a top frame exists there is no status to show.
+inline Hook<void()> startOnlineStatusTimer { "On_line_module::startOnlineStatusTimer", Hooks::setByMainWindow,
+    Hooks::doNothing };
 
 // Marks the instrument off-line until it answers again, and arms the status.
 inline void OnLine_test()
 {
     ON_LINE = false;
-    if (startOnlineStatusTimer) {
-        startOnlineStatusTimer();
-    }
+    startOnlineStatusTimer();
 }
 
 } // namespace On_line_module

@@ -15,9 +15,6 @@ constexpr std::int64_t kNoNrpnByte = 255;
 
 std::unique_ptr<ParameterDescriptor> makeBlankDescriptor()
 {
-    if (!descriptorFactory) {
-        return std::make_unique<ParameterDescriptor>();
-    }
     auto descriptor = descriptorFactory();
     if (!descriptor) {
         throw MissingObjectError("the descriptor factory made no descriptor");
@@ -27,6 +24,11 @@ std::unique_ptr<ParameterDescriptor> makeBlankDescriptor()
 
 } // namespace
 
+std::unique_ptr<ParameterDescriptor> plainDescriptor()
+{
+    return std::make_unique<ParameterDescriptor>();
+}
+
 void Construct_DI1()
 {
     MIDI_Module::PAR_MSB = kNoNrpnByte;
@@ -34,9 +36,7 @@ void Construct_DI1()
     fillGroupNames();
     DI1_Module::Construct_Par();
     Seqen_Module::ConstructSeq();
-    if (globalParameterConstructor) {
-        globalParameterConstructor();
-    }
+    globalParameterConstructor();
     DI1_Module::Set_Group_LTWH();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterDescriptor.h"
 
@@ -23,15 +24,20 @@ inline std::vector<std::unique_ptr<ParameterDescriptor>> ParV;
 // descriptor carries n. Built once at start-up from the descriptors.
 inline std::array<std::int64_t, kNrpnMapSize> PAMP {};
 
-// Optional: makes each blank descriptor of the table. The controls layer sets
-// it before start-up so that every element is its drawn control; unset, the table holds
-// plain descriptors (as headless code and tests use it).
-inline std::function<std::unique_ptr<ParameterDescriptor>()> descriptorFactory;
+// A blank descriptor that draws nothing, as headless code and tests use them.
+std::unique_ptr<ParameterDescriptor> plainDescriptor();
 
-// Optional: builds the global-parameter descriptors, a table of their own, at
-// its place in the start-up order. The global settings panel sets it; unset,
+// Makes each blank descriptor of the table. The controls layer connects it
+// at start-up so that every element is its drawn control; unset, the table
+// holds plain descriptors.
+inline Hook<std::unique_ptr<ParameterDescriptor>()> descriptorFactory { "Vozavor_DI1_Module::descriptorFactory",
+    Hooks::setAtStartUp, &plainDescriptor };
+
+// Builds the global-parameter descriptors, a table of their own, at its
+// place in the definitions. The global settings panel connects it; unset,
 // nothing runs.
-inline std::function<void()> globalParameterConstructor;
+inline Hook<void()> globalParameterConstructor { "Vozavor_DI1_Module::globalParameterConstructor", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // Start-up: creates the 1024 blank descriptors, defines them all, then builds
 // the NRPN map. Creates no user-interface object.

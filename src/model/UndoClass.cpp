@@ -4,7 +4,6 @@
 #include "model/ParameterTable.h"
 #include "model/ParameterUndoTarget.h"
 #include "model/ProgramImageLayout.h"
-#include "model/RequiredHook.h"
 #include "model/StepUndoTarget.h"
 #include "model/TZ_program.h"
 
@@ -18,16 +17,12 @@ constexpr std::int64_t kLastStep = static_cast<std::int64_t>(ProgramImageLayout:
 
 void showUndo(const std::string& text)
 {
-    if (UndoClass::setUndoCaption) {
-        UndoClass::setUndoCaption(text);
-    }
+    UndoClass::setUndoCaption(text);
 }
 
 void showRedo(const std::string& text)
 {
-    if (UndoClass::setRedoCaption) {
-        UndoClass::setRedoCaption(text);
-    }
+    UndoClass::setRedoCaption(text);
 }
 
 bool isSlot(std::int64_t action)
@@ -279,10 +274,10 @@ void UndoClass::Undo_Write()
     const std::int64_t action = Records[k].Action;
     if (Records[k].Image.size() == ProgramImageLayout::kImageSize) {
         if (isSlot(action)) {
-            const auto& write = RequiredHook::connected(writeProgram, "UndoClass::writeProgram");
+            writeProgram.require();
             TZ_program program;
             program.SetData(Records[k].Image);
-            if (!write(program, action / kSlotsPerBank, action % kSlotsPerBank, true)) {
+            if (!writeProgram(program, action / kSlotsPerBank, action % kSlotsPerBank, true)) {
                 return;
             }
             if (!holdsTop(top)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/InstrumentNumbers.h"
 #include "model/UndoRecord.h"
 
@@ -48,19 +49,20 @@ public:
     static constexpr const char* kRedoPrefix = "Redo ";
     static constexpr const char* kRestorePrefix = "Restore ";
 
-    // Where the Edit menu's Undo and Redo texts go; the main window installs
-    // them. Both are optional: until a menu exists there is no text to set.
-    static inline std::function<void(const std::string&)> setUndoCaption;
-    static inline std::function<void(const std::string&)> setRedoCaption;
+    // Where the Edit menu's Undo and Redo texts go; the main window connects
+    // them. Until a menu exists there is no text to set.
+    static inline Hook<void(const std::string&)> setUndoCaption { "UndoClass::setUndoCaption", Hooks::setByMainWindow,
+        Hooks::doNothing };
+    static inline Hook<void(const std::string&)> setRedoCaption { "UndoClass::setRedoCaption", Hooks::setByMainWindow,
+        Hooks::doNothing };
 
     // Writes a program into memory slot (bank, number) of the instrument and
     // of the editor's bank store; with refresh the lists showing the bank
     // redraw. False when nothing was written (no output open): the record
     // then stays, so the undo can be tried again. The SysEx services connect
-    // it. Required: undoing a program write without it raises
-    // MissingObjectError naming it.
-    static inline std::function<bool(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
-        writeProgram;
+    // it.
+    static inline Hook<bool(const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh)>
+        writeProgram { "UndoClass::writeProgram", Hooks::mustBeSet };
 
     UndoClass();
     virtual ~UndoClass() = default;

@@ -5,11 +5,11 @@
 #include "app/shared/Migration_Module.h"
 #include "app/shared/WindowState.h"
 #include "editor/NoteKeyRouting.h"
-#include "editor/NotePlayerLink.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnStores.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 #include "performance/PerformanceSetup.h"
 
-#include "editor/MenuHandlers.h"
 #include "editor/ModPop.h"
-#include "editor/NotePlayerLink.h"
 #include "editor/StatWin.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MidiInputCallPoints.h"
 #include "performance/MousePadWindow.h"
 #include "performance/VPianoWindow.h"
+#include "shell/MenuHandlers.h"
+#include "shell/NotePlayerLink.h"
 
 namespace PerformanceSetup {
 

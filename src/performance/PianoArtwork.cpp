@@ -126,19 +126,6 @@ ArtworkSet& set()
 
 } // namespace
 
-const std::vector<Picture>& pictures()
-{
-    return set().pictures();
-}
-
-void registerPictures(Registration registration)
-{
-    set().registerPictures(registration);
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace PianoArtwork

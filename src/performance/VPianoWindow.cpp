@@ -3,14 +3,14 @@
 #include "app/shared/Declaration_Module_Helpers.h"
 #include "app/shared/Migration_Module.h"
 #include "editor/NoteKeyRouting.h"
-#include "editor/NotePlayerLink.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
 #include "model/Key_Piano_Module.h"
 #include "model/NoteNames.h"
 #include "performance/GrandPiano_Class.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/ParameterP.h"
 
 #include <QCloseEvent>

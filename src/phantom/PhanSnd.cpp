@@ -3,14 +3,14 @@
 #include "app/shared/FileH.h"
 #include "editor/MenuEdit.h"
 #include "editor/NoteKeyRouting.h"
-#include "editor/NotePlayerLink.h"
-#include "editor/OneShotTimer.h"
 #include "phantom/PhantomBankListClass.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomMenus.h"
 #include "phantom/PhantomProgListClass.h"
 #include "phantom/Phantom_control.h"
 #include "platform/HandlerGuard.h"
+#include "shell/NotePlayerLink.h"
+#include "shell/OneShotTimer.h"
 
 #include <QEvent>
 #include <QKeyEvent>

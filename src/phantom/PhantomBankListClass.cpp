@@ -3,7 +3,7 @@
 #include "app/shared/FileH.h"
 #include "phantom/PhantomClass.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/PickerArtwork.h"
 
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/MenuEntry.h"
+#include "model/PhantomLink.h"
 #include "model/TZ_program.h"
 #include "phantom/core/PhantomListModel.h"
 #include "phantom/core/PhantomStore.h"
 #include "platform/FileWriteResult.h"
-#include "sysex/PhantomLink.h"
 
 #include <QPoint>
 #include <QString>

@@ -14,8 +14,8 @@
 #include "sysex/File_Manager.h"
 #include "sysex/RUD_Format.h"
 #include "sysex/formats/RUD_Zip.h"
-#include "transfer/BankClass.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <QFileInfo>
 

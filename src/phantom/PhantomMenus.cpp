@@ -2,10 +2,10 @@
 
 #include "app/shared/FileH.h"
 #include "editor/MenuEdit.h"
-#include "editor/MenuHandlers.h"
 #include "library/core/BankNames.h"
 #include "phantom/PhanSnd.h"
 #include "phantom/PhantomClass.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/PendingEditBufferActions.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "model/Declarations.h"
 #include "phantom/PhantomClass.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/ZZZZZ.h"
 #include "undo/SendPictureArtwork.h"
 #include "widgets/ProgramDragData.h"

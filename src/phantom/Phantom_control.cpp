@@ -2,13 +2,13 @@
 
 #include "app/shared/Appearance.h"
 #include "app/shared/FileH.h"
-#include "editor/OneShotTimer.h"
 #include "library/core/BankNames.h"
 #include "phantom/PhantomBankListClass.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomProgListClass.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/OneShotTimer.h"
 #include "widgets/ZubBut.h"
 
 #include <QLabel>

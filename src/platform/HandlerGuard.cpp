@@ -16,15 +16,3 @@ void report(const char* where, const char* what) noexcept
 }
 
 } // namespace HandlerGuard
-
-GuardedApplication::GuardedApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
-
-bool GuardedApplication::notify(QObject* receiver, QEvent* event)
-{
-    bool handled = false;
-    HandlerGuard::run("event handler", [&] { handled = QApplication::notify(receiver, event); });
-    return handled;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <exception>
 #include <utility>
 
@@ -26,11 +25,3 @@ template <class F> bool run(const char* where, F&& handler) noexcept
 }
 
 } // namespace HandlerGuard
-
-// The application object: its notify is the backstop for any handler that
-// was not wrapped in HandlerGuard::run.
-class GuardedApplication : public QApplication {
-public:
-    GuardedApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};

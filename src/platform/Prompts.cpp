@@ -1,6 +1,6 @@
 #include "platform/Prompts.h"
 
-#include "platform/QtPrompts.h"
+#include <stdexcept>
 
 namespace {
 Prompts* installed = nullptr;
@@ -23,12 +23,6 @@ QString firstExtension(const QString& filter)
     }
     return {};
 }
-
-Prompts& realPrompts()
-{
-    static QtPrompts real;
-    return real;
-}
 } // namespace
 
 bool Prompts::noticeWithCheckBox(const CheckBoxNotice& notice)
@@ -48,7 +42,9 @@ QString saveDialogSuffix(const FileDialogRequest& request, const QString& chosen
 
 Prompts& prompts()
 {
-    return installed ? *installed : realPrompts();
+    if (!installed)
+        throw std::logic_error("no prompts service is installed, so nothing can ask the user");
+    return *installed;
 }
 
 Prompts* installPrompts(Prompts* replacement)

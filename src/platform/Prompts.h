@@ -112,10 +112,13 @@ public:
     virtual bool noticeWithCheckBox(const CheckBoxNotice& notice);
 };
 
-// The service in use: the real dialogs unless another one was installed.
+// The service in use: the application installs the real dialogs
+// (QtPrompts, or a service built on it) before anything can ask, tests their
+// script. Asking while none is installed raises std::logic_error: nothing
+// could answer.
 Prompts& prompts();
 
-// Makes `replacement` the service in use (nullptr: the real dialogs again)
-// and returns the one it replaces, so that a test double can put it back.
-// The caller keeps ownership.
+// Makes `replacement` the service in use (nullptr: none) and returns the one
+// it replaces, so that a test double can put it back. The caller keeps
+// ownership.
 Prompts* installPrompts(Prompts* replacement);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 // The velocity scale beside the velocity lane: ticks at the heights of
 // velocities 127, 111, 95 ... 15, longest at 127 and 63.

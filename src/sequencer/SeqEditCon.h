@@ -2,7 +2,7 @@
 
 #include "model/SequencerPageControls.h"
 #include "model/StepUndoTarget.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 #include "sequencer/SqS_CapSlew_control.h"
 #include "sequencer/SqS_CapTie_control.h"
 #include "sequencer/SqS_CapVel_Control.h"

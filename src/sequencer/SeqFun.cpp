@@ -1,11 +1,11 @@
 #include "sequencer/SeqFun.h"
 
-#include "editor/NotePlayerLink.h"
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"
 #include "platform/HandlerGuard.h"
 #include "sequencer/SequencerWindowStyle.h"
 #include "sequencer/SqS_Velocity_Control.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/Seq_Module.h"
 
 #include <QCloseEvent>

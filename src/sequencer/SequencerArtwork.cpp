@@ -1,6 +1,6 @@
 #include "sequencer/SequencerArtwork.h"
 
-#include "platform/ArtworkSet.h"
+#include "platform/widgets/ArtworkSet.h"
 
 #include <QPainter>
 #include <array>
@@ -45,9 +45,6 @@ ArtworkSet& set()
 
 } // namespace
 
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace SequencerArtwork

@@ -2,8 +2,8 @@
 
 #include "controls/EditorPanelsSurface.h"
 #include "editor/EditXWindow.h"
-#include "editor/PageRegistry.h"
 #include "sequencer/SeqEditCon.h"
+#include "shell/PageRegistry.h"
 
 #include <QPointer>
 

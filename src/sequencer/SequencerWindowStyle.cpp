@@ -1,6 +1,6 @@
 #include "sequencer/SequencerWindowStyle.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 
 #include <QGuiApplication>

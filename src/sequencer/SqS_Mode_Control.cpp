@@ -1,7 +1,7 @@
 #include "sequencer/SqS_Mode_Control.h"
 
-#include "platform/PixelFont.h"
 #include "platform/Prompts.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QCursor>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
 #include <QResizeEvent>

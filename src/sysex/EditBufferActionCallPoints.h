@@ -1,15 +1,17 @@
 #pragma once
 
-#include <functional>
+#include "model/Hook.h"
 
-// What the pending edit-buffer actions hand on to subsystems above them. Each
-// subsystem installs its own operation at start-up. The hook is optional:
-// until it exists the action says so on standard error and the actions after
-// it still run.
+// What the pending edit-buffer actions hand on to subsystems above them,
+// which connect it at start-up. Until then the action says so on standard
+// error and the actions after it still run.
 namespace EditBufferActionCallPoints {
+
+void noWriteDialog();
 
 // Shows the write dialog (name, category, user bank and slot) for the edit
 // buffer.
-inline std::function<void()> showWriteDialog;
+inline Hook<void()> showWriteDialog { "EditBufferActionCallPoints::showWriteDialog", Hooks::setAtStartUp,
+    &noWriteDialog };
 
 } // namespace EditBufferActionCallPoints

@@ -2,6 +2,7 @@
 
 #include "app/shared/DOZ_FileTypes.h"
 #include "model/MissingObjectError.h"
+#include "shell/EventLoopYield.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/File_Manager.h"
 #include "sysex/PendingEditBufferActions.h"
@@ -34,6 +35,8 @@ void connect()
             .value_or(std::string());
     };
     SysexCallPoints::runPendingEditBufferActions = &PendingEditBufferActions::runRaised;
+    // Timers and MIDI input run between the programs of a long load or save.
+    FileCallPoints::yieldToEventLoop = &EventLoopYield::run;
 }
 
 } // namespace FileFrontEndSetup

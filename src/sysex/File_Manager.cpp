@@ -11,6 +11,7 @@
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
+#include "sysex/ReentryGuard.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
 #include "sysex/formats/FileSizeLimits.h"
@@ -143,6 +144,10 @@ bool Load_RAM_Program_As()
 
 bool Load_Single_Bank_As(std::int64_t bank, const std::string& /*notRead*/)
 {
+    ReentryGuard guard(ReentryGuard::Operation::BankFileLoad);
+    if (!guard) {
+        return false;
+    }
     const std::optional<std::string> bytes
         = File_Load_As(kLoadBankTitle, bankFiles(), {}, FileSizeLimits::kLargestBankFile);
     if (!bytes || bytes->size() < kShortestDialogLoad) {
@@ -173,6 +178,10 @@ bool Load_Single_Bank_As(std::int64_t bank, const std::string& /*notRead*/)
 
 bool Save_Single_Bank_As(std::int64_t bank, const std::string& suggestedName)
 {
+    ReentryGuard guard(ReentryGuard::Operation::BankFileSave);
+    if (!guard) {
+        return false;
+    }
     if (bank < 0 || bank >= SysexLayout::kBankCount) {
         SysexRefusal::report("bank file of bank " + std::to_string(bank) + ", not a bank of the instrument");
         return false;
@@ -186,8 +195,9 @@ bool Save_Single_Bank_As(std::int64_t bank, const std::string& suggestedName)
         FileCallPoints::yieldNow();
     }
     RUD_Format::Format_Program_Bank(Declaration_Module::QVM_PROG, bank, true);
+    const std::vector<std::string> messages = *RUD_Format::Q_BANK_SYX;
     std::string file;
-    for (const std::string& message : *RUD_Format::Q_BANK_SYX) {
+    for (const std::string& message : messages) {
         file += message;
         FileCallPoints::yieldNow();
     }

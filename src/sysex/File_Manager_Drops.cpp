@@ -1,5 +1,6 @@
 // Files dropped from the desktop on the voice page, the bank lists and the
 // librarian's bank list.
+#include "model/Bank_Module.h"
 #include "sysex/File_Manager.h"
 
 #include "app/shared/DOZ_FileTypes.h"
@@ -9,6 +10,7 @@
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
+#include "sysex/ReentryGuard.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/WholeFileRead.h"
@@ -80,6 +82,10 @@ bool isBankMessage(const std::string& message)
 // when the bank was replaced.
 bool dropBank(const std::string& path, const std::string& content, std::int64_t bank)
 {
+    ReentryGuard guard(ReentryGuard::Operation::BankFileDrop);
+    if (!guard) {
+        return false;
+    }
     if (bank < 0 || bank >= SysexLayout::kBankCount) {
         SysexRefusal::report("bank file dropped on bank " + std::to_string(bank) + ", not a bank of the instrument");
         return false;
@@ -112,9 +118,7 @@ bool dropBank(const std::string& path, const std::string& content, std::int64_t 
             row[i] = std::move(programs[i]);
         }
     }
-    if (SysexCallPoints::updateProgramBanks) {
-        SysexCallPoints::updateProgramBanks(bank);
-    }
+    Bank_Module::updateProgramBanks(bank);
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 // The library clipboard, the one program clipboard that the bank lists, the
 // librarian, the snapshots, the Bank Loader and the phantom banks share. The
-// program library installs its own while it exists; until then a stand-in
-// holds the copies (LibraryClipboardStandIn).
+// program library installs its own as start-up creates it; before that
+// nothing is kept and one line goes to standard error.
 class LibraryClipboardLink {
 public:
     virtual ~LibraryClipboardLink() = default;
@@ -15,9 +15,9 @@ public:
     // entry as it was.
     virtual void copy_Add_OneProgram(const TZ_program& program, bool clear) = 0;
 
-    // The clipboard in use: the installed one, or the stand-in.
+    // The clipboard in use: the installed one, or one that keeps nothing.
     static LibraryClipboardLink& current();
-    // Installs a clipboard (nullptr: the stand-in again) and returns the one
-    // it replaces.
+    // Installs a clipboard (nullptr: none again) and returns the one it
+    // replaces.
     static LibraryClipboardLink* install(LibraryClipboardLink* clipboard);
 };

@@ -4,8 +4,7 @@ namespace RUD_FileL_Module {
 
 void OSUPDATER()
 {
-    if (osUpdaterShow)
-        osUpdaterShow();
+    osUpdaterShow();
 }
 
 } // namespace RUD_FileL_Module

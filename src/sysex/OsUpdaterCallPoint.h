@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
+#include "model/Hook.h"
 
 // The librarian's "OS Updater" reaches the firmware updater, which sits
-// above this folder, through a hook that start-up sets.
+// above this folder, through a hook that start-up connects.
 namespace RUD_FileL_Module {
 
 // Shows the updater's chooser modally; unset, nothing happens.
-inline std::function<void()> osUpdaterShow;
+inline Hook<void()> osUpdaterShow { "RUD_FileL_Module::osUpdaterShow", Hooks::setAtStartUp, Hooks::doNothing };
 
 // Shows the chooser and returns when it has closed.
 void OSUPDATER();

@@ -2,6 +2,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
+#include "model/InstrumentLink.h"
+#include "model/PhantomLink.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
@@ -9,7 +11,6 @@
 #include "sysex/EditBufferActionCallPoints.h"
 #include "sysex/File_Manager.h"
 #include "sysex/LibraryClipboardLink.h"
-#include "sysex/PhantomLink.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ZZZZZ.h"
 
@@ -38,10 +39,6 @@ void addToPhantomBanks()
 
 void showWriteDialog()
 {
-    if (!EditBufferActionCallPoints::showWriteDialog) {
-        ErrorReport::failed("the edit buffer was not offered for writing", "the write dialog is not available");
-        return;
-    }
     EditBufferActionCallPoints::showWriteDialog();
 }
 
@@ -97,7 +94,7 @@ void PendingEditBufferActions::runRaised()
 void PendingEditBufferActions::TimerED_Action()
 {
     using namespace RUD_MIDI_Module;
-    const QString text = QString::fromLatin1(kCheckConnection);
+    const QString text = QString::fromLatin1(InstrumentLink::kCheckConnection);
     if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY) {
         prompts().message(text);
     }
@@ -172,3 +169,12 @@ void req_DUMP_toSAVE()
 }
 
 } // namespace RUD_MIDI_Module
+
+namespace EditBufferActionCallPoints {
+
+void noWriteDialog()
+{
+    ErrorReport::failed("the edit buffer was not offered for writing", "the write dialog is not available");
+}
+
+} // namespace EditBufferActionCallPoints

@@ -21,7 +21,6 @@
 class PendingEditBufferActions : public QObject {
 public:
     static constexpr int kWatchdogMs = 1000;
-    static constexpr const char* kCheckConnection = MIDI_Module::kCheckConnection;
 
     // Raises the flag, sends the edit-buffer request (which marks the
     // instrument off-line until it answers) and (re)starts the watchdog.

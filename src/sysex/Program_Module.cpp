@@ -2,13 +2,14 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/SysexFilter.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/ReceiveWindowLink.h"
+#include "model/Window_Menus.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/Window_Menus.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
 
@@ -147,9 +148,7 @@ void Sound_Dump(std::string_view dump)
         Cur_SPr = program;
         Declaration_Module::EVL_EDIT.SetData(image);
         storeInSlot(image, bank, program);
-        if (SysexCallPoints::updateProgramBanks) {
-            SysexCallPoints::updateProgramBanks(bank);
-        }
+        Bank_Module::updateProgramBanks(bank);
         Declaration_Module::EVL_EDIT.Display_Sound();
         return;
     }
@@ -171,9 +170,7 @@ void Panel_Dump(std::string_view dump)
     }
     Declaration_Module::EVL_EDIT.SetData(imageOf(dump));
     Declaration_Module::EVL_EDIT.Display_Sound();
-    if (SysexCallPoints::runPendingEditBufferActions) {
-        SysexCallPoints::runPendingEditBufferActions();
-    }
+    SysexCallPoints::runPendingEditBufferActions();
 }
 
 } // namespace Program_Module

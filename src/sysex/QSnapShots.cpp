@@ -17,10 +17,7 @@ void AddSnapShot(const TZ_program& program)
     SnapPrg.push_back(std::move(copy));
     // The window's new row is filled before the count rises; the row reads
     // only the snapshot itself.
-    if (rowAdded) {
-        const std::function<void(std::int64_t)> tell = rowAdded;
-        tell(count);
-    }
+    rowAdded(count);
     SnapPrgCount = count + 1;
 }
 

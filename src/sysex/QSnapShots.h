@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/TZ_program.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ inline std::vector<std::shared_ptr<TZ_program>> SnapPrg;
 inline std::int64_t SnapPrgCount = 0;
 
 // Told of every snapshot added, with its index, once the snapshot is in
-// SnapPrg and before the count counts it. The snapshot window sets it when it
-// first opens, so that each snapshot gets its row exactly once.
-inline std::function<void(std::int64_t index)> rowAdded;
+// SnapPrg and before the count counts it. The snapshot window connects it
+// while it exists, so that each snapshot gets its row exactly once.
+inline Hook<void(std::int64_t index)> rowAdded { "QSnapShots::rowAdded", Hooks::setWhilePresent, Hooks::doNothing };
 
 // Appends a new program holding a copy of the program's image as the next
 // snapshot, whatever the image's length. No limit. A program without an
@@ -27,8 +28,8 @@ inline std::function<void(std::int64_t index)> rowAdded;
 void AddSnapShot(const TZ_program& program);
 
 // The snapshot window redraws row `row` after the snapshot changed (a
-// rename). The window fills it while it exists; empty, nothing is shown.
-inline std::function<void(std::int64_t row)> SnapList;
+// rename). The window connects it while it exists; unset, nothing is shown.
+inline Hook<void(std::int64_t row)> SnapList { "QSnapShots::SnapList", Hooks::setWhilePresent, Hooks::doNothing };
 // Snapshot `index` when it is one (below the count) and holds a whole
 // program image; nullptr otherwise.
 TZ_program* validSnapshot(std::int64_t index);

@@ -1,4 +1,5 @@
 // The editor's bank copies in the preferences folder.
+#include "model/Bank_Module.h"
 #include "sysex/RUD_FileL_Module.h"
 
 #include "model/BankCopyFileNames.h"
@@ -61,9 +62,7 @@ BankCopy factoryCopy()
 
 void redrawBank(std::int64_t bank)
 {
-    if (SysexCallPoints::updateProgramBanks) {
-        SysexCallPoints::updateProgramBanks(bank);
-    }
+    Bank_Module::updateProgramBanks(bank);
 }
 
 // Puts new programs with the images into the slots from (firstBank, 0) on,

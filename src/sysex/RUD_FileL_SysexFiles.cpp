@@ -88,11 +88,6 @@ bool LoadSysexFileToBanks(std::string_view content)
 
 void LoadSysexFileToLibrary(std::string_view content)
 {
-    if (!FileCallPoints::importSysexToLibrary) {
-        ErrorReport::failed(std::to_string(content.size()) + " bytes of SysEx were not added to the library",
-            "the library import is not available");
-        return;
-    }
     FileCallPoints::importSysexToLibrary(content);
 }
 

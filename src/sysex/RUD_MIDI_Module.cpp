@@ -51,9 +51,7 @@ void MIDIExclRec(std::string_view message)
     Declarations::ReceivedDataGuard applying;
 
     if (SysexMessages::isIdentityReply(message)) {
-        if (SysexCallPoints::deviceInquiry) {
-            SysexCallPoints::deviceInquiry(message);
-        }
+        SysexCallPoints::deviceInquiry(message);
         return;
     }
     if (!SysexMessages::isInstrumentMessage(message)) {
@@ -70,12 +68,10 @@ void MIDIExclRec(std::string_view message)
         break;
     case kGlobalDumpCommand:
         On_line_module::ON_LINE = true;
-        if (MIDI_Module::Win_MIDI_IO == kSettingsWindowExists && SysexCallPoints::showMidiSettingsOnline) {
+        if (MIDI_Module::Win_MIDI_IO == kSettingsWindowExists) {
             SysexCallPoints::showMidiSettingsOnline();
         }
-        if (SysexCallPoints::mainDump) {
-            SysexCallPoints::mainDump(rest);
-        }
+        SysexCallPoints::mainDump(rest);
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sysex/formats/SysexLayout.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,9 +10,9 @@
 namespace RUD_MIDI_Module {
 
 // Request types the editor sends.
-inline constexpr std::int64_t kProgramRequest = 5;
-inline constexpr std::int64_t kEditBufferRequest = 6;
-inline constexpr std::int64_t kGlobalRequest = 14;
+inline constexpr std::int64_t kProgramRequest = SysexLayout::kProgramRequestCommand;
+inline constexpr std::int64_t kEditBufferRequest = SysexLayout::kEditBufferRequestCommand;
+inline constexpr std::int64_t kGlobalRequest = SysexLayout::kGlobalRequestCommand;
 
 // Builds the request into the send buffer and sends it: type 5 a program
 // (bank and program matter only here), type 6 the edit buffer (after marking

@@ -11,6 +11,9 @@ public:
     enum class Operation : std::size_t {
         BankCopyLoad,
         BankCopySave,
+        BankFileLoad,
+        BankFileSave,
+        BankFileDrop,
         AllBanksSysexSave,
         SnapshotSave,
         SnapshotLoad,

@@ -1,15 +1,10 @@
 #include "sysex/SnapShotFiles.h"
 
 #include "platform/Prompts.h"
-#include "platform/core/ErrorReport.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/formats/SnapshotFileLayout.h"
-
-namespace {
-constexpr const char* kNoLibraryFileDialog = "the library file dialog is not available";
-} // namespace
 
 namespace File_Manager {
 
@@ -24,20 +19,12 @@ bool Save_Snap_Shots(const std::string& suggestedName)
         prompts().message(QString::fromLatin1(kNothingToSave));
         return false;
     }
-    if (!FileCallPoints::saveLibraryFileAs) {
-        ErrorReport::failed("the snapshots were not saved", kNoLibraryFileDialog);
-        return false;
-    }
     return FileCallPoints::saveLibraryFileAs(
         [&data](const ByteSink& sink) { return sink(data); }, kSaveSnapShotsTitle, suggestedName);
 }
 
 bool Load_Snap_Shots()
 {
-    if (!FileCallPoints::loadLibraryFileAs) {
-        ErrorReport::failed("no snapshots were loaded", kNoLibraryFileDialog);
-        return false;
-    }
     const std::string content = FileCallPoints::loadLibraryFileAs(kLoadSnapShotsTitle);
     if (content.size() < SnapshotFileLayout::kShortestLoadedFile) {
         return false;

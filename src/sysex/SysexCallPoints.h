@@ -1,31 +1,31 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-// What the SysEx services hand on to subsystems above them. Each subsystem
-// installs its own operation at start-up. Every hook here is optional: until
-// one exists there is nothing to hand on to, and the service goes on without
-// it.
+// What the SysEx services hand on to subsystems above them, which connect
+// them at start-up. Until then (in tests of this folder) there is nothing to
+// hand on to, and the service goes on without it.
 namespace SysexCallPoints {
-
-// The lists that show a bank redraw (the bank page's list when visible, the
-// librarian's when open).
-inline std::function<void(std::int64_t bank)> updateProgramBanks;
 
 // The global settings take a received global dump, without its first six
 // bytes.
-inline std::function<void(std::string_view dump)> mainDump;
+inline Hook<void(std::string_view dump)> mainDump { "SysexCallPoints::mainDump", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // The identity check takes a received identity reply, whole.
-inline std::function<void(std::string_view reply)> deviceInquiry;
+inline Hook<void(std::string_view reply)> deviceInquiry { "SysexCallPoints::deviceInquiry", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // The MIDI settings window shows the instrument on-line.
-inline std::function<void()> showMidiSettingsOnline;
+inline Hook<void()> showMidiSettingsOnline { "SysexCallPoints::showMidiSettingsOnline", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 // The actions that were waiting for the edit buffer run, after a received
 // edit-buffer dump has become the edit buffer.
-inline std::function<void()> runPendingEditBufferActions;
+inline Hook<void()> runPendingEditBufferActions { "SysexCallPoints::runPendingEditBufferActions", Hooks::setAtStartUp,
+    Hooks::doNothing };
 
 } // namespace SysexCallPoints

@@ -45,8 +45,7 @@ std::int64_t Menu_Parameter(
 std::int64_t Main_Menu_Parameter(
     std::int64_t code, std::int64_t xOffset, std::int64_t /*extra*/, std::optional<std::int64_t> maximum)
 {
-    const auto text
-        = [code](std::int64_t value) { return globalValueTexts ? globalValueTexts(code, value) : std::string(); };
+    const auto text = [code](std::int64_t value) { return globalValueTexts(code, value); };
     return showAtMouse(valueMenu(text, maximum), xOffset);
 }
 

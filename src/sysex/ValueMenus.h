@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,10 @@ std::int64_t Main_Menu_Parameter(
     std::int64_t code, std::int64_t xOffset, std::int64_t extra, std::optional<std::int64_t> maximum = std::nullopt);
 
 // The text of a global parameter's value for its code, empty where there is
-// none. The global settings panel installs its value texts here; the hook is
-// optional: until then every global value menu is empty.
-inline std::function<std::string(std::int64_t code, std::int64_t value)> globalValueTexts;
+// none. The global settings panel connects its value texts here at start-up;
+// until then every global value menu is empty.
+inline Hook<std::string(std::int64_t code, std::int64_t value)> globalValueTexts {
+    "Vozavor_DI1_Module::globalValueTexts", Hooks::setAtStartUp, Hooks::doNothing
+};
 
 } // namespace Vozavor_DI1_Module

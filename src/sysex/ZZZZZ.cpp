@@ -1,6 +1,7 @@
 #include "sysex/ZZZZZ.h"
 
 #include "midi/MidiSends.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/SysexRefusal.h"
@@ -68,8 +69,8 @@ bool Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64
     Declaration_Module::MIDIOutXBuffer = std::move(message);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
     PUSHpr(program, bank, number);
-    if (refresh && SysexCallPoints::updateProgramBanks) {
-        SysexCallPoints::updateProgramBanks(bank);
+    if (refresh) {
+        Bank_Module::updateProgramBanks(bank);
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #include "templates/TemplateGridCont.h"
 
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/Seq_Module.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/VerticalScrollerPainting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 #include "sysex/formats/TemplateFamilyTable.h"
 #include "templates/TemplateListModel.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/shared/Declaration_Module_Helpers.h"
 #include "app/shared/Migration_Module.h"
-#include "editor/NotePlayerLink.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "widgets/Back_Module.h"

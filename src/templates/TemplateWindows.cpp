@@ -2,7 +2,7 @@
 
 #include "app/shared/AddedQuitSaves.h"
 #include "app/shared/Migration_Module.h"
-#include "editor/MenuHandlers.h"
+#include "shell/MenuHandlers.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindow.h"
 

@@ -1,10 +1,10 @@
 #include "transfer/BankLoaderSetup.h"
 
-#include "editor/MenuHandlers.h"
 #include "editor/MenuTable.h"
 #include "editor/ModPop.h"
 #include "library/LibraryCallPoints.h"
 #include "model/InstrumentNumbers.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"

@@ -1,8 +1,6 @@
 #include "transfer/LibraryReads.h"
 
 #include "library/core/Library_Class.h"
-#include "sysex/LibraryClipboardLink.h"
-#include "sysex/LibraryClipboardStandIn.h"
 
 namespace LibraryReads {
 
@@ -21,10 +19,7 @@ std::vector<TZ_program> clipboard()
     if (NewLibrary_Module::PLIB) {
         return NewLibrary_Module::PLIB->COPY;
     }
-    const auto* held = dynamic_cast<const LibraryClipboardStandIn*>(&LibraryClipboardLink::current());
-    if (held == nullptr)
-        return {};
-    return held->entries();
+    return {};
 }
 
 std::optional<TZ_program::Image> getItem(std::int64_t record, std::int64_t category)

@@ -8,8 +8,8 @@
 #include <vector>
 
 // What the Send window's write commands read from the program library: the
-// clipboard's programs and single records. Before the library exists the
-// clipboard is the stand-in's.
+// clipboard's programs and single records. Before the library exists there
+// are none.
 namespace LibraryReads {
 
 // Copies of the library clipboard's programs, in clipboard order.

@@ -2,6 +2,7 @@
 
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentLink.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
@@ -18,7 +19,7 @@ namespace {
 
 void sayCheckConnection()
 {
-    prompts().message(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
 }
 
 } // namespace
@@ -48,10 +49,8 @@ bool writeOrSay(const TZ_program& program, std::int64_t bank, std::int64_t numbe
     }
     // Checked first, so that a write nobody can receive never marks the slot
     // as written.
-    if (!MIDI_Module::OutputOpen()) {
-        sayCheckConnection();
+    if (!MIDI_Module::OutputOpenOrSay())
         return false;
-    }
     // A copy: the write replaces the slot's program, which may be `previous`.
     std::optional<TZ_program> replaced;
     if (previous != nullptr)

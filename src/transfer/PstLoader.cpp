@@ -13,7 +13,8 @@
 #include "transfer/CellColourDelegate.h"
 #include "transfer/ProgramRangeList.h"
 #include "transfer/TransferStyle.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/TransmitSupportFiles.h"
+#include "transfer/core/Transmit_Support.h"
 #include "widgets/ArtPalette.h"
 
 #include <algorithm>

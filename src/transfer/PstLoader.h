@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/BankClass.h"
+#include "transfer/core/BankClass.h"
 
 #include <QDialog>
 #include <array>

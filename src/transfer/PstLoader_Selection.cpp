@@ -2,17 +2,17 @@
 // list's pop-up, keys and the layout that follows the window's size.
 #include "transfer/PstLoader.h"
 
-#include "editor/NotePlayerLink.h"
 #include "midi/MidiSends.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/PopMenu.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/ProgramRangeList.h"
 #include "transfer/TransferStyle.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/ReceiveController.h"
+#include "transfer/core/ReceiveController.h"
 
 #include <QDialog>
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "library/ProgramListsLink.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
+#include "model/PhantomLink.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/DialogCategory.h"
-#include "sysex/PhantomLink.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/CategoryLabels.h"
@@ -167,8 +167,7 @@ void RenameDialog::renameSnapshot(const std::string& name, std::int64_t category
     }
     held->SetNameA(name);
     held->SetCat(category);
-    if (QSnapShots::SnapList)
-        QSnapShots::SnapList(ProgX);
+    QSnapShots::SnapList(ProgX);
 }
 
 void RenameDialog::renameLibraryRecord(const std::string& name)

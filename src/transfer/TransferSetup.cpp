@@ -1,21 +1,26 @@
 #include "transfer/TransferSetup.h"
 
 #include "controls/PanelHooks.h"
-#include "editor/MenuHandlers.h"
+#include "editor/MOKBox.h"
 #include "editor/ModPop.h"
 #include "library/LibraryCallPoints.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/EditBufferActionCallPoints.h"
+#include "sysex/RUD_MIDI_Module.h"
+#include "sysex/ZZZZZ.h"
 #include "transfer/BankLoaderSetup.h"
 #include "transfer/ProgramMenus.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/TransmitWindowLink.h"
-#include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/Window_Menus_Commands.h"
 #include "transfer/WriteDialog.h"
+#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransmitWindowLink.h"
+#include "transfer/core/Transmit_Support.h"
 
 namespace TransferSetup {
 
@@ -125,11 +130,24 @@ void connectLibrary()
     LibraryCallPoints::showReceiveWindow = &Window_Menus::Menu_Receive;
 }
 
+// The transfer core's road to the instrument, the SysEx services and the
+// question box.
+void connectTransferCore()
+{
+    TransferLink::outputOpen = &MIDI_Module::OutputOpen;
+    TransferLink::sendSysex = &MIDI_Module::Send_sysex;
+    TransferLink::writeProgram = &ZZZZZ::Send_Write_Program;
+    TransferLink::keepWritten = &ZZZZZ::PUSHpr;
+    TransferLink::requestDump = &RUD_MIDI_Module::Dump_Request;
+    TransferLink::questionBox = &ZZZZZ::MOKBox;
+    TransmitWindowLink::showAndSend = M_TRN::ShowAndSend;
+}
+
 } // namespace
 
 void connect()
 {
-    TransmitWindowLink::showAndSend = M_TRN::ShowAndSend;
+    connectTransferCore();
     registerMenuCommands();
     connectLibrary();
     registerProgramCommands();

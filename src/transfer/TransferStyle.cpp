@@ -1,7 +1,7 @@
 #include "transfer/TransferStyle.h"
 
-#include "platform/PixelFont.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "platform/widgets/PixelFont.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/ArtPalette.h"
 
 #include <QGuiApplication>

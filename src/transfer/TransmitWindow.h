@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/TransmitController.h"
+#include "transfer/core/TransmitController.h"
 
 #include <QDialog>
 #include <cstdint>

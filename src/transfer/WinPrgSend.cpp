@@ -4,7 +4,7 @@
 #include "transfer/LibraryReads.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QListWidget>

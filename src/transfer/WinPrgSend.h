@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Declaration_Module.h"
-#include "transfer/SendController.h"
+#include "transfer/core/SendController.h"
 
 #include <QDialog>
 #include <cstdint>

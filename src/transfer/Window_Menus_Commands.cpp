@@ -1,9 +1,9 @@
 #include "transfer/Window_Menus_Commands.h"
 
+#include "model/Window_Menus.h"
 #include "platform/Prompts.h"
-#include "sysex/Window_Menus.h"
 #include "transfer/ReceiveWindow.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/Transmit_Support.h"
 
 namespace Window_Menus {
 

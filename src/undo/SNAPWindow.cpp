@@ -4,8 +4,6 @@
 #include "app/shared/Migration_Module.h"
 #include "app/shared/WindowState.h"
 #include "editor/EditXWindow.h"
-#include "editor/NotePlayerLink.h"
-#include "editor/OneShotTimer.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
@@ -14,6 +12,8 @@
 #include "model/MenuContents.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "shell/NotePlayerLink.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/MenuPopUp.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/SnapShotFiles.h"
@@ -212,15 +212,9 @@ void SNAPWindow::Event_Open()
     // against the store.
     for (std::int64_t i = 0; i < QSnapShots::SnapPrgCount; ++i)
         appendRow(i);
-    QSnapShots::rowAdded = [](std::int64_t index) {
-        if (SNAPWindow::exists())
-            SNAP().appendRow(index);
-    };
+    rowAdded_ = QSnapShots::rowAdded.connect([this](std::int64_t index) { appendRow(index); });
     // A snapshot renamed in the program dialog shows its new name here.
-    QSnapShots::SnapList = [](std::int64_t index) {
-        if (SNAPWindow::exists())
-            SNAP().SnapList(index);
-    };
+    snapList_ = QSnapShots::SnapList.connect([this](std::int64_t index) { SnapList(index); });
 }
 
 void SNAPWindow::appendRow(std::int64_t index)
@@ -320,7 +314,7 @@ void SNAPWindow::mnuPaste()
 void SNAPWindow::mnuRename()
 {
     TZ_program* snapshot = QSnapShots::validSnapshot(CurSnap);
-    if (snapshot == nullptr || !SnapshotCallPoints::renameSnapshot)
+    if (snapshot == nullptr)
         return;
     SnapshotCallPoints::renameSnapshot(*snapshot, CurSnap);
 }

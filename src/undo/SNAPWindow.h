@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -125,6 +127,9 @@ private:
     QPushButton* pushEdit_ = nullptr;
     QPushButton* pushSend_ = nullptr;
     OneShotTimer* timerStat_ = nullptr;
+    // Snapshots added and renamed while the window exists show here.
+    HookConnection rowAdded_;
+    HookConnection snapList_;
 };
 
 // The one snapshots window, made and filled on first use.

@@ -1,6 +1,6 @@
 #include "undo/SendPictureArtwork.h"
 
-#include "platform/ArtworkSet.h"
+#include "platform/widgets/ArtworkSet.h"
 
 #include <QPainter>
 #include <QPainterPath>

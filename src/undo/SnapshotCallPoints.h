@@ -1,16 +1,18 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
-#include <functional>
 
 class TZ_program;
 
-// What the snapshots window asks of the windows above it. Start-up fills
-// these in; each does nothing while empty.
+// What the snapshots window asks of the windows above it, which start-up
+// connects. Unset, nothing happens.
 namespace SnapshotCallPoints {
 
 // Opens the program rename dialog on snapshot `index` of the store, which
 // holds `snapshot`; the dialog writes the new name and category back.
-inline std::function<void(TZ_program& snapshot, std::int64_t index)> renameSnapshot;
+inline Hook<void(TZ_program& snapshot, std::int64_t index)> renameSnapshot { "SnapshotCallPoints::renameSnapshot",
+    Hooks::setAtStartUp, Hooks::doNothing };
 
 } // namespace SnapshotCallPoints

@@ -68,14 +68,6 @@ void paintArrowRight(QPainter& painter, const QSize& size)
     paintArrow(painter, size, true);
 }
 
-const std::vector<ArtworkSet::Picture>& pictures()
-{
-    return set().pictures();
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace ArrowArtwork

@@ -1,7 +1,7 @@
 #include "widgets/Back_Module.h"
 
-#include "platform/Brightness.h"
 #include "platform/HandlerGuard.h"
+#include "platform/widgets/Brightness.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/WidgetArtwork.h"
 

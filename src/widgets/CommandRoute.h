@@ -1,18 +1,17 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
-#include <functional>
 
 // The way from a drawn command button to the main window's command router.
-// The main window installs its router when it is created; until then (and in
-// tests that install none) a command goes nowhere.
+// The main window connects its router while it exists; until then (and in
+// tests that connect none) a command goes nowhere.
 namespace CommandRoute {
 
 // (control index, command code, two further values the buttons pass as 0)
-using Router = std::function<void(std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
-
-// Installs `router` (an empty one removes it) and returns the one it replaces.
-Router install(Router router);
+inline Hook<void(std::int64_t, std::int64_t, std::int64_t, std::int64_t)> router { "CommandRoute::router",
+    Hooks::setByMainWindow, Hooks::doNothing };
 
 void send(std::int64_t controlIndex, std::int64_t command, std::int64_t first, std::int64_t second);
 

@@ -1,6 +1,6 @@
 #include "widgets/EditorBackgroundArtwork.h"
 
-#include "platform/Brightness.h"
+#include "platform/widgets/Brightness.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/EditorArtLayout.h"
 #include "widgets/PanelTextLayout.h"

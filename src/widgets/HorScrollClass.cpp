@@ -1,7 +1,7 @@
 #include "widgets/HorScrollClass.h"
 
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ScrollListBox.h"
 #include "widgets/WidgetArtwork.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/LedCheckClassLb.h"
 
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/WidgetArtwork.h"
 
 #include <QPainter>

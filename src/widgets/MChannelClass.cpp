@@ -1,8 +1,8 @@
 #include "widgets/MChannelClass.h"
 
-#include "platform/PixelFont.h"
 #include "platform/Prompts.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QCursor>
 #include <QPainter>

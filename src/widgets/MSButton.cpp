@@ -1,7 +1,7 @@
 #include "widgets/MSButton.h"
 
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/PictureFace.h"
 #include "widgets/WidgetArtwork.h"
 

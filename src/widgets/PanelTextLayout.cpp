@@ -1,6 +1,6 @@
 #include "widgets/PanelTextLayout.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/EditorArtLayout.h"
 
 #include <QFontMetrics>

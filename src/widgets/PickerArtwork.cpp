@@ -1,6 +1,6 @@
 #include "widgets/PickerArtwork.h"
 
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -131,19 +131,6 @@ ArtworkSet& set()
 
 } // namespace
 
-const std::vector<Picture>& pictures()
-{
-    return set().pictures();
-}
-
-void registerPictures(Registration registration)
-{
-    set().registerPictures(registration);
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace PickerArtwork

@@ -1,6 +1,6 @@
 #include "widgets/PictureFace.h"
 
-#include "platform/Brightness.h"
+#include "platform/widgets/Brightness.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include "model/ProgramPlaceTexts.h"
 #include "model/TZ_program.h"
 #include "model/ValueTexts.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/CategoryLabelText.h"
 #include "widgets/PickerArtwork.h"
 

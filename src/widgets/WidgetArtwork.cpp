@@ -1,6 +1,6 @@
 #include "widgets/WidgetArtwork.h"
 
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "widgets/ButtonArtwork.h"
 #include "widgets/EditorBackgroundArtwork.h"
 #include "widgets/LedArtwork.h"
@@ -44,24 +44,6 @@ ArtworkSet& set()
 
 } // namespace
 
-const std::vector<Picture>& pictures()
-{
-    return set().pictures();
-}
-
-void registerPictures(Registration registration)
-{
-    set().registerPictures(registration);
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
-
-QImage uncachedPicture(const char* name)
-{
-    return set().uncachedPicture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace WidgetArtwork

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ArtworkSet.h"
+#include "platform/widgets/ArtworkSet.h"
 
 #include <QImage>
 #include <QSize>

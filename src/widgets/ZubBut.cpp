@@ -1,8 +1,8 @@
 #include "widgets/ZubBut.h"
 
-#include "platform/PixelFont.h"
 #include "platform/Prompts.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/CommandRoute.h"
 #include "widgets/PictureFace.h"
 #include "widgets/WidgetArtwork.h"

@@ -1,7 +1,7 @@
 #include "widgets/ZubGridCont.h"
 
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/VerticalScrollerPainting.h"
 

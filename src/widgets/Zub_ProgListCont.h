@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BankScan.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 #include "widgets/VerticalScroller.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "app/CreditClass.h"
 #include "app/SplashArtwork.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

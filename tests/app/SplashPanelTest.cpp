@@ -3,7 +3,7 @@
 #include "app/CreditClass.h"
 #include "app/Splach_Support.h"
 #include "app/SplashArtwork.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QApplication>
 #include <QFontInfo>

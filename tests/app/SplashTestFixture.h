@@ -7,7 +7,7 @@
 #include "app/IntroCon.h"
 #include "app/RealStartupSteps.h"
 #include "editor/EditXWindow.h"
-#include "editor/OneShotTimer.h"
+#include "shell/OneShotTimer.h"
 
 #include <QImage>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "app/PrefWin.h"
 #include "app/Splach_Support.h"
 #include "app/SplashArtwork.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 
 #include <QAction>
 #include <QPainter>

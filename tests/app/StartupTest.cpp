@@ -16,7 +16,7 @@
 #include "model/EditorFlags.h"
 #include "model/Key_Piano_Module.h"
 #include "model/ParameterTable.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "sysex/RUD_Format.h"
 #include "widgets/Back_Module.h"
 

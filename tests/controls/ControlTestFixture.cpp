@@ -8,7 +8,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "widgets/Back_Module.h"
 

@@ -3,7 +3,7 @@
 #include "app/shared/Pref_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/UndoClass.h"
-#include "platform/WheelInput.h"
+#include "platform/widgets/WheelInput.h"
 
 #include <QWheelEvent>
 

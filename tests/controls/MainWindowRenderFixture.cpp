@@ -5,10 +5,10 @@
 #include "SynthOnMidiWorld.h"
 #include "app/EditorStartup.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuHandlers.h"
-#include "editor/OneShotTimer.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
+#include "shell/MenuHandlers.h"
+#include "shell/OneShotTimer.h"
 
 #include <QAction>
 #include <QApplication>

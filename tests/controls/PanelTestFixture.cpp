@@ -42,14 +42,14 @@ PanelTest::PanelTest()
               calls.push_back("rename " + kind + " " + std::to_string(bank) + " " + std::to_string(number) + " "
                   + program.trimName());
           };
-    CommandRoute::install([this](std::int64_t, std::int64_t command, std::int64_t, std::int64_t) {
+    CommandRoute::router = [this](std::int64_t, std::int64_t command, std::int64_t, std::int64_t) {
         calls.push_back("command " + std::to_string(command));
-    });
+    };
 }
 
 PanelTest::~PanelTest()
 {
-    CommandRoute::install({});
+    CommandRoute::router = nullptr;
     PanelHooks::isVoicePageVisible = nullptr;
     PanelHooks::setVoicePageVisible = nullptr;
     PanelHooks::arrangeVoicePage = nullptr;

@@ -9,13 +9,13 @@
 #include "diagnostics/DebugWinWindow.h"
 #include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuHandlers.h"
 #include "editor/ModuleNewCommands.h"
-#include "editor/OneShotTimer.h"
 #include "midi/EditorChannel.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
+#include "shell/MenuHandlers.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/InstrumentLinkSetup.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 // the Bank Loader and sent from there lands in the instrument's bank; a
 // send with the cable pulled leaves the loader as it was.
 #include "EndToEndTest.h"
-#include "editor/MenuHandlers.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/formats/SysexMessages.h"
 #include "transfer/ModalShow.h"
 #include "transfer/PstLoader.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QFile>
 #include <QPushButton>

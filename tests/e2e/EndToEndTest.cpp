@@ -6,7 +6,6 @@
 #include "app/EditorStartup.h"
 #include "app/RealStartupSteps.h"
 #include "editor/EditXWindow.h"
-#include "editor/OneShotTimer.h"
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -17,6 +16,7 @@
 #include "model/On_line_module.h"
 #include "platform/midi/RtMidiApiChoice.h"
 #include "platform/midi/RtMidiPlatform.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 

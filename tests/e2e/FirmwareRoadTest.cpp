@@ -1,8 +1,8 @@
 // Sending an operating-system update to the instrument.
 #include "EndToEndTest.h"
-#include "editor/MenuHandlers.h"
 #include "firmware/OsUpdateChooser.h"
 #include "firmware/OsUpdateTransfer.h"
+#include "shell/MenuHandlers.h"
 #include "transfer/ModalShow.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "model/Declaration_Module.h"
 #include "transfer/ModalShow.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/LedCheckClassLb.h"
 
 #include <QDialog>

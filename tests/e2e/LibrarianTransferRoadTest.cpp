@@ -12,7 +12,7 @@
 #include "model/Declaration_Module.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/ZubBut.h"
 

@@ -7,10 +7,11 @@
 #include "library/VIMSearchCombo.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentLink.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "transfer/ModalShow.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -76,7 +77,7 @@ TEST_F(LibraryRoad, ASilentInstrumentLeavesTheClipboardAsItWas)
     kept.Data = instrument().program(0, 0);
     library().copy_Add_OneProgram(kept, true);
     instrument().setSilent(true);
-    prompts->expectMessage(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+    prompts->expectMessage(QString::fromLatin1(InstrumentLink::kCheckConnection));
 
     library().copy_Add_EditProgram();
     if (!overJack())

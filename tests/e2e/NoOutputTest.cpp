@@ -9,7 +9,6 @@
 #include "ErrorLineCapture.h"
 #include "app/shared/FileH.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuHandlers.h"
 #include "editor/ModPop.h"
 #include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/PM_lock_Class.h"
@@ -26,6 +25,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
 #include "model/GeneratorArrays.h"
+#include "model/InstrumentLink.h"
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
 #include "phantom/PhanSnd.h"
@@ -34,6 +34,7 @@
 #include "phantom/PhantomProgListClass.h"
 #include "phantom/Phantom_control.h"
 #include "platform/HandlerGuard.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/formats/SysexMessages.h"
@@ -242,11 +243,11 @@ void editBufferKept(NoOutput&, const Bytes& before)
 
 const UserAction kActions[] = {
     { "GeneticsAuditionOfAParent", [](NoOutput&) { geneticsPageWithOffspring(); },
-        [](NoOutput&) { clickRow(geneticsPageWithOffspring().PrGM(), 2); }, 1, editBufferKept },
+        [](NoOutput&) { clickRow(geneticsPageWithOffspring().PrGM(), 2); }, 0, editBufferKept },
     { "GeneticsAuditionOfAnOffspring", [](NoOutput&) { geneticsPageWithOffspring().Kids().clearSelection(); },
-        [](NoOutput&) { geneticsPageWithOffspring().Kids().selectRow(39); }, 1, editBufferKept },
+        [](NoOutput&) { geneticsPageWithOffspring().Kids().selectRow(39); }, 0, editBufferKept },
     { "GeneticsAuditionOfATopOffspring", [](NoOutput&) { geneticsPageWithOffspring().TopList().clearSelection(); },
-        [](NoOutput&) { geneticsPageWithOffspring().TopList().selectRow(0); }, 1, editBufferKept },
+        [](NoOutput&) { geneticsPageWithOffspring().TopList().selectRow(0); }, 0, editBufferKept },
     { "SnapshotSentFromItsRow", [](NoOutput&) { snapshotChosen(); },
         [](NoOutput&) {
             QTableWidget& grid = SNAP().SnGrid();
@@ -273,7 +274,7 @@ const UserAction kActions[] = {
             librarian().AutoLAA()->SetValue(true);
             librarian().LibGrid()->setListIndex(-1);
         },
-        [](NoOutput&) { P_BANK().LibGrid()->setListIndex(0); }, 1, editBufferKept },
+        [](NoOutput&) { P_BANK().LibGrid()->setListIndex(0); }, 0, editBufferKept },
     { "LibraryRecordSentByItsKey", [](NoOutput&) { librarian(); }, [](NoOutput&) { P_BANK().LibGrid()->SEND(0); }, 1,
         editBufferKept },
     { "BankSlotAuditionedInTheLibrarian",
@@ -281,7 +282,7 @@ const UserAction kActions[] = {
             librarian().AutoBLD()->SetValue(true);
             librarian().PrgGrid()->setListIndex(-1);
         },
-        [](NoOutput&) { P_BANK().PrgGrid()->setListIndex(21); }, 1, editBufferKept },
+        [](NoOutput&) { P_BANK().PrgGrid()->setListIndex(21); }, 0, editBufferKept },
     // A program chosen shows the editor's copy of the slot; the instrument's
     // own is asked for only where it can be.
     { "BankSlotChosenInTheLibrarian",
@@ -389,7 +390,7 @@ TEST_P(NoOutput, EveryUserActionEndsWholeQuietlyOrWithOneCheckConnection)
         const Bytes editBufferBefore = editorEditBuffer();
         world().clearRecord();
         for (int i = 0; i < action.messages; ++i)
-            prompts->expectMessage(QString::fromLatin1(PendingEditBufferActions::kCheckConnection));
+            prompts->expectMessage(QString::fromLatin1(InstrumentLink::kCheckConnection));
         ErrorLineCapture errors;
 
         // As the event loop runs a handler: whatever escapes is one error

@@ -1,9 +1,9 @@
 // Moving sound parameters with the X-Y pad.
 #include "EndToEndTest.h"
-#include "editor/MenuHandlers.h"
 #include "model/ParameterTable.h"
 #include "performance/MousePadWindow.h"
 #include "performance/PadControl.h"
+#include "shell/MenuHandlers.h"
 #include "widgets/LedCheckClass.h"
 
 #include <QApplication>

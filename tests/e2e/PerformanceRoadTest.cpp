@@ -1,11 +1,11 @@
 // Playing the instrument from the screen and the computer keyboard.
 #include "EndToEndTest.h"
 #include "editor/ModPop.h"
-#include "editor/NotePlayerLink.h"
 #include "midi/Key_Play_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/VPianoWindow.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -133,7 +133,7 @@ TEST_F(PickerRoad, UnpluggedBeforeTheSecondWriteTheEditorsBanksStillHoldTheSwap)
     const Bytes x = editorSlot(4, 60);
     const Bytes y = editorSlot(8, 2);
     const Bytes theirs = instrument().program(4, 60);
-    const auto write = Bank_Module::writeProgram;
+    const auto write = Bank_Module::writeProgram.current();
     int writes = 0;
     Bank_Module::writeProgram = [&](const TZ_program& program, std::int64_t bank, std::int64_t number, bool refresh) {
         if (++writes == 2)

@@ -2,9 +2,9 @@
 // as one edit-buffer dump, the filter's as parameter changes.
 #include "EndToEndTest.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuHandlers.h"
 #include "model/Declaration_Module.h"
 #include "model/ParameterTable.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindow.h"

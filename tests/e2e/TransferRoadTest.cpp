@@ -9,10 +9,10 @@
 #include "transfer/ModalShow.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QProgressBar>
 #include <QPushButton>

@@ -10,12 +10,12 @@
 #include "ModalScript.h"
 #include "model/Declaration_Module.h"
 #include "sysex/Program_Module.h"
-#include "transfer/BankClass.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QProgressBar>

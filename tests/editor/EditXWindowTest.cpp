@@ -3,8 +3,8 @@
 #include "app/shared/Preferences_Module.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/HeaderCont.h"
-#include "editor/NotePlayerLink.h"
 #include "model/PageInFront.h"
+#include "shell/NotePlayerLink.h"
 
 #include "model/Declaration_Module.h"
 

@@ -7,11 +7,11 @@
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "editor/DI1_FunctionsModule.h"
-#include "editor/PageRegistry.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
+#include "shell/PageRegistry.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "widgets/Back_Module.h"
 

@@ -4,8 +4,8 @@
 #include "ScriptedPrompts.h"
 #include "TempPreferencesFolder.h"
 #include "editor/EditXWindow.h"
-#include "editor/PageRegistry.h"
 #include "platform/midi/MidiWorld.h"
+#include "shell/PageRegistry.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -576,9 +577,15 @@ TEST_F(MenuBar, WhileTheSplashShowsEveryCommandDoesNothingAndReportsHandled)
     const QStringList texts = captions();
 
     window->ON_Intro = true;
+    const std::vector<QString> waiting = window->menuHandlers().waitingNames();
     for (const QString& name : window->menuHandlers().names()) {
+        // A command waiting for a registration that never came has nothing
+        // to run.
+        const bool runs
+            = std::find(waiting.begin(), waiting.end(), name) == waiting.end() || MenuHandlers::registered().has(name);
         for (std::int64_t index : { 0, 3, 9 })
-            EXPECT_EQ(window->menuHandlers().invoke(name, index), std::optional<bool>(true)) << name.toStdString();
+            EXPECT_EQ(window->menuHandlers().invoke(name, index), runs ? std::optional<bool>(true) : std::nullopt)
+                << name.toStdString();
     }
     // Shortcuts and mouse take the same road.
     activate();
@@ -630,23 +637,16 @@ TEST_F(MenuBar, EveryCommandAnswersWhetherItsChoiceCountsAsHandled)
         bool handled;
         std::function<void()> prepare = {};
     };
+    // The window's own commands, and two it waits for once they are
+    // registered.
     const std::vector<Case> cases = {
-        { "FileLoadAllvov2Data", true },
         { "FileSaveAllvov2Data", true, [this] { prompts.expectSaveFile(std::nullopt); } },
-        { "FileLoadSysexFile", true },
         { "FileSaveAllDataasSysexfile", true, [this] { prompts.expectSaveFile(std::nullopt); } },
-        { "Load_ProgramBank", true },
         { "Save_ProgramBank", true, [this] { prompts.expectSaveFile(std::nullopt); } },
-        { "ProgramLoadSingleProgram", false },
-        { "ProgramSaveSingleProgram", false },
         { "FileProgramBanks", false },
         { "FileVov208BankManagerLibrarian", true },
-        { "FilePhantomBanks", true },
         { "FilePreferences", true },
         { "FileQuit", false, [this] { prompts.expectYesNo(false, "Are you sure you want to exit?"); } },
-        { "EditPasteProgram", false },
-        { "EditCopyProgram", true },
-        { "EditWriteProgram", true },
         { "EditUndo", true },
         { "EditRedo", true },
         { "EditCopyArp", true },
@@ -654,39 +654,24 @@ TEST_F(MenuBar, EveryCommandAnswersWhetherItsChoiceCountsAsHandled)
         { "EditPasteSequencer", false, [] { Declaration_Module::SEQ_COPY.reset(); } },
         { "EditCopySequencer", true },
         { "EditPasteSequencer", true },
-        { "EditRenameProgram", true },
-        { "EditInitializeProgram", true },
         { "UntitledMenu6", true },
         { "meuMIDISet", false },
         { "MIDIReceiveCurrentProgram", false },
         { "MIDITransmitCurrentProgram", false },
-        { "Receive_ProgramBank", true },
-        { "ReceiveBankAllBanks", false },
-        { "Transmit_ProgramBank", true },
-        { "TransmitBankAllBanks", true },
         { "ParametersProgramBanks", true },
         { "ParametersOscillators", true },
         { "ParametersSequencer", true },
         { "mueMainSet", false },
         { "SnapShotAddSnapshot", false },
-        { "SnapShotViewSnapShots", false },
-        { "FileSequencerTemplates", true },
-        { "FileArpTemplates", true },
-        { "FileFilterTemplates", true },
         { "OptionsProgramGenetics", false },
         { "OptionsMorpher", false },
-        { "SoundGeneratorsPatchMaker", true },
         { "DisplayFullScreen", true },
-        { "OptionsVPiano", false },
-        { "OptionsXYPad", true },
         { "HelpAbout", true },
         { "HelpHelpOnLine", false },
         { "ToggleControls", true },
         { "CopyLayerLayerA", true },
         { "CopyLayerLayerB", true },
         { "PasteArpLayerB", true },
-        { "Debug_Seq_Data", true },
-        { "Debug_Window", true },
     };
     std::set<QString> covered;
     for (const Case& c : cases) {
@@ -697,7 +682,11 @@ TEST_F(MenuBar, EveryCommandAnswersWhetherItsChoiceCountsAsHandled)
         EXPECT_TRUE(prompts.allShown()) << c.name.toStdString();
         covered.insert(c.name.toLower());
     }
-    EXPECT_EQ(covered.size(), window->menuHandlers().names().size());
+    const std::vector<QString> waiting = window->menuHandlers().waitingNames();
+    EXPECT_EQ(covered.size() - 2, window->menuHandlers().names().size() - waiting.size());
+    // A command the window waits for and nobody registered runs nothing.
+    EXPECT_EQ(window->menuHandlers().invoke(u"FileLoadAllvov2Data", 0), std::nullopt);
+    EXPECT_EQ(window->menuHandlers().lastResult(u"FileLoadAllvov2Data"), std::nullopt);
 
     // A choice by mouse records its answer too.
     item("DisplayFullScreen").trigger();

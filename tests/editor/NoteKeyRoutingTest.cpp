@@ -1,5 +1,5 @@
 #include "editor/NoteKeyRouting.h"
-#include "editor/NotePlayerLink.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QApplication>
 #include <QLineEdit>

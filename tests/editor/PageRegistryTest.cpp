@@ -1,4 +1,4 @@
-#include "editor/PageRegistry.h"
+#include "shell/PageRegistry.h"
 #include "EditorWindowTest.h"
 #include "RegisteredPages.h"
 #include "app/shared/Migration_Module.h"

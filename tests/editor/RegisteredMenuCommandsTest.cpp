@@ -83,8 +83,8 @@ TEST_F(RegisteredMenuCommands, AFamilyCommandGetsTheBankAndANameWithoutAnItemRun
     EXPECT_TRUE(window->menuHandlers().isAvailable(u"Debug_Seq_Data"));
     EXPECT_FALSE(window->menuHandlers().isAvailable(u"Debug_Window"));
     EXPECT_EQ(window->menuHandlers().invoke(u"Debug_Seq_Data"), std::optional<bool>(true));
-    // Unregistered, the window's own waiting command answers as before.
-    EXPECT_EQ(window->menuHandlers().invoke(u"Debug_Window"), std::optional<bool>(true));
+    // Unregistered, a command the window waits for runs nothing.
+    EXPECT_EQ(window->menuHandlers().invoke(u"Debug_Window"), std::nullopt);
     EXPECT_EQ(runs, (std::map<QString, int> { { "Load_ProgramBank 7", 1 }, { "Debug_Seq_Data 0", 1 } }));
 }
 
@@ -110,25 +110,29 @@ TEST_F(RegisteredMenuCommands, TheWindowsOwnCommandsWinOverARegistration)
     EXPECT_EQ(sentMessages(), std::vector<Bytes> { editBufferRequest() });
 }
 
-// The items that open another folder's window wait for its opener.
+// The items that open another folder's window wait for its opener; those
+// whose command the folder registers wait for that too.
 TEST_F(RegisteredMenuCommands, WindowItemsAreEnabledByTheirOpenersAndOpenThemOnce)
 {
     struct Case {
         const char* item;
         const char* menu;
         std::function<void(std::function<void()>)> add;
+        std::function<void()> open;
     };
     const auto window = [](std::int64_t code) {
         return [code](std::function<void()> open) { ModPop::windowOpeners.add(code, std::move(open)); };
     };
+    const auto openWindow = [](std::int64_t code) { return [code] { ModPop::AccessPRO(code, 0, 0); }; };
     const std::vector<Case> cases = {
-        { "FileVov208BankManagerLibrarian", "FileMenu", window(ModPop::kLibrarianWindow) },
-        { "FilePhantomBanks", "FileMenu", window(ModPop::kPhantomBanksWindow) },
-        { "SnapShotViewSnapShots", "SnapShotMenu", window(ModPop::kSnapshotsWindow) },
+        { "FileVov208BankManagerLibrarian", "FileMenu", window(ModPop::kLibrarianWindow), {} },
+        { "FilePhantomBanks", "FileMenu", window(ModPop::kPhantomBanksWindow),
+            openWindow(ModPop::kPhantomBanksWindow) },
+        { "SnapShotViewSnapShots", "SnapShotMenu", window(ModPop::kSnapshotsWindow),
+            openWindow(ModPop::kSnapshotsWindow) },
         { "OptionsVPiano", "OptionMenu",
-            [](std::function<void()> open) {
-                ModPop::namedCommandActions.add(ModPop::kPianoCommand, std::move(open));
-            } },
+            [](std::function<void()> open) { ModPop::namedCommandActions.add(ModPop::kPianoCommand, std::move(open)); },
+            [] { ModPop::EditorsListMenu(ModPop::kPianoCommand); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -136,6 +140,11 @@ TEST_F(RegisteredMenuCommands, WindowItemsAreEnabledByTheirOpenersAndOpenThemOnc
         EXPECT_FALSE(item(c.item).isEnabled());
         int opened = 0;
         c.add([&opened] { ++opened; });
+        if (c.open) {
+            openMenu(c.menu);
+            EXPECT_FALSE(item(c.item).isEnabled()) << "enabled with its opener but no command";
+            registerCommand(c.item, c.open);
+        }
         openMenu(c.menu);
         EXPECT_TRUE(item(c.item).isEnabled());
         item(c.item).trigger();

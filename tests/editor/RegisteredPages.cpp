@@ -1,6 +1,6 @@
 #include "RegisteredPages.h"
 
-#include "editor/PageRegistry.h"
+#include "shell/PageRegistry.h"
 
 #include <QWidget>
 

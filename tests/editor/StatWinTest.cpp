@@ -1,6 +1,6 @@
 #include "editor/StatWin.h"
 #include "FakeTickClock.h"
-#include "editor/NotePlayerLink.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -23,13 +23,14 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModuleNewCommands.h"
-#include "editor/PageRegistry.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/Declaration_Module.h"
 #include "model/DescriptorValues.h"
 #include "model/ParameterTable.h"
+#include "platform/widgets/QtPrompts.h"
+#include "shell/PageRegistry.h"
 #include "widgets/ZubBut.h"
 
 #include <QApplication>
@@ -270,7 +271,8 @@ TEST_F(StartRoad, EscAndTheQuitQuestionWorkByKeyboard)
 
     // The platform's own question box, answered by keys: Tab to "No" and
     // Return keeps the window; Return on "Yes" quits.
-    Prompts* scripted = installPrompts(nullptr);
+    QtPrompts real;
+    Prompts* scripted = installPrompts(&real);
     const auto answerByKeys = [](std::vector<Qt::Key> keys) {
         QTimer::singleShot(0, [keys] {
             auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());

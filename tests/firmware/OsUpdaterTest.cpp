@@ -2,14 +2,14 @@
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
 #include "app/shared/DOZ_FileTypes.h"
-#include "editor/MenuHandlers.h"
-#include "editor/OneShotTimer.h"
 #include "firmware/FirmwareSetup.h"
 #include "firmware/OsUpdateChooser.h"
 #include "firmware/OsUpdateTransfer.h"
 #include "midi/MIDI_Module.h"
 #include "model/ModuleNewState.h"
 #include "platform/midi/MidiWorld.h"
+#include "shell/MenuHandlers.h"
+#include "shell/OneShotTimer.h"
 #include "transfer/ModalShow.h"
 
 #include <QDir>

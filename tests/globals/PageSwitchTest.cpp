@@ -8,12 +8,12 @@
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"
-#include "editor/OneShotTimer.h"
-#include "editor/PageRegistry.h"
 #include "globals/GlbWarning.h"
 #include "globals/Glob_Con.h"
 #include "model/Declaration_Module.h"
-#include "platform/CheckBoxNoticeDialog.h"
+#include "platform/widgets/CheckBoxNoticeDialog.h"
+#include "shell/OneShotTimer.h"
+#include "shell/PageRegistry.h"
 #include "widgets/CommandRoute.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 #include "GlobalsTestFixture.h"
 
 #include "app/shared/Pref_Module.h"
-#include "editor/NotePlayerLink.h"
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"
 #include "midi/EditorChannel.h"
+#include "shell/NotePlayerLink.h"
 
 #include <QKeyEvent>
 #include <QTest>

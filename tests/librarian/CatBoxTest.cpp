@@ -1,7 +1,7 @@
 // The librarian's category box with an owner that answers from a table and
 // records the events the box raises.
 #include "librarian/CatBox_Class.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QMimeData>

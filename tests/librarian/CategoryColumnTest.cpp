@@ -11,7 +11,7 @@
 #include "library/PRBK_cont.h"
 #include "library/core/Library_Class.h"
 #include "model/CategoryNames.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 #include "widgets/ProgramDragData.h"
 #include "widgets/ZubBut.h"
 

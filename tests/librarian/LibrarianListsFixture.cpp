@@ -5,7 +5,6 @@
 #include "app/shared/Migration_Module.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
-#include "editor/OneShotTimer.h"
 #include "librarian/LibrarianSetup.h"
 #include "librarian/P_BANK.h"
 #include "library/LibraryEditorActions.h"
@@ -14,11 +13,13 @@
 #include "library/core/LibraryGlobals.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "sysex/LibraryClipboardLink.h"
@@ -26,7 +27,7 @@
 #include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -64,7 +65,7 @@ void LibrarianListsTest::SetUp()
     Library_Class::installActions(&actions);
     LibraryClipboardLink::install(&clipboard);
     FileFrontEndSetup::connect();
-    SysexCallPoints::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
+    Bank_Module::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
     LibrarianSetup::connect();
     ModalShow::install([this](QDialog& dialog) {
         ++sendWindowsShown;

@@ -5,7 +5,6 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/MenuEdit.h"
-#include "editor/MenuHandlers.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
@@ -14,6 +13,7 @@
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "model/UndoClass.h"
+#include "shell/MenuHandlers.h"
 #include "transfer/RenameDialog.h"
 #include "widgets/ZubBut.h"
 

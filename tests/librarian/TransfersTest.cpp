@@ -9,8 +9,8 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/GeneratorArrays.h"
-#include "transfer/SendController.h"
 #include "transfer/WinPrgSend.h"
+#include "transfer/core/SendController.h"
 #include "widgets/ArrowButton.h"
 
 #include <QLabel>

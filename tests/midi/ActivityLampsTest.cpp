@@ -1,7 +1,7 @@
 #include "MidiTestFixture.h"
 
 #include "midi/MIDIIndicator.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QApplication>
 

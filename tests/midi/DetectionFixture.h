@@ -2,16 +2,16 @@
 
 #include "MidiTestFixture.h"
 
-#include "midi/DetectionSetup.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MidiListClass.h"
 #include "midi/MidiSettingsFile.h"
 #include "midi/OnLineClass.h"
 #include "midi/OnlineStatusTimer.h"
 #include "model/On_line_module.h"
+#include "sysex/DetectionSetup.h"
 #include "sysex/RUD_MIDI_Module.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QColor>
 #include <QLabel>

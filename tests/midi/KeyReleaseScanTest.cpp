@@ -5,7 +5,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/Key_Piano_Module.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
 
 #include <QApplication>
 

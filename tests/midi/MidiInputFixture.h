@@ -45,7 +45,6 @@ protected:
         routeSysex = [this](const std::vector<std::uint8_t>& message) { routed.push_back(message); };
         keyboardNoteOn = [this](std::int64_t note) { note_("on", note); };
         keyboardNoteOff = [this](std::int64_t note) { note_("off", note); };
-        sequencerStartStop = [this](std::int64_t code) { log("sequencer " + std::to_string(code)); };
         recordParameterUndo = [this](std::int64_t index) {
             log("undo " + std::to_string(index) + " was "
                 + std::to_string(Declaration_Module::EVL_EDIT.image()[static_cast<std::size_t>(index)]));

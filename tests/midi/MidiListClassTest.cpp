@@ -1,7 +1,7 @@
 #include "midi/MidiListClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiListArtwork.h"
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "midi/Key_Play_Module.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/Key_Piano_Module.h"
-#include "platform/KeyState.h"
+#include "platform/widgets/KeyState.h"
 
 namespace {
 

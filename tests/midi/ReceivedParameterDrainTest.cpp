@@ -2,8 +2,10 @@
 
 #include "model/DescriptorValues.h"
 #include "model/SequencerOnOff.h"
+#include "shell/EventLoopYield.h"
 
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -59,7 +61,7 @@ TEST_F(MidiInputTest, TenPairsAreAppliedInOrderByOneDrainWithNothingSent)
     const std::vector<Parameter> params = parameters(true);
     ASSERT_GE(params.size(), 9u);
     std::vector<std::uint8_t> gonotSeen;
-    const auto undo = MidiInputCallPoints::recordParameterUndo;
+    const auto undo = MidiInputCallPoints::recordParameterUndo.current();
     MidiInputCallPoints::recordParameterUndo = [&, undo](std::int64_t index) {
         gonotSeen.push_back(Declarations::GONOT);
         undo(index);
@@ -366,6 +368,41 @@ TEST_F(MidiInputTest, TheDrainTimerAppliesPairsOnItsOwn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, 5000));
     EXPECT_EQ(calls, (std::vector<std::string> { "global 1030 5" }));
     EXPECT_FALSE(drainArmed());
+}
+
+TEST_F(MidiInputTest, NoEventLoopTurnsInsideADrainPassEvenWhenAReceiverYields)
+{
+    int due = 0;
+    int seenInside = -1;
+    MidiInputCallPoints::globalParameter = [&](std::int64_t, std::int64_t) {
+        QTimer::singleShot(0, [&] { ++due; });
+        // What a long load or save reached from here would do between its
+        // programs.
+        EventLoopYield::run();
+        seenInside = due;
+    };
+    feed(nrpnBlock(1030, 1));
+    drain();
+    EXPECT_EQ(seenInside, 0) << "a timer ran inside the drain";
+    EventLoopYield::run();
+    EXPECT_EQ(due, 1) << "outside a pass the yield runs what is due";
+}
+
+TEST(EventLoopYield, RunsWhatIsDueButNeverASecondYieldInsideTheFirst)
+{
+    int outer = 0;
+    int inner = 0;
+    int innerSeenInside = -1;
+    QTimer::singleShot(0, [&] {
+        ++outer;
+        QTimer::singleShot(0, [&] { ++inner; });
+        EventLoopYield::run();
+        innerSeenInside = inner;
+    });
+    EventLoopYield::run();
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(innerSeenInside, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inner == 1; }, 5000));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "performance/VPianoWindow.h"
 #include "PerformanceTestFixture.h"
 #include "app/shared/Migration_Module.h"
-#include "editor/MenuHandlers.h"
 #include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"
 #include "midi/EditorChannel.h"
@@ -10,6 +9,7 @@
 #include "model/Key_Piano_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/PerformanceSetup.h"
+#include "shell/MenuHandlers.h"
 #include "widgets/ParameterP.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/Artwork.h"
+#include "platform/widgets/Artwork.h"
 
 #include <QPainter>
 #include <atomic>

@@ -1,5 +1,5 @@
-#include "platform/Brightness.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/Brightness.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <QApplication>
 #include <QKeyEvent>

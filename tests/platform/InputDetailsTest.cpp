@@ -1,5 +1,5 @@
-#include "platform/KeyState.h"
-#include "platform/WheelInput.h"
+#include "platform/widgets/KeyState.h"
+#include "platform/widgets/WheelInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>

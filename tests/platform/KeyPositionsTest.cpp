@@ -1,5 +1,5 @@
-#include "platform/KeyState.h"
 #include "platform/KeyStatePositions.h"
+#include "platform/widgets/KeyState.h"
 
 #include <QApplication>
 #include <QKeyEvent>

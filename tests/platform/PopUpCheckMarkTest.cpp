@@ -1,4 +1,4 @@
-#include "platform/QtPrompts.h"
+#include "platform/widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "platform/QtPrompts.h"
-#include "platform/CheckBoxNoticeDialog.h"
-#include "platform/NonBlockingNotice.h"
+#include "platform/widgets/QtPrompts.h"
+#include "platform/widgets/CheckBoxNoticeDialog.h"
+#include "platform/widgets/NonBlockingNotice.h"
 
 #include <QApplication>
 #include <QCheckBox>

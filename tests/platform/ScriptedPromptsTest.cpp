@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,8 @@ TEST(ScriptedPrompts, WrongTextsAndAnswersTheQuestionCannotGiveFailTheTest)
 
 TEST(ScriptedPrompts, PutsThePreviousServiceBackAndFailsForPromptsNeverShown)
 {
-    Prompts* real = &prompts();
+    Prompts* const before = installPrompts(nullptr);
+    installPrompts(before);
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedPrompts outer;
@@ -149,5 +151,12 @@ TEST(ScriptedPrompts, PutsThePreviousServiceBackAndFailsForPromptsNeverShown)
             outer.expectYesNo(true, "Save?");
         },
         "expected prompt never shown: yes/no question \"Save?\"");
-    EXPECT_EQ(&prompts(), real);
+    EXPECT_EQ(installPrompts(before), before);
+}
+
+TEST(ScriptedPrompts, WithNoServiceInstalledAskingRaisesInsteadOfWaitingForNobody)
+{
+    Prompts* const before = installPrompts(nullptr);
+    EXPECT_THROW(prompts().message("Saved."), std::logic_error);
+    installPrompts(before);
 }

@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QApplication>
 #include <QFontDatabase>

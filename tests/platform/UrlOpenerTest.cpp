@@ -1,6 +1,6 @@
 #include "RecordingUrlOpener.h"
 
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
 
 #include <gtest/gtest.h>
 

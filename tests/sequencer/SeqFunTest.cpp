@@ -3,12 +3,12 @@
 // and its look.
 #include "SequencerPageFixture.h"
 
-#include "editor/NotePlayerLink.h"
 #include "model/Declaration_Module.h"
 #include "model/SequencerDescriptors.h"
 #include "model/TZ_program.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SqS_Velocity_Control.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/Seq_Module.h"
 #include "widgets/ZubBut.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UrlOpener.h"
+#include "platform/widgets/UrlOpener.h"
 
 #include <QList>
 

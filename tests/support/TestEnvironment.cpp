@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "sysex/CategoryMenu.h"
 #include "MenuTestSupport.h"
 #include "SynthOnMidiWorld.h"
+#include "model/Bank_Module.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuEntry.h"
@@ -49,10 +50,10 @@ protected:
         Vozavor_DI1_Module::Load_DOZ_Parameters();
         Declaration_Module::QVM_PROG[6][40] = programInCategory(2);
         Declaration_Module::EVL_EDIT.Data = programInCategory(2)->Data;
-        SysexCallPoints::updateProgramBanks = [this](std::int64_t bank) { redrawnBanks.push_back(bank); };
+        Bank_Module::updateProgramBanks = [this](std::int64_t bank) { redrawnBanks.push_back(bank); };
     }
 
-    void TearDown() override { SysexCallPoints::updateProgramBanks = nullptr; }
+    void TearDown() override { Bank_Module::updateProgramBanks = nullptr; }
 
     // The SysEx messages that went out, whole, whatever pieces they travelled in.
     std::vector<Bytes> sentMessages() const

@@ -3,11 +3,10 @@
 #include "FileFrontEndFixture.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
+#include "model/PhantomLink.h"
 #include "sysex/EditBufferActionCallPoints.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/LibraryClipboardLink.h"
-#include "sysex/LibraryClipboardStandIn.h"
-#include "sysex/PhantomLink.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/formats/SysexMessages.h"
 
@@ -49,7 +48,12 @@ public:
     void copy_Add_OneProgram(const TZ_program& program, bool clear) override
     {
         log_("clipboard " + program.trimName() + (clear ? " clear" : ""));
+        if (clear)
+            kept.clear();
+        kept.emplace_back().CopyFrom(program);
     }
+
+    std::vector<TZ_program> kept;
 
 private:
     std::function<void(const std::string&)> log_;
@@ -135,13 +139,15 @@ TEST_F(PendingActions, AStarterRaisesItsFlagRequestsTheEditBufferAndRestartsTheW
 TEST_F(PendingActions, CopyAndSaveFillTheClipboardWithACopyThenOfferTheFile)
 {
     const Image image = namedImage(1, "Pad.1: Soft");
+    LoggingClipboard clipboard([](const std::string&) {});
+    LibraryClipboardLink::install(&clipboard);
     req_DUMP_toSAVE();
     req_DUMP_toCOPY();
     prompts->expectSaveFile(path("Pad"));
 
     receive(image);
 
-    const std::vector<TZ_program>& clipboardEntries = LibraryClipboardStandIn::instance().entries();
+    const std::vector<TZ_program>& clipboardEntries = clipboard.kept;
     ASSERT_EQ(clipboardEntries.size(), 1u);
     EXPECT_EQ(*clipboardEntries[0].Data, image);
     ASSERT_EQ(prompts->shown().size(), 1u);

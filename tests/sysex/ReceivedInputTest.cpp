@@ -77,7 +77,7 @@ protected:
             });
         world->connect(MIDI_OSX_Module::MIDIOSXPortIN->port, source);
 
-        auto route = MidiInputCallPoints::routeSysex;
+        auto route = MidiInputCallPoints::routeSysex.current();
         MidiInputCallPoints::routeSysex = [this, route](const Bytes& message) {
             routed.push_back(message);
             ++depth;

@@ -3,9 +3,9 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/On_line_module.h"
+#include "model/ReceiveWindowLink.h"
 #include "sysex/ModuleNew.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/ReceiveWindowLink.h"
 #include "sysex/SysexCallPoints.h"
 
 #include <stdexcept>

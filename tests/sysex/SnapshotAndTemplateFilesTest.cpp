@@ -1,10 +1,13 @@
 #include "FileTestSupport.h"
 #include "SysexTestFixture.h"
+#include "shell/EventLoopYield.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
 #include "sysex/SnapShotFiles.h"
+
+#include <QTimer>
 
 using namespace FileTestSupport;
 
@@ -49,6 +52,18 @@ std::vector<Image> collectionImages(const std::vector<std::shared_ptr<TZ_program
         images.push_back(*collection[static_cast<std::size_t>(k)]->Data);
     }
     return images;
+}
+
+TEST_F(SnapshotFiles, WithTheRealYieldTimersRunBetweenTheProgramsOfALoadAndCannotStartAnother)
+{
+    const std::string file = fixture("three_snapshots.qvm5_lib");
+    FileCallPoints::yieldToEventLoop = &EventLoopYield::run;
+    std::vector<bool> startedFromTimer;
+    QTimer::singleShot(0, [&] { startedFromTimer.push_back(RUD_FileL_Module::Load_Snap_File(file)); });
+    EXPECT_TRUE(RUD_FileL_Module::Load_Snap_File(file));
+    // The timer ran while the load was under way, and its load was refused.
+    EXPECT_EQ(startedFromTimer, std::vector<bool> { false });
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 3);
 }
 
 } // namespace

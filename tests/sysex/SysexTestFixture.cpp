@@ -2,6 +2,7 @@
 #include "SynthOnMidiWorld.h"
 
 #include "midi/EditorChannel.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/On_line_module.h"
@@ -34,7 +35,7 @@ SysexTest::SysexTest()
     surface = std::make_unique<RecordingEditorSurface>();
     surface->onRequest = [this](const std::string& line) { events.push_back(line); };
 
-    SysexCallPoints::updateProgramBanks
+    Bank_Module::updateProgramBanks
         = [this](std::int64_t bank) { events.push_back("update banks " + std::to_string(bank)); };
     SysexCallPoints::mainDump
         = [this](std::string_view dump) { events.push_back("main dump " + text(Bytes(dump.begin(), dump.end()))); };

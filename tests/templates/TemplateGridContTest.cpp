@@ -1,5 +1,5 @@
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/Seq_Module.h"
 #include "templates/ArpGridCont.h"
 #include "templates/FltGridCont.h"

@@ -1,7 +1,7 @@
 #include "TemplateWindowFixture.h"
 
-#include "editor/NotePlayerLink.h"
 #include "model/CategoryNames.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindows.h"

@@ -2,10 +2,10 @@
 // reaches the Transmit window and redraws the destination afterwards.
 #include "TransferTestFixture.h"
 
-#include "transfer/BankClass.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QPushButton>

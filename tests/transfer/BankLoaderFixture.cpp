@@ -2,6 +2,7 @@
 
 #include "app/shared/DOZ_FileTypes.h"
 #include "library/ProgramLibrarySetup.h"
+#include "model/Bank_Module.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/formats/SysexMessages.h"
@@ -17,7 +18,7 @@ BankLoaderTest::BankLoaderTest()
     DOZ_FileTypes::_Initialize();
     ProgramLibrarySetup::createLibrary();
     // The library's own redraw would reach for its windows; the log serves.
-    SysexCallPoints::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
+    Bank_Module::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
 }
 
 BankLoaderTest::~BankLoaderTest()

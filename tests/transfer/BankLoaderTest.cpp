@@ -2,16 +2,16 @@
 // and destination, the program list's pop-up, keys, resizing and its menu.
 #include "BankLoaderFixture.h"
 
-#include "editor/MenuHandlers.h"
 #include "editor/ModPop.h"
-#include "editor/NotePlayerLink.h"
 #include "library/BankCommands.h"
 #include "library/core/Library_Class.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
+#include "shell/MenuHandlers.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -3,6 +3,7 @@
 #include "app/shared/DOZ_FileTypes.h"
 #include "library/ProgramLibrarySetup.h"
 #include "library/core/Library_Class.h"
+#include "model/Bank_Module.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/UndoClass.h"
@@ -19,7 +20,7 @@ ProgramDialogTest::ProgramDialogTest()
     ProgramLibrarySetup::createLibrary();
     // The library's start-up takes over the redraw hook; the test's log
     // stays, and undoing a slot write writes it back as start-up arranges.
-    SysexCallPoints::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
+    Bank_Module::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
     UndoClass::writeProgram = &ZZZZZ::Send_Write_Program;
     undoBefore_ = DI1_Module::UNDO_DATA.Count;
     TZ_program& edit = Declaration_Module::EVL_EDIT;

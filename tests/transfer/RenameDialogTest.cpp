@@ -4,8 +4,8 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
+#include "model/PhantomLink.h"
 #include "model/UndoClass.h"
-#include "sysex/PhantomLink.h"
 #include "sysex/QSnapShots.h"
 #include "transfer/RenameDialog.h"
 

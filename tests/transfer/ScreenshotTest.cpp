@@ -8,10 +8,10 @@
 #include "sysex/RUD_MIDI_Module.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/ArtPalette.h"
 
 #include <QProgressBar>
@@ -66,6 +66,7 @@ void expectMidBank(const QImage& picture, QSize size, QRect bar, QRect title, QR
 TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
 {
     WinPrgSend_supportModule::TimerSpoolPeriod = 80;
+    useLibraryClipboard();
     for (int k = 0; k < 6; ++k)
         LibraryClipboardLink::current().copy_Add_OneProgram(
             programNamed("Glass Pad " + std::to_string(k), 40 + k), k == 0);

@@ -7,7 +7,7 @@
 #include "transfer/LibraryReads.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/WinPrgSend.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,7 +21,11 @@ constexpr int kPeriod = 80;
 
 class SendWindow : public TransferTest {
 public:
-    SendWindow() { WinPrgSend_supportModule::TimerSpoolPeriod = kPeriod; }
+    SendWindow()
+    {
+        WinPrgSend_supportModule::TimerSpoolPeriod = kPeriod;
+        useLibraryClipboard();
+    }
 
     // Four clipboard programs "PASTE 0" .. "PASTE 3".
     std::vector<TZ_program> fillClipboard(int count = 4)

@@ -3,7 +3,8 @@
 #include "model/InstrumentNumbers.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/formats/RUD_Zip.h"
-#include "transfer/Transmit_Support.h"
+#include "transfer/TransmitSupportFiles.h"
+#include "transfer/core/Transmit_Support.h"
 
 #include <gtest/gtest.h>
 

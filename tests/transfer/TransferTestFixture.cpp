@@ -1,17 +1,20 @@
 #include "TransferTestFixture.h"
 
 #include "SynthOnMidiWorld.h"
-#include "editor/OneShotTimer.h"
+#include "library/ProgramLibraryClipboard.h"
+#include "library/core/Library_Class.h"
 #include "midi/MIDI_Module.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "sysex/SysexCallPoints.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <random>
 
@@ -47,7 +50,7 @@ TransferTest::TransferTest()
     TransferSetup::connect();
     OneShotTimer::driveByHand(true);
     prompts = std::make_unique<ScriptedPrompts>();
-    SysexCallPoints::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
+    Bank_Module::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
     ModalShow::install([this](QDialog& dialog) {
         ++windowsShown;
         QObject::connect(&dialog, &QDialog::finished, [this] { closedAt = clock.milliseconds(); });
@@ -61,6 +64,15 @@ TransferTest::~TransferTest()
 {
     ModalShow::install({});
     OneShotTimer::driveByHand(false);
+    LibraryClipboardLink::install(nullptr);
+    NewLibrary_Module::PLIB.reset();
+}
+
+void TransferTest::useLibraryClipboard()
+{
+    static ProgramLibraryClipboard clipboard;
+    NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
+    LibraryClipboardLink::install(&clipboard);
 }
 
 std::string TransferTest::name20(const std::string& name)

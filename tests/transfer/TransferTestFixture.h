@@ -56,6 +56,9 @@ public:
     // The editor's copy of a slot; empty when it holds none.
     static Bytes slot(int bank, int program);
     static void fillEditorSlot(int bank, int program, const TZ_program& program_);
+    // An empty program library with its clipboard, as start-up makes them,
+    // for the commands that paste from the clipboard.
+    static void useLibraryClipboard();
 
     FakeTickClock clock;
     MidiWorld* world = nullptr;

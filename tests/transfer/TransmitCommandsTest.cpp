@@ -3,17 +3,17 @@
 // that follow "Start".
 #include "TransferTestFixture.h"
 
-#include "editor/MenuHandlers.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "sysex/PhantomLink.h"
-#include "sysex/Window_Menus.h"
-#include "transfer/BankClass.h"
+#include "model/PhantomLink.h"
+#include "model/Window_Menus.h"
+#include "shell/MenuHandlers.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QProgressBar>

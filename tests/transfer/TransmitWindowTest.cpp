@@ -4,10 +4,10 @@
 
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "transfer/BankClass.h"
 #include "transfer/TransmitWindow.h"
-#include "transfer/Transmit_Support.h"
-#include "transfer/WinPrgSend_supportModule.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,12 +1,12 @@
 #include "SnapshotTestFixture.h"
 
-#include "editor/OneShotTimer.h"
 #include "library/ProgramLibrarySetup.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"

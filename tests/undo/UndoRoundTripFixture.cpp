@@ -2,6 +2,7 @@
 #include "SynthOnMidiWorld.h"
 
 #include "midi/EditorChannel.h"
+#include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
@@ -27,7 +28,7 @@ UndoRoundTrip::UndoRoundTrip()
 
     UndoClass::setUndoCaption = [this](const std::string& text) { log.push_back("undo caption " + text); };
     UndoClass::setRedoCaption = [this](const std::string& text) { log.push_back("redo caption " + text); };
-    SysexCallPoints::updateProgramBanks
+    Bank_Module::updateProgramBanks
         = [this](std::int64_t bank) { log.push_back("update banks " + std::to_string(bank)); };
 }
 

@@ -1,7 +1,7 @@
 #include "WidgetTestSupport.h"
 
-#include "platform/Artwork.h"
-#include "platform/Brightness.h"
+#include "platform/widgets/Artwork.h"
+#include "platform/widgets/Brightness.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/EditorArtLayout.h"

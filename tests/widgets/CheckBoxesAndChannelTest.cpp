@@ -1,6 +1,6 @@
 #include "WidgetTestSupport.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/MChannelClass.h"

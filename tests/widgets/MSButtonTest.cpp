@@ -1,6 +1,6 @@
 #include "WidgetTestSupport.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/MSButton.h"
 #include "widgets/WidgetArtwork.h"
 

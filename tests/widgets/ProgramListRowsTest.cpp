@@ -3,7 +3,7 @@
 
 #include "model/MissingObjectError.h"
 #include "model/TZ_program.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/ProgramListRows.h"
 

@@ -1,6 +1,6 @@
 #include "WidgetTestSupport.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/HorScrollClass.h"

@@ -1,7 +1,7 @@
 #include "WidgetTestSupport.h"
 
-#include "platform/Brightness.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/Brightness.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/CommandRoute.h"
 #include "widgets/WidgetArtwork.h"
 #include "widgets/ZubBut.h"
@@ -27,8 +27,8 @@ class ZubButTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        previousRouter
-            = CommandRoute::install([this](std::int64_t index, std::int64_t code, std::int64_t, std::int64_t) {
+        router
+            = CommandRoute::router.connect([this](std::int64_t index, std::int64_t code, std::int64_t, std::int64_t) {
                   routed.push_back({ index, code });
               });
         button.resize(52, 18);
@@ -37,7 +37,7 @@ protected:
         button.show();
         button.open();
     }
-    void TearDown() override { CommandRoute::install(previousRouter); }
+    void TearDown() override { router.disconnect(); }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton b = Qt::LeftButton)
     {
@@ -52,7 +52,7 @@ protected:
     }
 
     ZubBut button;
-    CommandRoute::Router previousRouter;
+    HookConnection router;
     std::vector<RoutedCommand> routed;
     int changed = 0;
     std::vector<int> menuChoices;

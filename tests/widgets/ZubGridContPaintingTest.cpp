@@ -1,7 +1,7 @@
 #include "GridTestSupport.h"
 #include "WidgetTestSupport.h"
 
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/WidgetArtwork.h"
 #include "widgets/ZubGridCont.h"

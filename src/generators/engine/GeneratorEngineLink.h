@@ -1,17 +1,16 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/MenuEntry.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The generator engine's road to the files of the preferences folder and to
 // the pop-up menus, both of which sit above it. Start-up connects the hooks;
-// tests connect fakes. Every hook is required: calling one that was never
-// connected raises MissingObjectError naming it.
+// tests connect fakes. Every hook must be set.
 namespace GeneratorEngineLink {
 
 struct WriteResult {
@@ -23,12 +22,16 @@ struct WriteResult {
 // reaches: an empty buffer for a missing file, none when it cannot be read.
 // A file that is not a settings file as the editor writes it is kept aside
 // and the user told, before anything can replace it.
-inline std::function<std::optional<std::vector<std::uint8_t>>(const std::string& name)> loadFile;
+inline Hook<std::optional<std::vector<std::uint8_t>>(const std::string& name)> loadFile {
+    "GeneratorEngineLink::loadFile", Hooks::mustBeSet
+};
 // Replaces the file of that name atomically.
-inline std::function<WriteResult(const std::string& name, const std::vector<std::uint8_t>& content)> saveFile;
+inline Hook<WriteResult(const std::string& name, const std::vector<std::uint8_t>& content)> saveFile {
+    "GeneratorEngineLink::saveFile", Hooks::mustBeSet
+};
 // Shows the menu at the mouse and waits; the chosen item's tag, or -1 when
 // the menu was dismissed.
-inline std::function<std::int64_t(const MenuEntry& root)> showMenu;
+inline Hook<std::int64_t(const MenuEntry& root)> showMenu { "GeneratorEngineLink::showMenu", Hooks::mustBeSet };
 
 std::optional<std::vector<std::uint8_t>> LoadFile(const std::string& name);
 WriteResult SaveFile(const std::string& name, const std::vector<std::uint8_t>& content);

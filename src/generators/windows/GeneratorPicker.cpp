@@ -189,7 +189,9 @@ void GeneratorPicker::ValueChanged(int row)
     if (!OwnerEvent::ask(AutoAudition))
         return;
     TZ_program* program = chosenProgram();
-    if (!GeneratParClass::wholeImage(program) || !MIDI_Module::OutputOpenOrSay())
+    // The audition follows the choice of a row: with nothing to hear it, it is
+    // left out quietly.
+    if (!GeneratParClass::wholeImage(program) || !MIDI_Module::OutputOpen())
         return;
     const Declarations::ReceivedDataGuard receiving;
     ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);

@@ -2,10 +2,10 @@
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
-#include "editor/PageRegistry.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/windows/GeneratorSettingsFile.h"
 #include "generators/windows/MorpherCont.h"
+#include "shell/PageRegistry.h"
 
 namespace MorpherPageSetup {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 // A 12 x 12 padlock that keeps one on/off flag for its owner: a press with
 // any button flips it. It raises nothing; the owner reads ON when it needs

@@ -69,19 +69,6 @@ void paintLockButton(QPainter& painter, const QSize& size)
     paintPadlock(painter, kLockFrame, true);
 }
 
-const std::vector<Picture>& pictures()
-{
-    return set().pictures();
-}
-
-void registerPictures(Registration registration)
-{
-    set().registerPictures(registration);
-}
-
-QImage picture(const char* name)
-{
-    return set().picture(name);
-}
+AS1_ARTWORK_CALLS(set);
 
 } // namespace PatchMakerArtwork

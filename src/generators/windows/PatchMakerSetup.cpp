@@ -1,10 +1,10 @@
 #include "generators/windows/PatchMakerSetup.h"
 
-#include "editor/MenuHandlers.h"
 #include "generators/windows/PatchMakerSelector.h"
 #include "generators/windows/PatchMakerWindow.h"
 #include "library/ProgramPickTargets.h"
 #include "model/MissingObjectError.h"
+#include "shell/MenuHandlers.h"
 
 #include <string>
 

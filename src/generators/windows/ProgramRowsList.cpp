@@ -2,8 +2,8 @@
 
 #include "app/shared/Additions_Module.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QDrag>

@@ -7,7 +7,6 @@
 #include "app/shared/WindowState.h"
 #include "controls/LscrollClass.h"
 #include "editor/ModPop.h"
-#include "editor/NotePlayerLink.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFilters_cont.h"
 #include "generators/windows/GeneratorPageButtons.h"
@@ -21,9 +20,10 @@
 #include "model/EditorFlags.h"
 #include "model/GeneratorArrays.h"
 #include "performance/PadControl.h"
-#include "platform/PixelFont.h"
 #include "platform/Prompts.h"
 #include "platform/core/RandomSource.h"
+#include "platform/widgets/PixelFont.h"
+#include "shell/NotePlayerLink.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/Back_Module.h"
@@ -220,7 +220,9 @@ void SndMutCont::Kids_Change()
     if (kdrow < 0 || kdrow >= static_cast<int>(Declaration_Module::kKidSlots))
         return;
     const TZ_program* kid = Declaration_Module::MW_Kid[static_cast<std::size_t>(kdrow)].get();
-    if (!GeneratParClass::wholeImage(kid) || !autoA_->isChecked() || !MIDI_Module::OutputOpenOrSay())
+    // The audition follows the choice of a row: with nothing to hear it, it is
+    // left out quietly.
+    if (!GeneratParClass::wholeImage(kid) || !autoA_->isChecked() || !MIDI_Module::OutputOpen())
         return;
     const Declarations::ReceivedDataGuard receiving;
     ZZZZZ::Send_Edit_Program(*kid, Declaration_Module::LIVEEDIT);
@@ -287,7 +289,7 @@ void SndMutCont::TopList_Change()
     if (torow < 0 || torow >= Declaration_Module::TopKidsCount)
         return;
     const TZ_program* entry = Declaration_Module::TopKids[static_cast<std::size_t>(torow)].get();
-    if (!GeneratParClass::wholeImage(entry) || !autoA_->isChecked() || !MIDI_Module::OutputOpenOrSay())
+    if (!GeneratParClass::wholeImage(entry) || !autoA_->isChecked() || !MIDI_Module::OutputOpen())
         return;
     const Declarations::ReceivedDataGuard receiving;
     ZZZZZ::Send_Edit_Program(*entry, Declaration_Module::LIVEEDIT);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generators/windows/GeneratorPicker.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/InstrumentNumbers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,8 +15,8 @@
 // so the marker and the line ends are all a reader has to go by.
 namespace PhantomStore {
 
-inline constexpr std::size_t kImageLength = 1024;
-inline constexpr std::size_t kProgramsPerBank = 99;
+inline constexpr std::size_t kImageLength = InstrumentNumbers::kImageLength;
+inline constexpr std::size_t kProgramsPerBank = static_cast<std::size_t>(InstrumentNumbers::kProgramsPerBank);
 inline constexpr std::size_t kBankLength = kImageLength * kProgramsPerBank; // 101,376
 // The collection holds banks 0..1000.
 inline constexpr std::size_t kMaxBanks = 1001;

@@ -6,13 +6,13 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
-#include "editor/PageRegistry.h"
 #include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherCont.h"
 #include "generators/windows/MorpherPageSetup.h"
 #include "generators/windows/SndMutCont.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
+#include "shell/PageRegistry.h"
 #include "widgets/ZubBut.h"
 
 #include <QFile>

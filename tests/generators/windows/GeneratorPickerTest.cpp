@@ -8,7 +8,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/GeneratorArrays.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/DrawnCanvas.h"
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
 

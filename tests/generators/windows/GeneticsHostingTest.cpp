@@ -9,7 +9,6 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
-#include "editor/PageRegistry.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFiltersGrid.h"
 #include "generators/engine/controls/GenFilters_cont.h"
@@ -17,6 +16,7 @@
 #include "generators/windows/ProgramRowsList.h"
 #include "generators/windows/SndMutCont.h"
 #include "model/GeneratorArrays.h"
+#include "shell/PageRegistry.h"
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
 

@@ -8,7 +8,6 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
-#include "editor/PageRegistry.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/GeneratorEngineLink.h"
 #include "generators/engine/MorpherModule.h"
@@ -21,6 +20,7 @@
 #include "model/On_line_module.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
+#include "shell/PageRegistry.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/ZubGridCont.h"
 

@@ -3,11 +3,11 @@
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Pref_Module.h"
 #include "controls/ControlArtwork.h"
-#include "editor/OneShotTimer.h"
 #include "generators/windows/PatchMakerWindow.h"
 #include "model/Declaration_Module.h"
-#include "platform/Artwork.h"
-#include "platform/DrawnCanvas.h"
+#include "platform/widgets/Artwork.h"
+#include "platform/widgets/DrawnCanvas.h"
+#include "shell/OneShotTimer.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -7,8 +7,6 @@
 #include "controls/ZubVirCont.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
-#include "editor/NotePlayerLink.h"
-#include "editor/OneShotTimer.h"
 #include "generators/windows/PM_lock_Class.h"
 #include "generators/windows/PatchMakerArtwork.h"
 #include "generators/windows/PatchMakerSelector.h"
@@ -21,6 +19,8 @@
 #include "model/MissingObjectError.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
+#include "shell/NotePlayerLink.h"
+#include "shell/OneShotTimer.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 

@@ -3,7 +3,7 @@
 #include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
-#include "platform/PixelFont.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/ProgramListRows.h"
 

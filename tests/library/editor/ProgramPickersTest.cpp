@@ -5,7 +5,6 @@
 #include "app/shared/Additions_Module.h"
 #include "app/shared/Pref_Module.h"
 #include "controls/ControlArtwork.h"
-#include "editor/NotePlayerLink.h"
 #include "generators/engine/controls/ProgSelectCallPoint.h"
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"
@@ -21,6 +20,7 @@
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
+#include "shell/NotePlayerLink.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 

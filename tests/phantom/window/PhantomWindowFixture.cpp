@@ -5,12 +5,12 @@
 #include "app/shared/FileH.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
-#include "editor/OneShotTimer.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "phantom/PhantomProgListClass.h"
 #include "phantom/PhantomWindowSetup.h"
 #include "phantom/Phantom_control.h"
+#include "shell/OneShotTimer.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "generators/engine/controls/GenFiltersGrid.h"
 
 #include "platform/HandlerGuard.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/ArtPalette.h"
 
 #include <QAbstractItemView>

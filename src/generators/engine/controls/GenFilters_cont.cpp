@@ -6,8 +6,8 @@
 #include "generators/engine/controls/GenFiltersGrid.h"
 #include "model/Declarations.h"
 #include "model/ParameterGroups.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/ZubBut.h"
 

@@ -4,8 +4,8 @@
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "model/TZ_program.h"
-#include "platform/PixelFont.h"
 #include "platform/core/OwnerEvent.h"
+#include "platform/widgets/PixelFont.h"
 #include "sysex/MenuPopUp.h"
 
 #include <QPainter>
@@ -136,7 +136,7 @@ bool GroupPrgClass::Event_MouseDown(int, int)
 {
     if (IsContextualClick())
         PopUp_gMenu();
-    else if (ProgSelectCallPoint::ShowMe)
+    else
         ProgSelectCallPoint::ShowMe(kPickerMode, Index);
     return false;
 }

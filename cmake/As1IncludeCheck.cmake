@@ -1,0 +1,72 @@
+# as1_check_folder_includes(<targets...>)
+# Each folder of src/ is built by one target, and a file may include only
+# from its own target and the targets it links, directly or through others;
+# nor may two targets link each other, directly or through others. Either
+# would let folders depend on each other in a circle, which the linker of
+# static libraries hides until the day it does not. Called once every target
+# of src/ exists; a fault stops the configuration, naming the file, the
+# folder it reaches and what to link (or to move).
+include_guard(GLOBAL)
+
+function(as1_check_folder_includes)
+  set(_targets ${ARGN})
+  # Which target builds each file, and what each target links.
+  foreach(_target IN LISTS _targets)
+    get_target_property(_sources ${_target} SOURCES)
+    get_target_property(_dir ${_target} SOURCE_DIR)
+    foreach(_source IN LISTS _sources)
+      get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${_dir})
+      set(_owner_${_path} ${_target})
+    endforeach()
+    get_target_property(_links ${_target} LINK_LIBRARIES)
+    set(_direct_${_target} "")
+    foreach(_link IN LISTS _links)
+      if(_link IN_LIST _targets)
+        list(APPEND _direct_${_target} ${_link})
+      endif()
+    endforeach()
+  endforeach()
+  # Everything each target reaches; a target that reaches itself is a circle.
+  foreach(_target IN LISTS _targets)
+    set(_reach "")
+    set(_queue ${_direct_${_target}})
+    while(_queue)
+      list(POP_FRONT _queue _item)
+      if(_item IN_LIST _reach)
+        continue()
+      endif()
+      list(APPEND _reach ${_item})
+      list(APPEND _queue ${_direct_${_item}})
+    endwhile()
+    if(_target IN_LIST _reach)
+      message(FATAL_ERROR "${_target} links itself through the targets it links (${_direct_${_target}}): "
+                          "two folders depend on each other; move what one needs of the other below both")
+    endif()
+    set(_reach_${_target} ${_reach})
+  endforeach()
+  # Every project include of every file.
+  foreach(_target IN LISTS _targets)
+    get_target_property(_sources ${_target} SOURCES)
+    get_target_property(_dir ${_target} SOURCE_DIR)
+    foreach(_source IN LISTS _sources)
+      get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${_dir})
+      file(STRINGS ${_path} _includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
+      foreach(_line IN LISTS _includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" _included "${_line}")
+        set(_included_path ${PROJECT_SOURCE_DIR}/src/${_included})
+        if(NOT DEFINED _owner_${_included_path})
+          continue()
+        endif()
+        set(_owner ${_owner_${_included_path}})
+        if(_owner STREQUAL _target OR _owner IN_LIST _reach_${_target})
+          continue()
+        endif()
+        file(RELATIVE_PATH _file ${PROJECT_SOURCE_DIR} ${_path})
+        get_filename_component(_folder ${_included} DIRECTORY)
+        message(FATAL_ERROR "${_file} includes ${_included}, but its target ${_target} does not link ${_owner}, "
+                            "which builds src/${_folder}: link ${_owner} to ${_target} (when that makes no circle), "
+                            "or move what the file needs to a folder both link")
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()

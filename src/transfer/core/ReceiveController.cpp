@@ -1,0 +1,198 @@
+#include "transfer/core/ReceiveController.h"
+
+#include "model/Bank_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditorFlags.h"
+#include "model/InstrumentLink.h"
+#include "model/InstrumentNumbers.h"
+#include "model/Window_Menus.h"
+#include "platform/Prompts.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/midi/MidiError.h"
+#include "sysex/formats/SysexLayout.h"
+#include "transfer/core/TransferLink.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::int64_t kFirstFactoryMode = InstrumentNumbers::kUserBankCount + 1;
+constexpr std::int64_t kLastBankMode = InstrumentNumbers::kBankCount;
+
+bool singleBank(std::int64_t mode)
+{
+    return mode >= 1 && mode <= kLastBankMode;
+}
+
+// "U-3", "F-2": the bank of a single-bank mode, as the window's lines name it.
+std::string modeBankText(std::int64_t mode)
+{
+    if (mode < kFirstFactoryMode)
+        return "U-" + std::to_string(mode);
+    return "F-" + std::to_string(mode - InstrumentNumbers::kUserBankCount);
+}
+
+} // namespace
+
+ReceiveController::ReceiveController(ReceiveView& view)
+    : view_(view)
+    , Timer1("Receive request", kRequestDelayMs, [this] { Timer1_Action(); })
+    , TimerREC("Receive time-out", kTimeOutMs, [this] { TimerREC_Action(); })
+{
+}
+
+ReceiveController::~ReceiveController()
+{
+    if (ReceiveWindowLink::current() == this)
+        ReceiveWindowLink::install(nullptr);
+}
+
+void ReceiveController::ShowMe(std::int64_t mode)
+{
+    MIDI_Module::Receive_TYPE = mode;
+    if (singleBank(mode))
+        view_.setTitle("Receive Program " + Window_Menus::GetBankNameLong(mode - 1));
+    else if (mode == kAllUserBanks)
+        view_.setTitle("Receive User Program Banks");
+    else
+        return;
+    open_ = true;
+    ReceiveWindowLink::install(this);
+    view_.showWindow();
+}
+
+void ReceiveController::Event_Activate()
+{
+    const std::int64_t mode = MIDI_Module::Receive_TYPE;
+    if (singleBank(mode))
+        view_.setTitle("Receive Program Bank " + modeBankText(mode));
+    else if (mode == kAllUserBanks)
+        view_.setTitle("Receive Program Banks");
+}
+
+void ReceiveController::StartCom_Action()
+{
+    view_.setStatus("Check MIDI Communication");
+    Program_Module::Receive_ON = true;
+    const std::int64_t mode = MIDI_Module::Receive_TYPE;
+    std::int64_t bank = 0;
+    if (singleBank(mode)) {
+        view_.setProgressMaximum(kProgressMaximum);
+        view_.setStatus("Requesting Program Bank " + modeBankText(mode));
+        bank = mode - 1;
+    } else if (mode == kAllUserBanks) {
+        view_.setProgressMaximum(kProgressMaximum);
+        view_.setStatus("Requesting All Program Banks ");
+    } else {
+        return;
+    }
+    FireReq = SysexLayout::kProgramRequestCommand;
+    FireHH = bank;
+    FireLL = 0;
+    Timer1.stop();
+    // The first request is guarded as well: an instrument that never answers
+    // would otherwise leave the window waiting without a word.
+    request();
+}
+
+void ReceiveController::PushButton1_Action()
+{
+    view_.closeWindow();
+}
+
+void ReceiveController::Timer1_Action()
+{
+    request();
+}
+
+void ReceiveController::TimerREC_Action()
+{
+    TimerREC.stop();
+    TransferLink::questionBox(kTimeOutQuestion, true, true, false);
+    if (!open_)
+        return;
+    if (Declaration_Module::OKSelect == 1) {
+        request();
+        return;
+    }
+    // Stalled: a request armed by a dump that arrived during the question
+    // would otherwise carry on after the user said stop.
+    Timer1.stop();
+    view_.setStatus("Stopped: " + pendingSlot() + " was not received.");
+}
+
+void ReceiveController::Event_Close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    Timer1.stop();
+    TimerREC.stop();
+    if (ReceiveWindowLink::current() == this)
+        ReceiveWindowLink::install(nullptr);
+    for (std::int64_t bank = 0; bank < InstrumentNumbers::kBankCount; ++bank)
+        Bank_Module::updateProgramBanks(bank);
+    Program_Module::Receive_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+}
+
+void ReceiveController::Fire_Req(std::int64_t type, std::int64_t bank, std::int64_t program)
+{
+    // While a request is pending, a dump of a slot before it (the late
+    // answer to a request that was repeated) is stored but does not take the
+    // chain back: asking again for what is already being asked for would
+    // make every later slot go out twice.
+    const bool pending = Timer1.isActive() || TimerREC.isActive();
+    if (pending && std::make_pair(bank, program) <= std::make_pair(FireHH, FireLL))
+        return;
+    FireReq = type;
+    FireHH = bank;
+    FireLL = program;
+    Timer1.start();
+    TimerREC.stop();
+}
+
+void ReceiveController::setProgress(std::int64_t value)
+{
+    view_.setProgress(static_cast<int>(value));
+}
+
+void ReceiveController::setStatus(const std::string& text)
+{
+    view_.setStatus(text);
+}
+
+void ReceiveController::close()
+{
+    view_.closeWindow();
+}
+
+void ReceiveController::request()
+{
+    if (!TransferLink::outputOpen()) {
+        connectionLost();
+        return;
+    }
+    TimerREC.start();
+    try {
+        TransferLink::requestDump(FireReq, FireHH, FireLL);
+    } catch (const MidiError& error) {
+        ErrorReport::failed("receive: requesting " + pendingSlot(), error.what());
+        connectionLost();
+    }
+}
+
+void ReceiveController::connectionLost()
+{
+    // No question: asking again cannot reach an instrument that is gone. The
+    // programs received so far stay; "Start" begins again once it is back.
+    Timer1.stop();
+    TimerREC.stop();
+    view_.setStatus("Stopped: " + pendingSlot() + " could not be requested.");
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+}
+
+std::string ReceiveController::pendingSlot() const
+{
+    return Window_Menus::GetBankProgram(FireHH, FireLL);
+}
