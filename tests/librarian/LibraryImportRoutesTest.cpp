@@ -235,7 +235,7 @@ TEST_F(LibraryImportRoutesTest, ALibraryOf100000ProgramsLoadsBackFromItsOwnFileA
     TempPreferencesFolder folder;
     Image record(InstrumentNumbers::kImageLength, 0);
     for (int k = 0; k < 100000; ++k) {
-        const std::string name = "P" + std::to_string(k);
+        const std::string name = 'P' + std::to_string(k);
         std::copy(name.begin(), name.end(), record.begin() + 107);
         library().AddItem(record, k % 26);
     }

@@ -245,7 +245,7 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
     // records already filed.
     while (filed.size() > span->imageCount()) {
         auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
-        data.resize(data.size() - kRecord);
+        data.erase(data.end() - static_cast<std::ptrdiff_t>(kRecord), data.end());
         filed.pop_back();
     }
     ContainerRead outcome;
