@@ -135,12 +135,13 @@ endfunction()
 # as1_use_main_window_render(<test target>)
 # For the render tests of a folder whose windows are reached from the main
 # window: the fixture that starts the editor as a user does
-# (tests/controls/MainWindowRenderFixture), the application it starts, and
-# the initial program that start-up reads from the build tree.
+# (tests/controls/MainWindowRenderFixture), the application it starts, the
+# simulated instrument's contents it fills the banks from, and the initial
+# program that start-up reads from the build tree.
 function(as1_use_main_window_render target)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/controls/MainWindowRenderFixture.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/controls)
-  target_link_libraries(${target} PRIVATE as1_app)
+  target_link_libraries(${target} PRIVATE as1_app as1_sim_instrument_core)
   target_compile_definitions(${target} PRIVATE AS1_RESOURCE_DIR="${PROJECT_BINARY_DIR}/resources/")
   add_dependencies(${target} as1_basic_program)
 endfunction()

@@ -40,6 +40,10 @@ constexpr int kKnobFrameLeftInset = 40; // the frame stands at (width - 40) / 2
 constexpr int kKnobBackgroundExtra = 4; // the cutoff knobs' ground is 4 px taller
 constexpr int kDisplayHeight = 18;
 constexpr int kDisplayEndWidth = 14;
+// The menu arrow starts this far into the display's end, and a value text
+// keeps this clear of it.
+constexpr int kDisplayArrowLeft = 4;
+constexpr int kArrowClearance = 2;
 constexpr int kSmallDisplayWidth = 40;
 constexpr int kSmallDisplayEndX = 26;
 constexpr int kLampWidth = 40;
@@ -99,6 +103,16 @@ QString shown(const std::string& text)
 int centredX(float boxWidth, TextStyle& style, const QString& text)
 {
     return static_cast<int>((boxWidth - static_cast<float>(style.width(text))) / 2.0f);
+}
+
+// A value box's text is centred on the box as long as it ends clear of the
+// menu arrow; a longer one ("RING MOD", "PHASER M") moves left until it does,
+// at its own size: the box has the room, only centring ran it under the arrow.
+int valueBoxTextX(float boxWidth, TextStyle& style, const QString& text)
+{
+    const int clearOfArrow
+        = static_cast<int>(boxWidth) - kDisplayEndWidth + kDisplayArrowLeft - kArrowClearance - style.width(text);
+    return std::max(0, std::min(centredX(boxWidth, style, text), clearOfArrow));
 }
 
 void drawText(QPainter& g, TextStyle& style, QRgb colour, const QPointF& baselineLeft, const QString& text)
@@ -403,7 +417,8 @@ void ZubVirCont::paintValueBox(QPainter& g) const
     g.drawImage(QPointF(mWidth - kDisplayEndWidth, 0), p.labelRight);
     TextStyle& style = textStyle(kTextSize);
     const QString text = shown(xCaption).toUpper();
-    drawText(g, style, ControlPalette::kValueBoxText, QPointF(centredX(mWidth, style, text), kValueBoxBaseline), text);
+    drawText(
+        g, style, ControlPalette::kValueBoxText, QPointF(valueBoxTextX(mWidth, style, text), kValueBoxBaseline), text);
 }
 
 void ZubVirCont::paintSmallValueBox(QPainter& g) const

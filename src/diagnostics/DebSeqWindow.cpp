@@ -4,6 +4,9 @@
 #include "model/NoteNames.h"
 #include "platform/HandlerGuard.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -33,6 +36,9 @@ constexpr int kHighestStep = DebSeqWindow::kStepCount - 1;
 constexpr int kPageStep = 20;
 
 constexpr QRect kLabelBox { 4, 0, 100, 18 };
+// Between a row label and the list, and the smallest text a label gives way to.
+constexpr int kLabelGap = 4;
+constexpr int kSmallestLabelPixels = 9;
 constexpr const char* kRowLabels[] = { "Note", "Note hi bit (tie)", "Velocity", "Velocity hi bit (play)", "Slew" };
 
 TZ_program& edit()
@@ -130,6 +136,29 @@ void DebSeqWindow::buildList()
         const int top = kListBox.top() + kRowHeight + kRowHeight * static_cast<int>(i);
         stL_[i]
             = label(QString::fromLatin1(kRowLabels[i]), kLabelBox.translated(0, top), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    fitRowLabels();
+}
+
+void DebSeqWindow::fitRowLabels()
+{
+    // "Velocity hi bit (play)" is wider than its label in most fonts: the
+    // labels take the room up to the list, and all five, alike, a font just
+    // small enough for the widest to show whole.
+    const int room = kListBox.left() - kLabelGap - kLabelBox.left();
+    QFont font = stL_.front()->font();
+    int size = QFontInfo(font).pixelSize();
+    const auto widest = [&] {
+        int width = 0;
+        for (const char* text : kRowLabels)
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(QString::fromLatin1(text)));
+        return width;
+    };
+    while (size > kSmallestLabelPixels && widest() > room)
+        font.setPixelSize(--size);
+    for (QLabel* rowLabel : stL_) {
+        rowLabel->resize(room, rowLabel->height());
+        rowLabel->setFont(font);
     }
 }
 

@@ -104,6 +104,9 @@ private:
     friend DebSeqWindow& DebSeq();
 
     void buildList();
+    // The row labels beside the list, wide enough and in a font small
+    // enough for each to show its whole text.
+    void fitRowLabels();
     void buildControls();
     QLabel* label(const QString& text, const QRect& box, Qt::Alignment alignment = Qt::AlignCenter);
     QPushButton* button(const QString& text, const QRect& box);

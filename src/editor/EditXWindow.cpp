@@ -13,8 +13,10 @@
 #include "editor/NoteKeyRouting.h"
 #include "editor/NotePlayerLink.h"
 #include "editor/PageRegistry.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
+#include "model/On_line_module.h"
 #include "model/PageInFront.h"
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
@@ -29,6 +31,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 
 namespace {
@@ -53,7 +56,6 @@ EditXWindow::EditXWindow()
     // Set first: what the panels do while they are made and opened may ask
     // for the window already.
     instance = this;
-    resize(kCreationSize);
     setMinimumSize(kMinimumSize);
     setMaximumSize(kMaximumSize);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
@@ -73,6 +75,11 @@ EditXWindow::EditXWindow()
     header_ = new HeaderCont(surface_);
     header_->setGeometry(kHeaderLeft, kHeaderTop, kHeaderWidth, kHeaderHeight);
     buildMenuBar();
+    // Every page is laid out for a content area of the creation size. Where
+    // the menu bar stands inside the window rather than at the top of the
+    // screen, the window is taller by the bar, or the bar would take its
+    // height from the bottom of every page.
+    resize(kCreationSize + QSize(0, menuBarStrip()));
 
     panelsSurface_.attachTopFrame(topFrame_);
     previousSurface_ = EditorSurface::install(&panelsSurface_);
@@ -105,6 +112,14 @@ EditXWindow::~EditXWindow()
     PanelHooks::repaintLeftSidePanel = nullptr;
     PanelHooks::mainWindowSize = nullptr;
     EditorSurface::install(previousSurface_);
+}
+
+int EditXWindow::menuBarStrip() const
+{
+    const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+    if (!bar || bar->isNativeMenuBar())
+        return 0;
+    return bar->sizeHint().height();
 }
 
 void EditXWindow::installHooks()
@@ -252,6 +267,12 @@ void EditXWindow::endIntro()
 
 void EditXWindow::TimerPrgReq_Action()
 {
+    // With no output the request cannot go out; the instrument counts as
+    // off-line all the same, as after a request it never answered.
+    if (!MIDI_Module::OutputOpen()) {
+        On_line_module::OnLine_test();
+        return;
+    }
     RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
 }
 

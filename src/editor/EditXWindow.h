@@ -38,6 +38,8 @@ class Wood_Class;
 class EditXWindow : public QMainWindow {
 public:
     static constexpr const char* kTitleSuffix = " PatchDesk";
+    // The content area's size at creation; the window is taller by the menu
+    // bar where the bar stands inside it.
     static constexpr QSize kCreationSize { 1048, 746 };
     static constexpr QSize kMinimumSize { 380, 64 };
     static constexpr QSize kMaximumSize { 3000, 1050 };
@@ -252,6 +254,9 @@ private:
     // needs its arrangement (display index).
     void setPage(std::int64_t number, QWidget* panel);
     void setVoicePage(QWidget* panel, std::function<void(std::int64_t displayIndex)> arrange);
+    // The height the menu bar takes at the top of the window: 0 where the
+    // platform shows it at the top of the screen.
+    int menuBarStrip() const;
     void installHooks();
     void installVoicePageHooks();
     // What the closed splash leaves: the window unblocked and the edit buffer

@@ -53,8 +53,9 @@ void fillRounded(QPainter& g, const QRectF& box, double radius, QRgb colour)
     g.drawRoundedRect(box, radius, radius);
 }
 
-// The room a centred caption leaves at each side: the face's one-pixel edge.
-constexpr int kCaptionMargin = 1;
+// The room a centred caption leaves at each side: the face's one-pixel edge
+// and one more, so that no letter touches the edge.
+constexpr int kCaptionMargin = 2;
 // How many pixels smaller than its size a caption may be drawn to fit.
 constexpr int kMostShrink = 3;
 

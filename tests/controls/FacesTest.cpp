@@ -119,6 +119,33 @@ TEST_F(Faces, ValueBoxDrawsItsDisplayTheUpperCasedTextAndLeavesTheGroundBelow)
         QRect(66, 0, 4, 18), "right end of a 70-wide box");
 }
 
+// Centred on the box, the longer value texts ran under the menu arrow: every
+// value of the three value boxes leaves the arrow, and the pixel before it,
+// as the display's end alone draws them.
+TEST_F(Faces, NoValueTextOfAValueBoxReachesItsMenuArrow)
+{
+    struct Box {
+        std::int64_t index;
+        std::int64_t highest;
+    };
+    for (const Box& b : { Box { 44, 3 }, Box { 45, 4 }, Box { 86, 5 } }) {
+        for (std::int64_t value = 0; value <= b.highest; ++value) {
+            ZubVirCont& box = shownAt(b.index, value);
+            SCOPED_TRACE(box.xCaption);
+            const int end = static_cast<int>(box.Width) - 14;
+            const QImage display = with(placeGround(box),
+                ControlArtwork::picture(ControlArtwork::kLabelBoxLeft).copy(0, 0, end, 18), QPointF(0, 0));
+            const QImage alone
+                = with(display, ControlArtwork::picture(ControlArtwork::kLabelBoxRight), QPointF(end, 0));
+            expectArea(box, alone, QRect(end + 3, 0, 11, 18), "arrow");
+            // Still the whole text, left of it.
+            const QRect ink = inkOf(box.ImageX, 0xFFB0B0);
+            EXPECT_GE(ink.left(), 2);
+            EXPECT_GE(ink.width(), 10);
+        }
+    }
+}
+
 TEST_F(Faces, LampsAndLedsStandWhereTheirWidthPutsThem)
 {
     const QImage lampOff = ControlArtwork::picture(ControlArtwork::kLampOff);

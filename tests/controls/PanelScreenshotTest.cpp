@@ -1,5 +1,4 @@
 #include "PanelTestFixture.h"
-#include "TestPictures.h"
 
 #include "controls/Group_Class.h"
 #include "controls/OLEDClass.h"
@@ -20,9 +19,6 @@ namespace {
 using PanelScreenshots = PanelTest;
 
 constexpr QRgb kWindowColour = 0x202124;
-
-using TestPictures::colourCount;
-using TestPictures::save;
 
 int pixelsNear(const QImage& image, const QRect& area, QRgb colour, int tolerance = 30)
 {
@@ -66,6 +62,9 @@ void showAProgram()
 
 } // namespace
 
+// How the editor looks as a whole is in the main window's stored renders;
+// here what they leave unsaid: where the window colour may show, the play
+// lamp lit and unlit, and the display's colours.
 TEST_F(PanelScreenshots, TheWholeEditorSurfaceReadsAsOnePanel)
 {
     // The main window's layout at 1154 x 746: the top frame centred, the side
@@ -107,13 +106,7 @@ TEST_F(PanelScreenshots, TheWholeEditorSurfaceReadsAsOnePanel)
     QApplication::processEvents();
 
     const QImage editor = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    save(editor, QStringLiteral("editor-surface"), 2);
-    // Close-ups a reviewer can judge: the frame's left end with the display,
-    // the page bar and the status, and its right end with the side panel.
-    save(editor.copy(0, 0, 420, 130), QStringLiteral("editor-surface-top-left"), 3);
-    save(editor.copy(734, 0, 420, 130), QStringLiteral("editor-surface-top-right"), 3);
     EXPECT_EQ(editor.size(), QSize(1154, 746));
-    EXPECT_GT(colourCount(editor), 300);
     // The window colour shows only where nothing stands: down to the last
     // row of groups the frame, the side panels and the groups cover it.
     EXPECT_LT(pixelsNear(editor, QRect(0, 0, 1154, 712), kWindowColour, 0), 1154 * 4);
@@ -124,11 +117,7 @@ TEST_F(PanelScreenshots, TheWholeEditorSurfaceReadsAsOnePanel)
     Vozavor_DI1_Module::Set_Sequencer_OnOff(1, false);
     QApplication::processEvents();
     const QImage running = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    save(stopped, QStringLiteral("top-frame-stopped"), 2);
-    save(running, QStringLiteral("top-frame-running"), 2);
-    save(running.copy(560, 0, 420, 112), QStringLiteral("top-frame-running-middle"), 3);
     EXPECT_EQ(stopped.size(), QSize(1110, 112));
-    EXPECT_GT(colourCount(stopped), 100);
     // The lamp stands at (30, 30) of group 18, which is at (740, 14).
     const QRect lamp(740 + 30 + 8, 14 + 30 + 8, 40, 24);
     EXPECT_GT(meanGreen(running, lamp) - meanGreen(stopped, lamp), 20.0);
@@ -140,7 +129,6 @@ TEST_F(PanelScreenshots, TheWholeEditorSurfaceReadsAsOnePanel)
     EXPECT_GT(pixelsNear(stopped, QRect(display.x() + 8, display.y() + 22, 200, 16), OLEDClass::kTextColour), 20);
     EXPECT_GT(pixelsNear(stopped, QRect(display.x() + 70, display.y() + 43, 120, 12), 0x000000, 40), 10);
     EXPECT_GT(pixelsNear(stopped, QRect(display.x() + 10, display.y() + 42, 220, 14), OLEDClass::kBarColour, 2), 500);
-    save(stopped.copy(0, 0, 300, 112), QStringLiteral("program-display"), 3);
 }
 
 TEST_F(PanelScreenshots, AVoicePanelASidePanelAndTheKeyZoneStrip)
@@ -153,18 +141,14 @@ TEST_F(PanelScreenshots, AVoicePanelASidePanelAndTheKeyZoneStrip)
     Declaration_Module::EVL_EDIT.SetParamChange(22, 1);
     QApplication::processEvents();
     const QImage panel = lowPass.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    save(panel, QStringLiteral("low-pass-filter-panel"), 2);
     EXPECT_EQ(panel.size(), QSize(432, 100));
-    EXPECT_GT(colourCount(panel), 100);
 
     Wood_Class side(host.get());
     side.open();
     side.setGeometry(0, 0, 20, 700);
     side.show();
     const QImage cheek = side.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    save(cheek, QStringLiteral("side-panel"), 3);
     EXPECT_EQ(cheek.size(), QSize(20, 700));
-    EXPECT_GT(colourCount(cheek), 10);
 
     QImage zone(290, 40, QImage::Format_RGB32);
     zone.fill(QColor::fromRgb(kWindowColour));
@@ -175,7 +159,10 @@ TEST_F(PanelScreenshots, AVoicePanelASidePanelAndTheKeyZoneStrip)
         strip.Set_KeyZone(36, 64, g, 1.0F);
         EXPECT_EQ(strip.ImageX.size(), QSize(269, 18));
     }
-    save(zone, QStringLiteral("key-zone-strip"), 4);
-    EXPECT_GT(colourCount(zone), 6);
-    EXPECT_NE(zone.pixel(10 + 80, 11 + 15), zone.pixel(10 + 20, 11 + 15)); // lit and unlit naturals
+    // No panel shows the strip, so no stored render does: it is drawn over
+    // the ground, and its lit and unlit naturals differ.
+    QImage ground(269, 18, QImage::Format_RGB32);
+    ground.fill(QColor::fromRgb(kWindowColour));
+    EXPECT_NE(zone.copy(10, 11, 269, 18), ground);
+    EXPECT_NE(zone.pixel(10 + 80, 11 + 15), zone.pixel(10 + 20, 11 + 15));
 }

@@ -1,9 +1,7 @@
-#include "TestPictures.h"
 #include "VoicePageTestFixture.h"
 
 #include "controls/EditACon.h"
 #include "controls/EnvClass.h"
-#include "controls/LscrollClass.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -15,10 +13,10 @@ using VoicePageScreenshot = VoicePageTest;
 // The main window's colour, which shows between the panels.
 constexpr QRgb kWindowColour = 0x202124;
 
-using TestPictures::colourCount;
-
 } // namespace
 
+// The page's look is in the main window's stored renders; here the page
+// alone at its size, both envelope graphs drawn over their groups.
 TEST_F(VoicePageScreenshot, WholePageWithBothGraphsIsOnePanel)
 {
     host->setAutoFillBackground(true);
@@ -40,19 +38,7 @@ TEST_F(VoicePageScreenshot, WholePageWithBothGraphsIsOnePanel)
         voice().render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     EXPECT_EQ(shot.size(), QSize(1110, 634));
-    EXPECT_GT(colourCount(shot), 100);
     // The graphs show over their groups: the filled shape is there.
     EXPECT_EQ(shot.pixel(438 + 10 + 64, 213 + 10 + 45) & 0xFFFFFF, 0x6B6B6Bu);
     EXPECT_EQ(shot.pixel(438 + 10 + 64, 313 + 10 + 50) & 0xFFFFFF, 0x6B6B6Bu);
-    TestPictures::save(shot, "voice-page");
-
-    // The graphs alone, enlarged, and the horizontal scroller with a caption.
-    TestPictures::save(filterGraph().grab().toImage(), "envelope-graph", 3);
-    LscrollClass scroller(host.get());
-    scroller.setGeometry(0, 0, 280, 16);
-    scroller.Orient = 1;
-    scroller.Value = 41;
-    scroller.GetCaption = [&scroller] { return QString::number(scroller.Value) + " %"; };
-    scroller.show();
-    TestPictures::save(scroller.grab().toImage(), "horizontal-scroller", 3);
 }

@@ -32,13 +32,15 @@ TEST_F(EditX_Window, TheAccessorCreatesOpensAndShowsOneWindow)
     EXPECT_EQ(window.minimumSize(), QSize(380, 64));
     EXPECT_EQ(window.maximumSize(), QSize(3000, 1050));
     // No saved rectangle: the first-run width on this 1600-pixel screen, and
-    // the height it was made with.
-    EXPECT_EQ(window.size(), QSize(1154, 746));
-    // The content area is the window below its menu bar.
+    // the height it was made with. The content area is the window below its
+    // menu bar, and it has the height the pages are laid out for: the
+    // window is taller by the bar.
     ASSERT_NE(window.menuWidget(), nullptr);
-    EXPECT_EQ(window.menuWidget()->geometry(), QRect(0, 0, 1154, window.menuWidget()->height()));
-    EXPECT_EQ(window.surface().geometry(),
-        QRect(0, window.menuWidget()->height(), 1154, 746 - window.menuWidget()->height()));
+    const int bar = window.menuWidget()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(window.size(), QSize(1154, 746 + bar));
+    EXPECT_EQ(window.menuWidget()->geometry(), QRect(0, 0, 1154, bar));
+    EXPECT_EQ(window.surface().geometry(), QRect(0, bar, 1154, 746));
 
     EXPECT_TRUE(window.ON_Intro);
     EXPECT_FALSE(window.ON_About);
@@ -71,7 +73,7 @@ TEST_F(EditX_Window, ItIsFilledWithItsBackgroundAndTheHeaderStripIsNeverSeen)
     EXPECT_EQ(header.grab().toImage().pixelColor(45, 29), QColor(0x80, 0x00, 0x80));
 
     const QImage picture = window.grab().toImage();
-    ASSERT_EQ(picture.size(), QSize(1154, 746));
+    ASSERT_EQ(picture.size(), window.size());
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             ASSERT_NE(picture.pixelColor(x, y), QColor(0x80, 0x00, 0x80)) << x << ", " << y;
@@ -84,7 +86,7 @@ TEST_F(EditX_Window, AGrabAtItsPlacedSizeShowsTheTopStripVoicePageAndSidePanels)
     EditXWindow& window = EditX();
     Declaration_Module::EVL_EDIT.Display_Sound();
     const QImage picture = window.grab().toImage();
-    ASSERT_EQ(picture.size(), QSize(1154, 746));
+    ASSERT_EQ(picture.size(), window.size());
     QDir().mkpath("/tmp/as1-window");
     EXPECT_TRUE(picture.save("/tmp/as1-window/main-window.png"));
 

@@ -107,10 +107,12 @@ EditXWindow& EditorWindowTest::openWindow()
 
 void EditorWindowTest::hideMenuBar(EditXWindow& window)
 {
+    const QSize content = window.surface().size();
     if (QWidget* bar = window.menuWidget())
         bar->hide();
-    // The content area takes the whole window now, and the visible page
-    // follows it, as after a resize.
+    // The content area takes the whole window now, at the size it had, and
+    // the visible page follows it, as after a resize.
+    window.resize(content);
     window.layout()->activate();
     DI1_FunctionsModule::ResizeAll();
 }

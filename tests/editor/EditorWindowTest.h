@@ -43,8 +43,9 @@ protected:
     // and, as the real one does, first asks for its own page.
     void hostPlainPanels();
     EditXWindow& openWindow();
-    // Hides the window's menu bar, as full screen does, so that the content
-    // area is the whole window: for tests of the layout, whose sizes then
+    // Hides the window's menu bar, as full screen does, and takes the window
+    // down to its content area's size, so that the content area is the whole
+    // window and keeps its size: for tests of the layout, whose sizes then
     // read as the window's.
     static void hideMenuBar(EditXWindow& window);
 

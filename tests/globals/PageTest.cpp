@@ -8,9 +8,7 @@
 #include "globals/Global_Module.h"
 #include "midi/EditorChannel.h"
 
-#include <QDir>
 #include <QKeyEvent>
-#include <QSet>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -183,8 +181,9 @@ TEST_F(PageTest, PageOfNoHeightHasNoPictureAndPaintsNothing)
     EXPECT_EQ(control(kFine).xValue, 0);
 }
 
-// The page's picture after the sample dump, grabbed offscreen and kept as
-// PNG beside the test's build.
+// The page after the sample dump, drawn offscreen. How it looks as a whole
+// is its stored render; here the colours of its parts and what tells a lit
+// switch from an unlit one.
 TEST_F(PageTest, PageAfterADumpShowsKnobsSwitchesTextsAndFrameInTheirColours)
 {
     Glob_Con& globals = openPage();
@@ -200,14 +199,6 @@ TEST_F(PageTest, PageAfterADumpShowsKnobsSwitchesTextsAndFrameInTheirColours)
 
     const QImage grab = globals.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(grab.size(), QSize(1008, 634));
-    const QString path = QDir::current().filePath(QStringLiteral("global_settings_page.png"));
-    EXPECT_TRUE(grab.save(path, "PNG"));
-    QSet<QRgb> colours;
-    for (int y = 0; y < grab.height(); y += 3) {
-        for (int x = 0; x < grab.width(); x += 3)
-            colours.insert(grab.pixel(x, y));
-    }
-    EXPECT_GT(colours.size(), 20);
 
     // Value texts in their colour, in the value boxes' strips.
     EXPECT_FALSE(colourBounds(grab, QRect(790, 166, 140, 18), 0xFFB0B0).isNull());
@@ -216,20 +207,16 @@ TEST_F(PageTest, PageAfterADumpShowsKnobsSwitchesTextsAndFrameInTheirColours)
     EXPECT_EQ(grab.pixel(28, 70) & 0xFFFFFF, 0xF0F0F0u);
     EXPECT_EQ(grab.pixel(100, 114) & 0xFFFFFF, 0xF0F0F0u);
 
-    // Lit and unlit switches: "Local Control Off/On" (1) and "MIDI Controller
-    // Enable" (0) differ clearly in their pictures.
-    const QImage lit = control(10).ImageX.copy(0, 0, 40, 20);
-    const QImage unlit = control(7).ImageX.copy(0, 0, 40, 20);
-    int different = 0;
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 40; ++x) {
-            const QColor a = lit.pixelColor(x, y);
-            const QColor b = unlit.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
-                ++different;
-        }
-    }
-    EXPECT_GT(different, 40);
+    // Lit and unlit switches: "Local Control Off/On" (1) glows brighter than
+    // "MIDI Controller Enable" (0).
+    const auto greyTotal = [](const QImage& image) {
+        long long total = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                total += qGray(image.pixel(x, y));
+        return total;
+    };
+    EXPECT_GT(greyTotal(control(10).ImageX.copy(0, 0, 40, 20)), greyTotal(control(7).ImageX.copy(0, 0, 40, 20)));
 
     // Two knob frames differ.
     control(0).setValue(5, false);

@@ -3,7 +3,6 @@
 #include "FailingWrites.h"
 #include "PadTestFixture.h"
 #include "TempPreferencesFolder.h"
-#include "TestPictures.h"
 #include "app/RealQuitSaves.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/WindowState.h"
@@ -264,7 +263,9 @@ TEST_F(MousePadWindowTest, AFailedWriteKeepsTheOldFileAndJoinsTheQuitReport)
     EXPECT_EQ(folder.contentOf(kPadFile), old);
 }
 
-TEST_F(MousePadWindowTest, ScreenshotShowsTheAmberCrossOnTheGlass)
+// The window's stored render shows it in use; here the colours of the
+// cross and the frames, pixel by pixel.
+TEST_F(MousePadWindowTest, TheCrossIsAmberOnTheGlassInsideTwoFrames)
 {
     MousePadWindow& window = openPad();
     PadControl& pad = window.PadC();
@@ -273,10 +274,8 @@ TEST_F(MousePadWindowTest, ScreenshotShowsTheAmberCrossOnTheGlass)
     drag(pad.P_A_D(), { 60, 110 });
     pad.ResetB().SetValue(true); // lit, for the look
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    TestPictures::save(shot, "x-y-pad", 2);
 
     EXPECT_EQ(shot.size(), QSize(211, 374));
-    EXPECT_GT(TestPictures::colourCount(shot), 20);
     const QPoint padAt = pad.geometry().topLeft() + pad.P_A_D().geometry().topLeft();
     const QColor cross(PadControl::kCrossColour);
     // Along both lines, away from where they meet.

@@ -1,6 +1,5 @@
 #include "performance/VPianoWindow.h"
 #include "PerformanceTestFixture.h"
-#include "TestPictures.h"
 #include "app/shared/Migration_Module.h"
 #include "editor/MenuHandlers.h"
 #include "editor/ModPop.h"
@@ -275,7 +274,9 @@ TEST_F(VPianoWindowTest, LettersTypedIntoTheWindowPlayAndAreTaken)
     EXPECT_EQ(window.Slid().value(), 100) << "the slider did not take the letter";
 }
 
-TEST_F(VPianoWindowTest, ScreenshotShowsLitKeysAndWheelsOffCentre)
+// The window's stored render shows one key held; here every lit key differs
+// from its unlit self and the wheels' caps move.
+TEST_F(VPianoWindowTest, LitKeysAndWheelsOffCentreDifferFromTheirRestingLook)
 {
     VPianoWindow& window = openPiano();
     const QImage unlit = window.grab().toImage();
@@ -284,10 +285,8 @@ TEST_F(VPianoWindowTest, ScreenshotShowsLitKeysAndWheelsOffCentre)
     window.WheelC11().SetValue(100);
     window.ModC11().SetValue(45);
     const QImage shot = window.grab().toImage();
-    TestPictures::save(shot, "virtual-piano", 2);
 
     EXPECT_EQ(shot.size(), QSize(966, 120));
-    EXPECT_GT(TestPictures::colourCount(shot), 40);
     const QPoint keyboard = window.GrandP().pos();
     for (const int key : { 0, 1, 37, 44 }) {
         const QPoint at = keyboard + keyPoint(key);

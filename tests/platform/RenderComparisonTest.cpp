@@ -1,9 +1,9 @@
 #include "RenderComparison.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -39,15 +39,20 @@ QString output(const QString& suffix)
     return QDir(RenderComparison::outputFolder()).filePath(kSample + suffix + ".png");
 }
 
-// Compares against the stored sample, whether or not the run writes renders.
+// Compares against the stored sample, whether or not the run writes renders,
+// and leaves its pictures in a folder of its own: these tests write the same
+// names and may run side by side.
 class RenderComparisonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         unsetenv("AS1_WRITE_RENDER_REFERENCES");
-        QFile::remove(output("-actual"));
-        QFile::remove(output("-difference"));
+        ASSERT_TRUE(pictures.isValid());
+        setenv("AS1_RENDER_OUTPUT_DIR", pictures.path().toLocal8Bit().constData(), 1);
     }
+    void TearDown() override { unsetenv("AS1_RENDER_OUTPUT_DIR"); }
+
+    QTemporaryDir pictures;
 };
 
 } // namespace

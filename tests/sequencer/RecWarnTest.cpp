@@ -1,7 +1,6 @@
 // The recording notice on the real page, driven by NRPNs from the
 // instrument through the received-parameter drain.
 #include "SequencerPageFixture.h"
-#include "TestPictures.h"
 
 #include "midi/EditorChannel.h"
 #include "midi/MidiService.h"
@@ -72,8 +71,11 @@ TEST_F(RecordingNoticeOnPage, RecordingShowsOneNoticeAndItsEndReadsTheStepsBack)
     EXPECT_EQ(buttons.front()->geometry(), QRect(87, 34, 69, 20));
     EXPECT_TRUE(buttons.front()->isDefault());
     EXPECT_TRUE(Declaration_Module::RecWarn_ON);
-    TestPictures::save(notice->grab().toImage(), QStringLiteral("recording-notice"));
-    EXPECT_GT(TestPictures::colourCount(notice->grab().toImage()), 4);
+    // The button is drawn on the panel: its place differs from as much panel
+    // beside it.
+    const QImage picture = notice->grab().toImage();
+    const QRect button = buttons.front()->geometry();
+    EXPECT_NE(picture.copy(button), picture.copy(button.translated(-button.left(), 0)));
 
     receive({ { 172, 1 } });
     EXPECT_EQ(notices(), std::vector<QDialog*> { notice });

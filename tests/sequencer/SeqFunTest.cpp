@@ -2,7 +2,6 @@
 // the lane's highlight, activation, the lists and their undo list, closing,
 // and its look.
 #include "SequencerPageFixture.h"
-#include "TestPictures.h"
 
 #include "editor/NotePlayerLink.h"
 #include "model/Declaration_Module.h"
@@ -231,12 +230,12 @@ TEST_F(FunctionsWindow, TypedKeysPlayNotesAndGoOn)
     NotePlayerLink::playNoteOn = nullptr;
 }
 
-TEST_F(FunctionsWindow, ReadsAsPartOfThePanel)
+// The whole window is a stored render; here the list's own colours.
+TEST_F(FunctionsWindow, TheListShowsItsRowsLightOnDarkAndTheChosenOneHighlighted)
 {
     SeqFun& w = open();
     clickRow(w.List1(), 2);
     const QImage cells = w.List1()->grab().toImage();
-    TestPictures::save(cells, QStringLiteral("sequencer-functions-list"), 4);
     const QRect minor = w.List1()->visualItemRect(w.List1()->item(2)).translated(w.List1()->viewport()->pos());
     const QRect basic = w.List1()->visualItemRect(w.List1()->item(0)).translated(w.List1()->viewport()->pos());
     EXPECT_EQ(cells.pixel(basic.right() - 3, basic.top() + 3) & 0xFFFFFF, 0x3D3D3Du);
@@ -251,10 +250,6 @@ TEST_F(FunctionsWindow, ReadsAsPartOfThePanel)
     EXPECT_TRUE(white);
     EXPECT_TRUE(black) << "black text on the selected row";
     EXPECT_NE(cells.pixel(minor.right() - 3, minor.top() + 3) & 0xFFFFFF, 0x3D3D3Du) << "highlighted";
-
-    const QImage picture = w.grab().toImage();
-    TestPictures::save(picture, QStringLiteral("sequencer-functions"));
-    EXPECT_GT(TestPictures::colourCount(picture), 10);
 }
 
 } // namespace

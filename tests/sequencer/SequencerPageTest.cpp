@@ -1,9 +1,7 @@
 // The sequencer page on the real step members: layout, scrolling, the note
 // grid's drawing and mouse edits, the ruler and the note list.
 #include "SequencerPageFixture.h"
-#include "TestPictures.h"
 
-#include "app/shared/Prefer_Module.h"
 #include "controls/Group_Class.h"
 #include "midi/EditorChannel.h"
 #include "model/Declaration_Module.h"
@@ -13,10 +11,7 @@
 #include "sequencer/NoteVelCntr.h"
 #include "sequencer/SeqEditCon.h"
 #include "sequencer/SqS_Ver_Control.h"
-#include "widgets/Back_Module.h"
 #include "widgets/HorScrollClass.h"
-#include "widgets/WidgetArtwork.h"
-#include "widgets/ZubBut.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -333,24 +328,6 @@ TEST_F(SequencerPage, TheRestToggleRemembersTheVelocity)
     page->SqS_CapV_ValueChanged(9);
     EXPECT_EQ(EVL_EDIT.get_Value_Vel(9), 100);
     EXPECT_TRUE(DI1_Module::UNDO_SEQ.Records.empty());
-}
-
-TEST_F(SequencerPage, ThePageReadsAsAHardwarePanel)
-{
-    at(95) = 40;
-    note(0, 3, 60, 0x80 | 100);
-    note(5, 5, 67, 0x80 | 40);
-    note(8, 11, 64, 0x80 | 127);
-    note(14, 14, 72, 0x80 | 80);
-    at(256 + 5) = 1;
-    // What start-up gives the page: the panel texture and the buttons' style.
-    Back_Module::ParGBack = WidgetArtwork::picture(WidgetArtwork::kPanelTexture);
-    Prefer_Module::ButStyle_app = ZubBut::kStyleApplication;
-    page->show();
-    page->ShowMe();
-    const QImage picture = page->grab().toImage();
-    TestPictures::save(picture, QStringLiteral("sequencer-page"));
-    EXPECT_GT(TestPictures::colourCount(picture), 10);
 }
 
 } // namespace

@@ -46,7 +46,10 @@ QString referenceFolder()
 
 QString outputFolder()
 {
-    const QString folder = QStringLiteral(AS1_RENDER_OUTPUT_DIR);
+    // A test may send the pictures elsewhere, so that tests run side by side
+    // never write the same files.
+    const char* chosen = std::getenv("AS1_RENDER_OUTPUT_DIR");
+    const QString folder = chosen && *chosen ? QString::fromLocal8Bit(chosen) : QStringLiteral(AS1_RENDER_OUTPUT_DIR);
     QDir().mkpath(folder);
     return folder;
 }

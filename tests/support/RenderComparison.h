@@ -21,7 +21,7 @@ namespace RenderComparison {
 QString referenceFolder();
 
 // Where a mismatch leaves its pictures: test-output/renders in the build
-// folder; made when missing.
+// folder, or the folder AS1_RENDER_OUTPUT_DIR names; made when missing.
 QString outputFolder();
 
 // Whether AS1_WRITE_RENDER_REFERENCES=1: the render tests then store what

@@ -97,6 +97,9 @@ void prepareApplication(QApplication& app)
         if (QFontDatabase::addApplicationFont(file) < 0)
             std::fprintf(stderr, "test environment: font %s missing; text will differ\n", qPrintable(file));
     }
+    // A text cursor that blinks would be in a picture or not by the time it
+    // is taken.
+    QApplication::setCursorFlashTime(0);
     QFont font(kFontFamily);
     font.setPixelSize(kFontPixelSize);
     app.setFont(font);

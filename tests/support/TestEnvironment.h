@@ -7,8 +7,8 @@ class QApplication;
 // Qt's offscreen platform with one screen of a known size at device pixel
 // ratio 1 and no scaling, the Fusion style with its own palette, the font
 // files of fonts-dejavu-core alone, rendered as tests/support/fonts.conf
-// says, and one of them at a pixel size as the application's font and the
-// drawn controls' family.
+// says, one of them at a pixel size as the application's font and the
+// drawn controls' family, and a text cursor that does not blink.
 namespace TestEnvironment {
 
 inline constexpr int kScreenWidth = 1600;

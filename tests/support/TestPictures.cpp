@@ -1,7 +1,6 @@
 #include "TestPictures.h"
 
 #include <QDir>
-#include <QSet>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -23,16 +22,6 @@ void save(const QImage& image, const QString& name, int enlarged)
         image.scaled(image.size() * enlarged, Qt::IgnoreAspectRatio, Qt::FastTransformation)
             .save(into.filePath(name + QStringLiteral("-x%1.png").arg(enlarged)));
     }
-}
-
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 } // namespace TestPictures

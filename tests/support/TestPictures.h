@@ -3,8 +3,7 @@
 #include <QImage>
 #include <QString>
 
-// The pictures tests save for a person to look at, and the counts by which
-// they tell a drawn picture from a flat one.
+// The pictures tests save for a person to look at.
 namespace TestPictures {
 
 // $AS1_SCREENSHOT_DIR, or the folder "screenshots" in the test's working
@@ -15,8 +14,5 @@ QString folder();
 // `enlarged` above 1 also as NAME-xN.png, enlarged without smoothing, for
 // looking at the details.
 void save(const QImage& image, const QString& name, int enlarged = 1);
-
-// Number of different colours in the image.
-int colourCount(const QImage& image);
 
 } // namespace TestPictures

@@ -1,4 +1,3 @@
-#include "TestPictures.h"
 
 #include "platform/PixelFont.h"
 #include "sysex/Seq_Module.h"
@@ -314,7 +313,9 @@ TEST(TemplateGridCont, InputArrivesThroughTheCanvasAndNothingReactsBeforeTheList
     EXPECT_EQ(closed.model().Value, 4);
 }
 
-TEST(TemplateGridCont, ScreenshotOfTheThreeListsWithTemplatesASelectionAndTheBar)
+// How the three lists look in their windows is in the windows' stored
+// renders; here each list alone, drawn with captions of its own family.
+TEST(TemplateGridCont, TheThreeListsShowTheSelectionTheCategoriesAndTheDimmedArpeggiators)
 {
     const auto captionsOf = [](Family family) {
         return [family](int row, int column) -> QString {
@@ -357,10 +358,8 @@ TEST(TemplateGridCont, ScreenshotOfTheThreeListsWithTemplatesASelectionAndTheBar
         list->ListIndex(2);
         const QImage shot = render(*list);
         const QString name = QString::fromLatin1(list->family().listName.data(), 7);
-        TestPictures::save(shot, name, 2);
         EXPECT_EQ(shot.size(), QSize(341, 276));
         EXPECT_TRUE(list->model().scrollVisible);
-        EXPECT_GT(TestPictures::colourCount(shot), 40) << name.toStdString();
         // The selected row is grey, its neighbours are not.
         int selected[3] = {};
         int category = 0;

@@ -1,5 +1,4 @@
 #include "TemplateWindowFixture.h"
-#include "TestPictures.h"
 
 #include "editor/NotePlayerLink.h"
 #include "model/CategoryNames.h"
@@ -27,16 +26,6 @@ QImage grab(QWidget& widget)
     image.fill(Qt::transparent);
     widget.render(&image);
     return image;
-}
-
-int countOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == (colour | 0xFF000000u);
-    }
-    return count;
 }
 
 } // namespace
@@ -209,36 +198,4 @@ TEST_F(TemplateWindowTest, ClosingOnlyHidesTheWindowWhichKeepsItsStateAndTypedKe
     EXPECT_EQ(w.Grid()->model().Row, 1);
     EXPECT_EQ(played.size(), 1u);
     NotePlayerLink::playNoteOn = nullptr;
-}
-
-TEST_F(TemplateWindowTest, ScreenshotsOfTheThreeWindowsWithTemplatesASelectionAndTheBar)
-{
-    Back_Module::SetEditBack();
-    const char* names[]
-        = { "Warm Pad", "Acid Line", "Glass Bells", "Deep Bass", "Pluck Arp", "Sweep Lead", "Choir", "Drone Fifths" };
-    for (Family family : kFamilies) {
-        for (unsigned k = 0; k < 8; ++k) {
-            Image image = templateImage(k + 1, names[k]);
-            image[85] = static_cast<std::uint8_t>(k % 4); // routing
-            image[86] = static_cast<std::uint8_t>(20 + 13 * k); // serial and parallel mix
-            image[87] = static_cast<std::uint8_t>(90 + 5 * k); // tempo
-            image[89] = static_cast<std::uint8_t>(k % 5); // mode
-            image[92] = static_cast<std::uint8_t>(k % 10); // clock division
-            image[91] = k % 3 == 1 ? 0 : 1; // some arpeggiators off: dimmed rows
-            Seq_Module::addTemplate(family, image);
-        }
-        TemplateWindow& w = window(family);
-        w.show();
-        w.Grid()->ListIndex(1);
-        const QImage shot = grab(w);
-        const QString name = QString::fromLatin1(TemplateFamilyTable::of(family).listName.data(), 7) + "Window";
-        TestPictures::save(shot, name);
-        EXPECT_EQ(shot.size(), QSize(414, 314));
-        EXPECT_TRUE(w.Grid()->model().scrollVisible);
-        EXPECT_GT(TestPictures::colourCount(shot), 200);
-        // The selected row (y 78 .. 123) is grey, the one above it is not.
-        EXPECT_GT(countOf(shot, QRect(6, 78, 301, 46), 0x4E4E4E), 5000);
-        EXPECT_LT(countOf(shot, QRect(6, 32, 301, 46), 0x4E4E4E), 100);
-        EXPECT_EQ(countOf(shot, QRect(6, 32, 301, 244), 0x727272) > 20, family == Family::Arpeggiator);
-    }
 }

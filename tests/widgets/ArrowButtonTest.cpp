@@ -57,8 +57,6 @@ TEST(ArrowButtonTest, DrawsTheArrowCentredWithoutRounding)
         const QImage shown = facePicture(button);
         EXPECT_EQ(firstDifference(shown, expectedFace(c.size, kReleasedFace, kReleasedFrame, c.arrow, c.at)), "")
             << c.size.width() << "x" << c.size.height() << " facing " << c.facing;
-        if (!c.arrow)
-            EXPECT_EQ(colourCount(shown), 2);
     }
     EXPECT_EQ(ArrowArtwork::picture(ArrowArtwork::kArrowLeft).size(), QSize(28, 31));
     EXPECT_NE(firstDifference(

@@ -96,7 +96,7 @@ TEST(WidgetArtwork, EveryPictureIsRegisteredAtItsSizeAndComesBackTheSameOnEveryC
         EXPECT_GE(first.width(), p.size.width()) << p.name;
         EXPECT_GE(first.height(), p.size.height()) << p.name;
         EXPECT_EQ(first.cacheKey(), again.cacheKey()) << p.name;
-        EXPECT_GT(colourCount(first), 0) << p.name;
+        EXPECT_FALSE(first.isNull()) << p.name;
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(WidgetArtwork::pictures().size(), std::size(pictures));
@@ -247,7 +247,7 @@ TEST(Back_Module, AnArtworkThatFailsLeavesAPlainPanelOneLineAndTheRestGoesOn)
     EXPECT_TRUE(isPlain(Back_Module::kind_RL, Back_Module::kind_RL.rect(), ArtPalette::kPanelInterior));
     // The pictures before and the LEDs after it are made as usual.
     EXPECT_EQ(firstDifference(Back_Module::di1_back, expectedEditorBack()), "");
-    EXPECT_GT(colourCount(Back_Module::kind_LR), 8);
+    EXPECT_FALSE(isPlain(Back_Module::kind_LR, Back_Module::kind_LR.rect(), ArtPalette::kPanelInterior));
 }
 
 TEST(Back_Module, AnArtworkWithoutPictureLeavesAPlainPanelOfTheLeastSize)

@@ -113,7 +113,7 @@ TEST(MSButton, TheFaceIsTheSilverPictureFaceAndOtherStylesStayBlankButWork)
 
     m.button.Style = 0;
     m.button.Caption = "MIDI PORTS";
-    EXPECT_EQ(colourCount(renderAlone(m.button)), 1);
+    EXPECT_EQ(firstDifference(renderAlone(m.button), clear(m.button.size())), "");
     mouse(m.button, QEvent::MouseButtonPress, { 5, 5 }, Qt::LeftButton);
     mouse(m.button, QEvent::MouseButtonRelease, { 5, 5 }, Qt::LeftButton);
     EXPECT_EQ(m.changed, 1);

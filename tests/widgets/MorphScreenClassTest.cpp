@@ -14,8 +14,7 @@ TEST(MorphScreenClass, ShowsNothingBeforeItsFirstBounds)
     MorphScreenClass screen;
     screen.resize(100, 100);
     EXPECT_TRUE(screen.PPP.isNull());
-    EXPECT_EQ(colourCount(renderAlone(screen)), 1);
-    EXPECT_EQ(renderAlone(screen).pixel(50, 50), 0u);
+    EXPECT_EQ(firstDifference(renderAlone(screen), clear(screen.size())), "");
 }
 
 TEST(MorphScreenClass, BoundsGiveANewTransparentPictureOfThatSize)
@@ -28,8 +27,7 @@ TEST(MorphScreenClass, BoundsGiveANewTransparentPictureOfThatSize)
     EXPECT_EQ(screen->geometry(), QRect(5, 5, 300, 80));
     ASSERT_EQ(screen->PPP.size(), QSize(300, 80));
     EXPECT_EQ(screen->PPP.depth(), 32);
-    EXPECT_EQ(colourCount(screen->PPP), 1);
-    EXPECT_EQ(qAlpha(screen->PPP.pixel(150, 40)), 0);
+    EXPECT_EQ(firstDifference(screen->PPP, clear(screen->PPP.size())), "");
 
     // A new setBounds drops what was drawn.
     screen->PPP.fill(Qt::red);

@@ -11,7 +11,6 @@
 #include "widgets/ZubBut.h"
 #include "widgets/msCheckClass.h"
 
-#include <QDir>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -50,14 +49,18 @@ template <class W> W* place(Sheet& sheet, int x, int y, int w, int h)
     return widget;
 }
 
-void expectNotFlat(const QImage& image, const char* what)
+// The picture as one flat colour, its first pixel's, for telling a drawn
+// picture from a plain one.
+QImage flatOf(const QImage& image)
 {
-    EXPECT_GT(colourCount(image), 8) << what << " is (nearly) one flat colour";
+    QImage flat(image.size(), QImage::Format_ARGB32);
+    flat.fill(image.pixel(0, 0));
+    return flat;
 }
 
 } // namespace
 
-TEST(Screenshots, TheWidgetSheetAndTheFourBackgroundsAreSavedAndShowRealContent)
+TEST(Screenshots, TheWidgetSheetAndTheFourBackgroundsShowRealContent)
 {
     Back_Module::SetEditBack();
 
@@ -132,10 +135,14 @@ TEST(Screenshots, TheWidgetSheetAndTheFourBackgroundsAreSavedAndShowRealContent)
     for (const auto& [flat, on] : flats)
         flat->SetValue(on, ArtPalette::kAccentBlue, 0xFFFFFF);
 
+    // The widgets stand out from the ground they stand on.
     const QImage shot = sheet.grab().toImage();
-    TestPictures::save(shot, "widget-sheet", 3);
     EXPECT_EQ(shot.size(), QSize(640, 250));
-    expectNotFlat(shot, "the widget sheet");
+    for (QWidget* child : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->hide();
+    EXPECT_NE(firstDifference(shot, sheet.grab().toImage()), "");
+    for (QWidget* child : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->show();
 
     // Lit LEDs must stand out from unlit ones at a glance.
     for (std::size_t i = 0; i < lit.size(); ++i) {
@@ -144,24 +151,21 @@ TEST(Screenshots, TheWidgetSheetAndTheFourBackgroundsAreSavedAndShowRealContent)
         EXPECT_GT(meanBrightness(on) - meanBrightness(off), 40.0) << "check box " << i;
     }
 
+    // The panel texture is plain by design; the others carry artwork.
     const struct {
         const QImage& picture;
-        const char* file;
+        const char* name;
         QSize least;
+        bool plain;
     } backgrounds[] = {
-        { Back_Module::di1_back, "di1_back.png", Back_Module::kEditorBackLeast },
-        { Back_Module::ParGBack, "ParGBack.png", Back_Module::kPanelTextureLeast },
-        { Back_Module::kind_LR, "kind_LR.png", Back_Module::kKnobBackLeast },
-        { Back_Module::kind_RL, "kind_RL.png", Back_Module::kKnobBackLeast },
+        { Back_Module::di1_back, "di1_back", Back_Module::kEditorBackLeast, false },
+        { Back_Module::ParGBack, "ParGBack", Back_Module::kPanelTextureLeast, true },
+        { Back_Module::kind_LR, "kind_LR", Back_Module::kKnobBackLeast, false },
+        { Back_Module::kind_RL, "kind_RL", Back_Module::kKnobBackLeast, false },
     };
     for (const auto& b : backgrounds) {
-        ASSERT_TRUE(b.picture.save(QDir(TestPictures::folder()).filePath(b.file))) << b.file;
-        EXPECT_GE(b.picture.width(), b.least.width()) << b.file;
-        EXPECT_GE(b.picture.height(), b.least.height()) << b.file;
+        EXPECT_GE(b.picture.width(), b.least.width()) << b.name;
+        EXPECT_GE(b.picture.height(), b.least.height()) << b.name;
+        EXPECT_EQ(firstDifference(b.picture, flatOf(b.picture)).empty(), b.plain) << b.name;
     }
-    // The panel texture is plain by design; the others carry artwork.
-    EXPECT_EQ(colourCount(Back_Module::ParGBack), 1);
-    expectNotFlat(Back_Module::di1_back, "di1_back");
-    expectNotFlat(Back_Module::kind_LR, "kind_LR");
-    expectNotFlat(Back_Module::kind_RL, "kind_RL");
 }

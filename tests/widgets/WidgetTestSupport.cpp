@@ -13,6 +13,13 @@ QImage renderAlone(QWidget& widget)
     return image;
 }
 
+QImage clear(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 QImage part(const QImage& image, const QRect& area)
 {
     return image.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -17,6 +17,10 @@ namespace WidgetTestSupport {
 // alone stays transparent.
 QImage renderAlone(QWidget& widget);
 
+// A picture of that size with every pixel transparent: what renderAlone
+// gives for a widget that paints nothing.
+QImage clear(QSize size);
+
 // The pixels of `image` inside `area`, as a picture of their own.
 QImage part(const QImage& image, const QRect& area);
 
@@ -27,8 +31,6 @@ QRect boundsOf(const QImage& image, QRgb colour);
 // How bright the opaque part of the image looks: the mean of each pixel's
 // strongest channel (a lamp glowing red is bright though its green is low).
 double meanBrightness(const QImage& image);
-
-using TestPictures::colourCount;
 
 // Empty when the two pictures are equal; otherwise where they first differ,
 // for the failure message.

@@ -322,6 +322,29 @@ TEST_F(ZubButTest, The202FaceCarriesItsCapAtWidthLess10AndABlackCaptionOnBaselin
     EXPECT_EQ(firstDifference(renderAlone(button), withCaption(face, "Add to Lib", 11, 0x000000, at)), "");
 }
 
+TEST_F(ZubButTest, ACaptionTooWideForItsFaceIsDrawnSmallerInsideTheFrame)
+{
+    // The template windows' first button.
+    button.resize(78, 18);
+    button.SetMe("", 9999, ZubBut::kStyleSilver18);
+    const QImage face = renderAlone(button);
+    const QString caption = QStringLiteral("LOAD FROM...");
+    ASSERT_GT(PixelFont::textWidth(PixelFont::system(11), caption), 78 - 4) << "the caption fits; nothing to show";
+
+    button.SetCaption(caption);
+    const QImage captioned = renderAlone(button);
+    QRect ink;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (captioned.pixel(x, y) != face.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 2);
+    EXPECT_LE(ink.right(), 78 - 3);
+}
+
 TEST_F(ZubButTest, APressedPictureFaceIsTheRaisedOneDarkenedBy30WithTheCaptionUnchanged)
 {
     for (int style : { 201, 202, 203 }) {
@@ -401,7 +424,10 @@ TEST_F(ZubButTest, ThePressedFlatCaptionStandsOnePixelRightAndOneUp)
     const QImage pressed = renderAlone(button);
     EXPECT_EQ(firstDifference(pressed.copy(3, 1, 46, 14), raised.copy(2, 2, 46, 14)), "");
     EXPECT_NE(firstDifference(pressed, raised), "");
-    EXPECT_GT(colourCount(raised.copy(2, 2, 46, 14)), 3); // the caption is there
+    // The caption is there: without it the face is another.
+    button.Down = false;
+    button.SetCaption("");
+    EXPECT_NE(firstDifference(renderAlone(button).copy(2, 2, 46, 14), raised.copy(2, 2, 46, 14)), "");
 }
 
 TEST_F(ZubButTest, Style9DrawsItsTwoOutlinesWithOrWithoutAPictureAndUnknownStylesDrawNothing)
@@ -420,9 +446,7 @@ TEST_F(ZubButTest, Style9DrawsItsTwoOutlinesWithOrWithoutAPictureAndUnknownStyle
     EXPECT_EQ(framed.pixel(20, 1), 0xFFC0C0C0u);
 
     button.SetMe("Ghost", 9999, 77);
-    const QImage blank = renderAlone(button);
-    EXPECT_EQ(colourCount(blank), 1);
-    EXPECT_EQ(qAlpha(blank.pixel(10, 10)), 0);
+    EXPECT_EQ(firstDifference(renderAlone(button), clear(button.size())), "");
     click();
     EXPECT_EQ(changed, 1); // still a working button
 }

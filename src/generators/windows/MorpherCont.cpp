@@ -11,6 +11,7 @@
 #include "generators/engine/controls/MorphGraph.h"
 #include "generators/windows/GeneratorPageButtons.h"
 #include "library/core/Library_Class.h"
+#include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramPlaceTexts.h"
 #include "performance/PadControl.h"
@@ -262,7 +263,15 @@ void MorpherCont::qSv_Change()
     // A series never built has nothing to send.
     if (!GeneratParClass::wholeImage(program.get()))
         return;
-    ZZZZZ::Send_Edit_Program(*program, true);
+    if (MIDI_Module::OutputOpen()) {
+        ZZZZZ::Send_Edit_Program(*program, true);
+    } else {
+        // With no instrument to hear it the step still becomes the edit
+        // buffer the editor shows, so the page, the slider and the voice
+        // page agree; the dump that cannot go out is not even paced out.
+        Declaration_Module::EVL_EDIT.CopyFrom(*program);
+        Declaration_Module::EVL_EDIT.Display_Sound();
+    }
     SlidTag = step;
 }
 

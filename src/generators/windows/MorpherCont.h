@@ -21,8 +21,8 @@ class ZubGridCont;
 // with two pickers; the page builds the 101-step morph series between them
 // and a slider chooses the step. Every newly chosen step goes to the
 // instrument as one whole edit-buffer dump and becomes the edit buffer, so
-// it is heard and shown at once; the graph above the slider shows where the
-// step stands between A and B.
+// it is heard and shown at once (with no MIDI output open it is only shown);
+// the graph above the slider shows where the step stands between A and B.
 //
 // The page's engine belongs to its exclusion panel (GFT); the page reaches
 // the main window only through its page slot and its shown and hidden steps.
@@ -91,7 +91,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Sends the step at the slider when it is not the one sent last.
+    // Sends the step at the slider when it is not the one sent last; with
+    // no output open the step only becomes the edit buffer.
     void qSv_Change();
     // Draws the graph for the slider's step and shows it.
     void showGraph();

@@ -2,7 +2,6 @@
 // choices with their single delayed dump, the locks, the status strip, the
 // buttons, closing, bad sources and the way in from the menu and the picker.
 #include "PatchMakerTestFixture.h"
-#include "TestPictures.h"
 
 #include "controls/OLEDClass.h"
 #include "controls/ZubVirCont.h"
@@ -546,7 +545,9 @@ TEST_F(PatchMakerTest, TheMenuItemShowsTheOneWindowNotModalExceptWhileTheSplashS
     EditXWindow::discard();
 }
 
-TEST_F(PatchMakerTest, TheWindowWithAStatusALockOnAndItsControlsReadsAsOnePanel)
+// How the window looks is its stored render; here what the render alone
+// would not say: the closed padlock is told from the open ones.
+TEST_F(PatchMakerTest, AClosedPadlockLooksOtherThanTheOpenOnes)
 {
     PatchMakerWindow& w = window();
     Vozavor_DI1_Module::ParV[91]->xValue = 1;
@@ -555,11 +556,7 @@ TEST_F(PatchMakerTest, TheWindowWithAStatusALockOnAndItsControlsReadsAsOnePanel)
     w.ARPX_L().setON(true);
     w.show();
     const QImage shot = w.grab().toImage();
-    TestPictures::save(shot, QStringLiteral("patch-maker"));
     EXPECT_EQ(shot.size(), QSize(719, 491));
-    EXPECT_GT(TestPictures::colourCount(shot), 50);
-    EXPECT_GT(TestPictures::colourCount(shot.copy(w.VOLX().geometry())), 8);
-    // The closed padlock differs from the open ones.
     EXPECT_NE(shot.copy(w.ARPX_L().geometry()), shot.copy(w.VOLX_L().geometry()));
 }
 

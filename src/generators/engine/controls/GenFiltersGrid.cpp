@@ -5,6 +5,8 @@
 #include "platform/core/OwnerEvent.h"
 #include "widgets/ArtPalette.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -46,11 +49,22 @@ public:
             if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
                 painter->fillRect(box.adjusted(2, 2, -2, -2), QColor::fromRgb(ArtPalette::kLedGreenLit));
         } else {
-            painter->setFont(PixelFont::system(GenFiltersGrid::kTextSize));
+            const QFont font = PixelFont::system(GenFiltersGrid::kTextSize);
+            painter->setFont(font);
             painter->setPen(
                 QColor::fromRgb(selected ? GenFiltersGrid::kSelectedTextColour : GenFiltersGrid::kTextColour));
-            painter->drawText(cell.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                index.data(Qt::DisplayRole).toString());
+            // The name column is wider than the list shows: a long name ends
+            // in an ellipsis at the list's edge instead of being cut there.
+            // The edge is taken where it stands with the list scrolled fully
+            // left, so the name is shortened alike wherever the list stands
+            // and the pixels a sideways scroll moves still fit the rest.
+            QRect text = cell.adjusted(kTextIndent, 0, 0, 0);
+            if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+                const int scrolled = -view->visualRect(index.siblingAtColumn(0)).left();
+                text.setRight(std::min(text.right(), view->viewport()->width() - 1 - scrolled - kTextIndent / 2));
+            }
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
         }
         QPen dotted(QColor::fromRgb(kColumnLineColour));
         dotted.setStyle(Qt::DotLine);
@@ -135,6 +149,14 @@ void GenFiltersGrid::mousePressEvent(QMouseEvent* event)
     const int column = at.isValid() ? at.column() : -1;
     HandlerGuard::run("exclusion list press", [&] { OwnerEvent::raise(CellClick, row, column); });
     QTableWidget::mousePressEvent(event);
+}
+
+void GenFiltersGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    // Whatever asks for a cell to be shown (the view's own scroll to a clicked
+    // cell, a sideways wheel) finds nothing to scroll sideways.
+    horizontalScrollBar()->setRange(0, 0);
 }
 
 void GenFiltersGrid::wheelEvent(QWheelEvent* event)

@@ -8,7 +8,9 @@
 // The exclusion panel's list: one row per generator row with its number,
 // its exclusion tick and its caption, in dark cells with dotted column
 // lines. It has no scroll bars of its own; the panel's drawn scroller moves
-// it. A press on a number or caption is offered to the owner before the
+// it, and only up and down: the name column runs past the right edge, and a
+// click on a name must not bring its cell into view at the cost of the
+// numbers. A press on a number or caption is offered to the owner before the
 // list selects the row; a click on the tick cell toggles the tick, which the
 // list reports through itemChanged.
 class GenFiltersGrid : public QTableWidget, public ScrollListBox {
@@ -40,5 +42,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
     void wheelEvent(QWheelEvent* event) override;
 };

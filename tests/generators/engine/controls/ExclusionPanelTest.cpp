@@ -8,6 +8,7 @@
 #include "widgets/ZubBut.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -233,6 +234,35 @@ TEST_F(ExclusionPanel, WheelSetsTheScrollerToWhereTheListWas)
     EXPECT_EQ(panel.LS()->Value, 0);
     turn();
     EXPECT_EQ(panel.LS()->Value, afterFirst);
+}
+
+// The name column is wider than the list shows it; a name that runs past
+// the list's edge is shortened before it, as a short name's row is clear
+// there too.
+TEST_F(ExclusionPanel, ANameTooLongForTheListStopsShortOfItsEdge)
+{
+    panel.show();
+    constexpr int kLong = 20;
+    ASSERT_EQ(grid().item(kLong, 2)->text(), "Env VCA Velocity On/Off");
+    grid().scrollToItem(grid().item(kLong, 0), QAbstractItemView::PositionAtTop);
+    const QImage shown = grid().viewport()->grab().toImage();
+    const auto edgeOfRow = [&](int row) {
+        const QRect cell = grid().visualRect(grid().model()->index(row, 2));
+        return shown.copy(shown.width() - 4, cell.top(), 3, cell.height());
+    };
+    EXPECT_EQ(edgeOfRow(kLong), edgeOfRow(kLong + 1));
+    EXPECT_EQ(grid().item(kLong, 2)->text(), "Env VCA Velocity On/Off") << "only the drawing shortens it";
+
+    // Scrolled sideways, the name is shortened where it was: what a scroll
+    // moves and what it uncovers belong to one picture of the name.
+    const auto nameOf = [&](const QImage& picture) {
+        const QRect cell = grid().visualRect(grid().model()->index(kLong, 2));
+        return picture.copy(cell.left(), cell.top(), shown.width() - 4 - cell.left(), cell.height());
+    };
+    const QImage before = nameOf(shown);
+    grid().horizontalScrollBar()->setValue(1);
+    const QImage scrolled = grid().viewport()->grab().toImage();
+    EXPECT_EQ(nameOf(scrolled).copy(before.rect()), before);
 }
 
 } // namespace
