@@ -2,6 +2,7 @@
 // test script starts `jackd -d dummy`). Without a server they are skipped;
 // the no-server test asks for a server name that nothing runs under.
 #include "ErrorLineCapture.h"
+#include "JackMidiPorts.h"
 #include "JackServerRequirement.h"
 #include "MidiTestFixture.h"
 #include "ScriptedPrompts.h"
@@ -15,10 +16,8 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
-#include <RtMidi.h>
 #include <algorithm>
 #include <jack/jack.h>
-#include <mutex>
 #include <optional>
 
 namespace {
@@ -30,26 +29,28 @@ constexpr int kWaitMs = 5000;
 // before the bytes under test go out.
 const Bytes kHandshake = { 0xB0, 0x7B, 0x00 };
 
-// A small MIDI program beside the editor: it listens on "<listener>:in" and
-// sends from "<sender>:out".
+// A small MIDI program beside the editor: one client with "<name>:in" and
+// "<name>:out", the simulated instrument's. It closes its client with the
+// ports still on it: a port taken away from a client that is still open
+// races with libjack's own notification thread (see RtMidiPlatform::closeAll).
 class SimClient {
 public:
-    SimClient(const std::string& listener, const std::string& sender)
-        : in_(RtMidi::UNIX_JACK, listener)
-        , out_(RtMidi::UNIX_JACK, sender)
+    explicit SimClient(const std::string& name)
     {
-        in_.ignoreTypes(false, false, false);
-        in_.setCallback(&SimClient::onMessage, this);
-        in_.openVirtualPort("in");
-        out_.openVirtualPort("out");
+        std::string error;
+        if (!ports_.open(name, "in", "out", error))
+            ADD_FAILURE() << "the test client did not open: " << error;
     }
 
-    void send(const Bytes& bytes) { out_.sendMessage(&bytes); }
+    // As the server named it.
+    std::string name() const { return ports_.clientName(); }
+
+    void send(const Bytes& bytes) { ports_.send(bytes); }
 
     // Every byte heard, handshakes left out.
     Bytes heard()
     {
-        std::lock_guard lock(mutex_);
+        take();
         Bytes all;
         for (const Bytes& message : messages_) {
             if (message != kHandshake)
@@ -60,21 +61,18 @@ public:
 
     bool heardAnything()
     {
-        std::lock_guard lock(mutex_);
+        take();
         return !messages_.empty();
     }
 
 private:
-    static void onMessage(double, std::vector<unsigned char>* message, void* self)
+    void take()
     {
-        auto* client = static_cast<SimClient*>(self);
-        std::lock_guard lock(client->mutex_);
-        client->messages_.emplace_back(message->begin(), message->end());
+        for (Bytes& message : ports_.takeInput())
+            messages_.push_back(std::move(message));
     }
 
-    RtMidiIn in_;
-    RtMidiOut out_;
-    std::mutex mutex_;
+    JackMidiPorts ports_;
     std::vector<Bytes> messages_;
 };
 
@@ -165,7 +163,7 @@ private:
 
 TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
 {
-    SimClient sim("simclient", "simsource");
+    SimClient sim("simclient");
     RtMidiPlatform platform;
     const MidiObjectRef client = platform.initClient(kEditorMidiClientName);
     ASSERT_NE(client, kNoMidiObject);
@@ -174,8 +172,8 @@ TEST_F(RtMidiJackTest, TestClientIsListedAndOwnClientsAreNot)
     const MidiObjectRef in = platform.createInputPort(client, "inport", {});
     const MidiObjectRef keys = platform.createInputPort(client, "inport", {});
 
-    const int destination = indexOf(platform, false, "simclient", "in");
-    const int source = indexOf(platform, true, "simsource", "out");
+    const int destination = indexOf(platform, false, sim.name(), "in");
+    const int source = indexOf(platform, true, sim.name(), "out");
     ASSERT_GE(destination, 0);
     ASSERT_GE(source, 0);
     // Open every port, so the editor's own ports exist to be left out.
@@ -216,7 +214,7 @@ TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
 
 TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
 {
-    SimClient sim(unique("as1-lazy-in"), unique("as1-lazy-out"));
+    SimClient sim(unique("as1-lazy-sim"));
     const std::string name = unique("as1-own");
     {
         RtMidiPlatform platform;
@@ -229,7 +227,7 @@ TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
         EXPECT_FALSE(opened(name + " 3"));
 
         // The first input lists the sources; the second waits for its source.
-        const int source = indexOf(platform, true, unique("as1-lazy-out"), "out");
+        const int source = indexOf(platform, true, sim.name(), "out");
         ASSERT_GE(source, 0);
         EXPECT_TRUE(opened(name + " 2"));
         EXPECT_FALSE(opened(name + " 3"));
@@ -243,8 +241,7 @@ TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
 
 TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTheFirstClientOfItsName)
 {
-    const std::string sender = unique("as1-early-out");
-    SimClient sim(unique("as1-early-in"), sender);
+    SimClient sim(unique("as1-early-sim"));
     const std::string name = unique("as1-early");
     {
         RtMidiPlatform::EarlyChoice early(name);
@@ -271,7 +268,7 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceOpensTheOutputAndFirstInputClientsAheadForTh
                       received.push_back(packet.data);
               });
         platform.createInputPort(client, "inport", {});
-        const int source = indexOf(platform, true, sender, "out");
+        const int source = indexOf(platform, true, sim.name(), "out");
         ASSERT_GE(source, 0);
         platform.connect(in, platform.source(source));
         // The output and the first input took the clients made early: none
@@ -316,8 +313,8 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceNobodyTookClosesItsClientsAtItsEnd)
 
 TEST_F(RtMidiJackTest, PacedSysexReachesTheTestClientWhole)
 {
-    const std::string listener = unique("simclient");
-    SimClient sim(listener, unique("simsource"));
+    SimClient sim(unique("simclient"));
+    const std::string listener = sim.name();
     TempPreferencesFolder folder;
     ScriptedPrompts prompts;
     folder.put(MidiSettingsFile::kFileName,
@@ -351,8 +348,8 @@ TEST_F(RtMidiJackTest, PacedSysexReachesTheTestClientWhole)
 
 TEST_F(RtMidiJackTest, InputFromTheTestClientReachesTheHandlerOnTheUiThread)
 {
-    const std::string sender = unique("simsource");
-    SimClient sim(unique("simclient"), sender);
+    SimClient sim(unique("simclient"));
+    const std::string sender = sim.name();
     RtMidiPlatform platform;
     const MidiObjectRef client = platform.initClient(kEditorMidiClientName);
     ASSERT_NE(client, kNoMidiObject);
@@ -382,17 +379,16 @@ TEST_F(RtMidiJackTest, InputFromTheTestClientReachesTheHandlerOnTheUiThread)
 
 TEST_F(RtMidiJackTest, TheKeyboardsSysexArrivesWholeAndIsDroppedWhileItsNotesPass)
 {
-    const std::string listener = unique("simclient");
-    const std::string sender = unique("simsource");
-    SimClient sim(listener, sender);
+    SimClient sim(unique("simclient"));
+    const std::string name = sim.name();
     TempPreferencesFolder folder;
     ScriptedPrompts prompts;
     folder.put(MidiSettingsFile::kFileName,
-        QByteArray::fromStdString("0\n0\n0\n\n" + sender + ":out\n" + listener + ":in\noff\noff\noff\noff\n"));
+        QByteArray::fromStdString("0\n0\n0\n\n" + name + ":out\n" + name + ":in\noff\noff\noff\noff\n"));
     MidiService::instance().setPlatform(std::make_unique<RtMidiPlatform>());
     Declarations::MACX = true;
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    ASSERT_EQ(MIDI_Module::MIDI_KBD_STRING, sender + ":out");
+    ASSERT_EQ(MIDI_Module::MIDI_KBD_STRING, name + ":out");
 
     // Played on the keyboard until the synthesizer's side hears it.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -419,22 +415,21 @@ TEST_F(RtMidiJackTest, TheKeyboardsSysexArrivesWholeAndIsDroppedWhileItsNotesPas
 
 TEST_F(RtMidiJackTest, TheDeviceSystemListsOpensSendsAndRaisesInputInsideIdle)
 {
-    const std::string listener = unique("simclient");
-    const std::string sender = unique("simsource");
-    SimClient sim(listener, sender);
+    SimClient sim(unique("simclient"));
+    const std::string name = sim.name();
     RtMidiDevicePlatform system;
     const auto client = system.newClient();
-    const auto indexOf = [&](bool input, const std::string& name) {
+    const auto indexOf = [&](bool input, const std::string& port) {
         const int count = input ? client->inputCount() : client->outputCount();
         for (int i = 0; i < count; ++i) {
             const auto descriptor = input ? client->inputDescriptor(i) : client->outputDescriptor(i);
-            if (descriptor && descriptor->name == name)
+            if (descriptor && descriptor->name == port)
                 return i;
         }
         return -1;
     };
-    const int outIndex = indexOf(false, listener + ":in");
-    const int inIndex = indexOf(true, sender + ":out");
+    const int outIndex = indexOf(false, name + ":in");
+    const int inIndex = indexOf(true, name + ":out");
     ASSERT_GE(outIndex, 0);
     ASSERT_GE(inIndex, 0);
 

@@ -285,13 +285,28 @@ void RtMidiPlatform::closeClient(MidiObjectRef client)
 
 void RtMidiPlatform::closeAll()
 {
-    // RtMidi's objects go first, whole: their destructors stop the threads
-    // that call back into the ports. (Cancelling the callback instead races
-    // with a callback under way.)
+    // The ports close before any client does. A JACK client's notification
+    // thread walks the client's list of ports whenever the server announces
+    // a changed graph, with no lock against a port taken away meanwhile
+    // (libjack's own race); and the server announces one to every client
+    // just as a client's close returns. Closed a client at a time, each with
+    // its port (as RtMidi's destructors do), every port after the first
+    // would go at that very moment. Closed together first, the ports are gone
+    // before the change they make is announced. The output's goes first: its
+    // close waits for a process cycle, when a change made earlier is
+    // announced.
+    if (output_ && output_->midi)
+        output_->midi->closePort();
     for (auto& input : inputs_) {
         input->connected = kNoMidiObject;
-        input->midi.reset();
+        if (input->midi)
+            input->midi->closePort();
     }
+    // Then RtMidi's objects, whole, before the ports they call back into:
+    // their destructors stop the threads that call back. (Cancelling the
+    // callback instead races with a callback under way.)
+    for (auto& input : inputs_)
+        input->midi.reset();
     inputs_.clear();
     if (output_)
         output_->midi.reset();
