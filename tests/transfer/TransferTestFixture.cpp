@@ -1,6 +1,7 @@
 #include "TransferTestFixture.h"
 
 #include "SynthOnMidiWorld.h"
+#include "core/SeededProgram.h"
 #include "library/ProgramLibraryClipboard.h"
 #include "library/core/Library_Class.h"
 #include "midi/MIDI_Module.h"
@@ -15,8 +16,6 @@
 #include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
-
-#include <random>
 
 TransferTest::TransferTest()
 {
@@ -84,14 +83,7 @@ std::string TransferTest::name20(const std::string& name)
 
 TZ_program TransferTest::programNamed(const std::string& name, unsigned seed)
 {
-    std::mt19937 random(seed);
-    TZ_program::Image image(InstrumentNumbers::kImageLength);
-    for (std::uint8_t& byte : image)
-        byte = static_cast<std::uint8_t>(random() % 100);
-    TZ_program program;
-    program.SetData(image);
-    program.SetNameA(name);
-    return program;
+    return seededProgram(name, seed);
 }
 
 std::vector<TransferTest::Sent> TransferTest::sent() const

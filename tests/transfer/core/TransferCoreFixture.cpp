@@ -1,5 +1,6 @@
 #include "TransferCoreFixture.h"
 
+#include "SeededProgram.h"
 #include "model/Bank_Module.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentLink.h"
@@ -10,8 +11,6 @@
 #include "sysex/formats/SysexMessages.h"
 #include "transfer/core/TransferLink.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
-
-#include <random>
 
 TransferCoreTest::TransferCoreTest()
     : previousClock_(installTickClock(&clock_))
@@ -67,12 +66,5 @@ void TransferCoreTest::runUntil(std::int64_t milliseconds)
 
 TZ_program TransferCoreTest::programNamed(const std::string& name, unsigned seed)
 {
-    std::mt19937 random(seed);
-    TZ_program::Image image(InstrumentNumbers::kImageLength);
-    for (std::uint8_t& byte : image)
-        byte = static_cast<std::uint8_t>(random() % 100);
-    TZ_program program;
-    program.SetData(image);
-    program.SetNameA(name);
-    return program;
+    return seededProgram(name, seed);
 }
