@@ -82,7 +82,7 @@ int readsOfAWholeLoad(const std::string& file)
 
 } // namespace
 
-TEST(LibraryPieceReading, AFileThatGivesOutAtAnyPointAddsNothing)
+TEST(LibraryStreamedReading, AFileThatGivesOutAtAnyPointAddsNothing)
 {
     const std::string file = containerOfManyRecords();
     const int reads = readsOfAWholeLoad(file);
@@ -101,7 +101,7 @@ TEST(LibraryPieceReading, AFileThatGivesOutAtAnyPointAddsNothing)
     }
 }
 
-TEST(LibraryPieceReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
+TEST(LibraryStreamedReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
 {
     const std::string file = containerOfManyRecords();
     const int reads = readsOfAWholeLoad(file);
@@ -124,7 +124,7 @@ TEST(LibraryPieceReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
 
 // A container read into the library takes no more memory than its records:
 // each category's room is made once, for what it will hold.
-TEST(LibraryPieceReading, ReadRecordsTakeTheMemoryOfTheirBytesAndNoMore)
+TEST(LibraryStreamedReading, ReadRecordsTakeTheMemoryOfTheirBytesAndNoMore)
 {
     const std::string file = containerOfManyRecords();
     Library_Class library;
@@ -139,7 +139,7 @@ TEST(LibraryPieceReading, ReadRecordsTakeTheMemoryOfTheirBytesAndNoMore)
 
 // Records in any order, as no file of the editor's lays them out, still
 // each go to their category in the order they came.
-TEST(LibraryPieceReading, RecordsInAnyOrderGoToTheirCategoriesInOrder)
+TEST(LibraryStreamedReading, RecordsInAnyOrderGoToTheirCategoriesInOrder)
 {
     std::string file(kStart);
     std::vector<std::string> expected[3];
