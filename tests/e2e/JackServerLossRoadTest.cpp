@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,8 @@ public:
     static constexpr int kStartMs = 10000;
     static constexpr int kStopMs = 10000;
 
-    PrivateJackServer()
-        : name_(QStringLiteral("as1-loss-%1").arg(QCoreApplication::applicationPid()))
+    explicit PrivateJackServer(QString name = QStringLiteral("as1-loss-%1").arg(QCoreApplication::applicationPid()))
+        : name_(std::move(name))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("JACK_NO_AUDIO_RESERVATION"), QStringLiteral("1"));
@@ -69,11 +70,17 @@ public:
     }
 
     // What is left in /dev/shm under this server's name: a server stopped
-    // while clients were connected leaves their semaphores behind, which no
-    // later server of another name would ever clear. Removed once the server
-    // and its clients are gone; false when something stays.
+    // while clients were connected leaves their semaphores behind, and its
+    // entry in JACK's registry of servers, which no later server of another
+    // name would ever clear (eight such entries and no server starts on the
+    // machine any more). Removed once the server and its clients are gone;
+    // false when something stays.
     bool removeLeftovers() const
     {
+        // A server started under the same name takes the dead one's entry
+        // over, and gives it back when it stops with no client.
+        if (registered())
+            PrivateJackServer(name_).stop();
         const QDir shm(QStringLiteral("/dev/shm"));
         const QStringList mine
             = shm.entryList({ QStringLiteral("jack_sem.*_%1_*").arg(name_), QStringLiteral("jack_%1_*").arg(name_) },
@@ -81,10 +88,19 @@ public:
         bool removed = true;
         for (const QString& entry : mine)
             removed = QFile::remove(shm.filePath(entry)) && removed;
-        return removed && shm.entryList({ QStringLiteral("*%1*").arg(name_) }, QDir::AllEntries).isEmpty();
+        return removed && shm.entryList({ QStringLiteral("*%1*").arg(name_) }, QDir::AllEntries).isEmpty()
+            && !registered();
     }
 
 private:
+    // Whether JACK's registry of servers names this server ("jack-UID:NAME:").
+    bool registered() const
+    {
+        QFile registry(QStringLiteral("/dev/shm/jack-shm-registry"));
+        return registry.open(QIODevice::ReadOnly)
+            && registry.readAll().contains(QByteArray(':' + name_.toLocal8Bit() + ':'));
+    }
+
     bool answers()
     {
         QProcess probe;
