@@ -8,7 +8,6 @@
 
 #include "model/Declaration_Module.h"
 
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -87,8 +86,6 @@ TEST_F(EditX_Window, AGrabAtItsPlacedSizeShowsTheTopStripVoicePageAndSidePanels)
     Declaration_Module::EVL_EDIT.Display_Sound();
     const QImage picture = window.grab().toImage();
     ASSERT_EQ(picture.size(), window.size());
-    QDir().mkpath("/tmp/as1-window");
-    EXPECT_TRUE(picture.save("/tmp/as1-window/main-window.png"));
 
     // The top strip (22..1132 wide, 112 high) is drawn, not background.
     int drawn = 0;

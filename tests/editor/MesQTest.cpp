@@ -5,7 +5,6 @@
 #include "model/EditorFlags.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -71,8 +70,6 @@ TEST(MesQDialog, HasItsFixedGeometryTitleAndCaptions)
     dialog.Label().setText("Would you like to save changes to the  Vovaze AS-1  Bank?");
     const QImage picture = dialog.grab().toImage();
     EXPECT_EQ(picture.size(), QSize(327, 88));
-    QDir().mkpath("/tmp/as1-window");
-    EXPECT_TRUE(picture.save("/tmp/as1-window/question.png"));
 }
 
 TEST(MesQDialog, EachShownButtonAnswersItsIndexAndHiddenOnesLeaveTheirPlaceEmpty)

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -58,8 +57,6 @@ TEST_F(StatusStrip, IsASmallFloatingStripCentredWhenCreated)
     strip.Stat().setText("Octave 3");
     const QImage picture = strip.grab().toImage();
     EXPECT_EQ(picture.pixelColor(5, 10), QColor(0x29, 0x29, 0x29));
-    QDir().mkpath("/tmp/as1-window");
-    EXPECT_TRUE(picture.save("/tmp/as1-window/status-strip.png"));
 }
 
 TEST_F(StatusStrip, ClosesOneSecondAfterItsLastStatusAndComesBackCentred)
