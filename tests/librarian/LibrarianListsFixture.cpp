@@ -1,5 +1,6 @@
 #include "LibrarianListsFixture.h"
 
+#include "SeededProgram.h"
 #include "SynthOnMidiWorld.h"
 #include "app/shared/DOZ_FileTypes.h"
 #include "app/shared/Migration_Module.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <random>
 
 void LibrarianListsTest::SetUp()
 {
@@ -106,13 +106,7 @@ std::string LibrarianListsTest::name20(const std::string& name)
 
 TZ_program LibrarianListsTest::program(const std::string& name, std::uint8_t category, unsigned seed)
 {
-    std::mt19937 random(seed);
-    TZ_program::Image image(InstrumentNumbers::kImageLength);
-    for (std::uint8_t& byte : image)
-        byte = static_cast<std::uint8_t>(random() % 100);
-    TZ_program p;
-    p.SetData(image);
-    p.SetNameA(name);
+    TZ_program p = seededProgram(name, seed);
     (*p.Data)[106] = category;
     return p;
 }

@@ -1,7 +1,7 @@
 #include "TransferTestFixture.h"
 
+#include "SeededProgram.h"
 #include "SynthOnMidiWorld.h"
-#include "core/SeededProgram.h"
 #include "library/ProgramLibraryClipboard.h"
 #include "library/core/Library_Class.h"
 #include "midi/MIDI_Module.h"

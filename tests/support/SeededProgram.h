@@ -8,7 +8,8 @@
 #include <string>
 
 // A whole program image drawn from `seed` (every byte below 100, so any
-// parameter reads it), named `name`: the transfer tests' programs.
+// parameter reads it), named `name`: the programs of the transfer and
+// librarian tests.
 inline TZ_program seededProgram(const std::string& name, unsigned seed)
 {
     std::mt19937 random(seed);
