@@ -31,17 +31,12 @@ bool EditorLock::claim()
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0))
         return true;
-    switch (lock_->error()) {
-    case QLockFile::LockFailedError:
+    if (lock_->error() == QLockFile::LockFailedError) {
         prompts().message(QString::fromLatin1(kAlreadyRunning));
         return false;
-    case QLockFile::PermissionError:
-        ErrorReport::failed(kNotTaken, "\"" + path.toStdString() + "\" cannot be created");
-        return true;
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-        break;
     }
-    ErrorReport::failed(kNotTaken, "\"" + path.toStdString() + "\" could not be locked");
+    const QString why = lock_->error() == QLockFile::PermissionError ? QStringLiteral("\"%1\" cannot be created")
+                                                                     : QStringLiteral("\"%1\" could not be locked");
+    ErrorReport::failed(kNotTaken, why.arg(path).toStdString());
     return true;
 }
