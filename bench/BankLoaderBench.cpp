@@ -3,9 +3,9 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "shell/OneShotTimer.h"
+#include "shell/TestSeams.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/formats/SysexMessages.h"
-#include "transfer/ModalShow.h"
 #include "transfer/PstLoader.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/TransmitWindow.h"
@@ -39,12 +39,13 @@ static void BM_BankLoaderTenBanksAndOneSent(benchmark::State& state)
         }
     }
     // The Transmit window runs its ticks at once instead of waiting on them.
-    const ModalShow::Runner previous = ModalShow::install([](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [](QDialog& dialog) {
         TransmitController& transmit = static_cast<TransmitWindow&>(dialog).controller();
         for (std::int64_t k = 1; k <= InstrumentNumbers::kProgramsPerBank; ++k)
             transmit.TimerFire_Action();
         transmit.PushClose_Action();
-    });
+    };
 
     for (auto _ : state) {
         RUD_FileL_Module::SortSysexFile(file);
@@ -56,7 +57,7 @@ static void BM_BankLoaderTenBanksAndOneSent(benchmark::State& state)
         benchmark::DoNotOptimize(loader.destin_Bank);
         delete &loader;
     }
-    ModalShow::install(previous);
+    TestSeams::modalRun = previous;
     OneShotTimer::driveByHand(false);
 }
 BENCHMARK(BM_BankLoaderTenBanksAndOneSent)->Unit(benchmark::kMillisecond);

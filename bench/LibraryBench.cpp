@@ -93,7 +93,7 @@ static void BM_SaveLibrary(benchmark::State& state)
     QDir().mkpath(folder);
     const QString previous = PreferencesFolder::redirectRoot(folder);
     LibraryEditorActions actions;
-    LibraryActions* before = Library_Class::installActions(&actions);
+    LibraryActions* before = Library_Class::actionsSlot.install(&actions);
     {
         Library_Class library;
         LibraryBenchSetup::fill(library, records);
@@ -109,7 +109,7 @@ static void BM_SaveLibrary(benchmark::State& state)
         const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         LibraryBenchSetup::reportRatios(state, seconds / n, records);
     }
-    Library_Class::installActions(before);
+    Library_Class::actionsSlot.install(before);
     PreferencesFolder::redirectRoot(previous);
 }
 BENCHMARK(BM_SaveLibrary)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);

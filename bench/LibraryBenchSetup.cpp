@@ -198,13 +198,13 @@ QString storeFolder(int records)
     const QString previous = PreferencesFolder::redirectRoot(folder);
     {
         LibraryEditorActions actions;
-        LibraryActions* before = Library_Class::installActions(&actions);
+        LibraryActions* before = Library_Class::actionsSlot.install(&actions);
         Library_Class library;
         fill(library, records);
         if (!library.PreSave_Lib().ok)
             throw std::runtime_error("the bench store could not be written");
         writeTable(library, folder + QLatin1Char('/') + QLatin1String(kSqliteFile));
-        Library_Class::installActions(before);
+        Library_Class::actionsSlot.install(before);
     }
     PreferencesFolder::redirectRoot(previous);
     folders[records] = folder;
@@ -243,7 +243,7 @@ std::optional<int> runColdLoadChild(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[3]);
     PreferencesFolder::redirectRoot(folder);
     LibraryEditorActions actions;
-    Library_Class::installActions(&actions);
+    Library_Class::actionsSlot.install(&actions);
     // Both stay alive until the second reading, which so counts what they
     // hold.
     std::unique_ptr<Library_Class> library;

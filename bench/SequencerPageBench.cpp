@@ -35,7 +35,7 @@ SequencerPage& sequencerPage()
         s->page->open();
         s->page->setBounds(0, 0, 1100, 700);
         s->surface.attachSequencerPage(s->page, s->page);
-        EditorSurface::install(&s->surface);
+        EditorSurface::slot.install(&s->surface);
         TZ_program::Image& image = Declaration_Module::EVL_EDIT.image();
         image[95] = 63;
         for (std::size_t s = 0; s < 64; ++s) {

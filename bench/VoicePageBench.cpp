@@ -36,9 +36,9 @@ VoicePage& voicePage()
         v->page->setBounds(20, 112, 1110, 634);
         v->page->open();
         v->surface.attachVoicePage(v->page);
-        EditorSurface* before = EditorSurface::install(&v->surface);
+        EditorSurface* before = EditorSurface::slot.install(&v->surface);
         v->page->ArrangeMe(0);
-        EditorSurface::install(before);
+        EditorSurface::slot.install(before);
         return v;
     }();
     return *made;
@@ -49,10 +49,10 @@ VoicePage& voicePage()
 class PageShown {
 public:
     explicit PageShown(VoicePage& v)
-        : before_(EditorSurface::install(&v.surface))
+        : before_(EditorSurface::slot.install(&v.surface))
     {
     }
-    ~PageShown() { EditorSurface::install(before_); }
+    ~PageShown() { EditorSurface::slot.install(before_); }
     PageShown(const PageShown&) = delete;
     PageShown& operator=(const PageShown&) = delete;
 

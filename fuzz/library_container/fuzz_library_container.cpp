@@ -78,9 +78,9 @@ void checkRoundTrip(Library_Class& library)
     // The names are the editor's one list, which a new library resets.
     const std::array<std::string, 32> names = library.Cat_Label;
     // Built without actions, so that it reads no store.
-    LibraryActions* actions = Library_Class::installActions(nullptr);
+    LibraryActions* actions = Library_Class::actionsSlot.install(nullptr);
     Library_Class again;
-    Library_Class::installActions(actions);
+    Library_Class::actionsSlot.install(actions);
     require(again.file_Load(written) == anyRecord);
     for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
         require(again.getCatSize(c) == library.getCatSize(c));
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     StoreActions actions;
-    Library_Class::installActions(&actions);
+    Library_Class::actionsSlot.install(&actions);
     {
         // As a library file, into a library that already holds a record.
         Library_Class library;
@@ -130,6 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(saved.ok || actions.heldBack);
         checkRoundTrip(library);
     }
-    Library_Class::installActions(nullptr);
+    Library_Class::actionsSlot.install(nullptr);
     return 0;
 }

@@ -161,8 +161,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     Key_Piano_Module::VPiano_Win = true;
     installPrompts(&closingPrompts);
-    ReceiveWindowLink::install(&receiveWindow);
-    RecordingNotice::install(&notice);
+    ReceiveWindowLink::slot.install(&receiveWindow);
+    RecordingNotice::slot.install(&notice);
     installReceivers();
     MidiService::instance();
     return 0;

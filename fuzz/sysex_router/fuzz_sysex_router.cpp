@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     installPrompts(&closingPrompts);
-    ReceiveWindowLink::install(&receiveWindow);
+    ReceiveWindowLink::slot.install(&receiveWindow);
     Bank_Module::updateProgramBanks = [](std::int64_t bank) {
         if (bank < 0 || bank > 9) {
             std::abort();

@@ -130,7 +130,7 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
             [] {
                 ApplicationQuitFilter::install();
                 static RealQuitSaves quitSaves;
-                Migration_Module::installQuitSaves(&quitSaves);
+                Migration_Module::quitSavesSlot.install(&quitSaves);
             } },
         // A save killed between its write and its rename leaves its temporary
         // file; nothing will ever finish it.

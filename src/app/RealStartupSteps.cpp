@@ -154,7 +154,7 @@ void RealStartupSteps::createEditBuffer()
 void RealStartupSteps::createPhantomBanks()
 {
     FileH::PhC = std::make_shared<PhantomClass>();
-    PhantomLink::install(FileH::PhC.get());
+    PhantomLink::slot.install(FileH::PhC.get());
 }
 
 void RealStartupSteps::startMidi()

@@ -23,9 +23,9 @@ void connect()
     Vozavor_DI1_Module::descriptorFactory = [] { return std::make_unique<ZubVirCont>(); };
     ControlArtwork::registerPictures();
     static ParameterControlUndoTarget undoTarget;
-    ParameterUndoTarget::install(&undoTarget);
+    ParameterUndoTarget::slot.install(&undoTarget);
     static ParameterControlSurface surface;
-    EditorSurface::install(&surface);
+    EditorSurface::slot.install(&surface);
 }
 
 ZubVirCont* controlAt(std::int64_t index)

@@ -61,7 +61,7 @@ EditXWindow::EditXWindow()
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setFocusPolicy(Qt::StrongFocus);
     // Letters play notes before a focused list or grid can take them.
-    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::PlayerResult);
+    NoteKeyRouting::attach(*this, NoteKeyRouting::Answer::PlayerResult);
 
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("EditSurface"));
@@ -82,7 +82,7 @@ EditXWindow::EditXWindow()
     resize(kCreationSize + QSize(0, menuBarStrip()));
 
     panelsSurface_.attachTopFrame(topFrame_);
-    previousSurface_ = EditorSurface::install(&panelsSurface_);
+    previousSurface_ = EditorSurface::slot.install(&panelsSurface_);
     installHooks();
     setVoicePage(voice, [voice](std::int64_t index) { voice->ArrangeMe(index); });
     voice->installPanelHooks();
@@ -102,7 +102,7 @@ EditXWindow::~EditXWindow()
         instance.clear();
     hooks_.clear();
     voicePageHooks_.clear();
-    EditorSurface::install(previousSurface_);
+    EditorSurface::slot.install(previousSurface_);
 }
 
 int EditXWindow::menuBarStrip() const

@@ -77,7 +77,7 @@ bool isPrintable(const QKeyEvent& event)
 
 } // namespace
 
-void install(QWidget& window, Answer answer)
+void attach(QWidget& window, Answer answer)
 {
     Filter* routing = filter();
     const QWidget* key = &window;

@@ -25,7 +25,7 @@ enum class Answer {
 
 // Routes the keys typed into the window's children; a second call replaces
 // the answer. The routing ends with the window.
-void install(QWidget& window, Answer answer);
+void attach(QWidget& window, Answer answer);
 
 // What the filter does with a key press delivered to `receiver`; true when
 // the key is taken.

@@ -9,6 +9,7 @@
 #include "platform/midi/MidiError.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/OneShotTimer.h"
+#include "shell/TestSeams.h"
 #include "transfer/ModalShow.h"
 #include "transfer/TransferStyle.h"
 
@@ -52,9 +53,6 @@ void hint(QWidget* parent, const char* text, const QRect& box)
 }
 
 } // namespace
-
-std::function<void(double)> OsUpdateTransfer::takeInWait
-    = [](double seconds) { MidiService::instance().platform().blockingDelay(seconds); };
 
 OsUpdateTransfer::OsUpdateTransfer()
     : QDialog(nullptr,
@@ -126,7 +124,10 @@ void OsUpdateTransfer::SendOS()
         prompts().message(QString::fromLatin1(kSendingFailed) + QString::fromLocal8Bit(error.what()));
         return;
     }
-    takeInWait(kTakeInSeconds);
+    if (TestSeams::takeInWait)
+        TestSeams::takeInWait(kTakeInSeconds);
+    else
+        MidiService::instance().platform().blockingDelay(kTakeInSeconds);
     timerE_->start();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class OneShotTimer;
 class QLabel;
@@ -19,10 +18,6 @@ public:
     static constexpr int kArmMs = 500;
     static constexpr int kCloseMs = 10000;
     static constexpr double kTakeInSeconds = 30.0;
-
-    // The wait after the send; the MIDI platform's blocking delay unless a
-    // test put in another.
-    static std::function<void(double seconds)> takeInWait;
 
     static bool exists();
     // Shows the window modally and returns when it has closed; with no image

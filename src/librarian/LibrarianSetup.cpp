@@ -38,7 +38,7 @@ public:
 void connect()
 {
     static WindowLists lists;
-    LibrarianLists::install(&lists);
+    LibrarianLists::slot.install(&lists);
     ModPop::windowOpeners.add(ModPop::kLibrarianWindow, [] { P_BANK().ShowMe(); });
     // SysEx files loaded into the library from the main window take the
     // librarian's import, with or without the librarian open.

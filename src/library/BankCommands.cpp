@@ -56,7 +56,7 @@ void ProgLib_Load_Factory_Presets()
 {
     const std::string data = RUD_FileL_Module::GET_DATA_FROM_FILE(
         TaggedContainerLayout::kBankDataStart, TaggedContainerLayout::kBankDataEnd, DefaultBanks::content());
-    BankLoaderLink::current().Load_BanksToBanks(data, kFactoryPresetsTitle, kFirstFactoryBank);
+    BankLoaderLink::slot.current().Load_BanksToBanks(data, kFactoryPresetsTitle, kFirstFactoryBank);
 }
 
 void EXE_Initialize_Programs_In_Bank(

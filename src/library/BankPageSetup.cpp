@@ -62,7 +62,7 @@ private:
 void registerPage()
 {
     static PageLists lists;
-    BankPageLists::install(&lists);
+    BankPageLists::slot.install(&lists);
     PageRegistry::Page page;
     page.panel = [] { return static_cast<QWidget*>(new PRBK_cont); };
     PageRegistry::add(DI1_FunctionsModule::kBanksPage, std::move(page));

@@ -13,9 +13,9 @@ void createLibrary()
 {
     static LibraryEditorActions actions;
     static ProgramLibraryClipboard clipboard;
-    Library_Class::installActions(&actions);
+    Library_Class::actionsSlot.install(&actions);
     NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
-    LibraryClipboardLink::install(&clipboard);
+    LibraryClipboardLink::slot.install(&clipboard);
     Bank_Module::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
 }
 

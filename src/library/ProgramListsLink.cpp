@@ -1,32 +1,7 @@
 #include "library/ProgramListsLink.h"
 
-namespace {
+Slot<BankPageLists, Slots::EmptyIsNull> BankPageLists::slot { "BankPageLists::slot", Hooks::setAtStartUp,
+    Slots::emptyIsNull };
 
-BankPageLists* bankPage = nullptr;
-LibrarianLists* librarian = nullptr;
-
-} // namespace
-
-BankPageLists* BankPageLists::current()
-{
-    return bankPage;
-}
-
-BankPageLists* BankPageLists::install(BankPageLists* lists)
-{
-    BankPageLists* previous = bankPage;
-    bankPage = lists;
-    return previous;
-}
-
-LibrarianLists* LibrarianLists::current()
-{
-    return librarian;
-}
-
-LibrarianLists* LibrarianLists::install(LibrarianLists* lists)
-{
-    LibrarianLists* previous = librarian;
-    librarian = lists;
-    return previous;
-}
+Slot<LibrarianLists, Slots::EmptyIsNull> LibrarianLists::slot { "LibrarianLists::slot", Hooks::setAtStartUp,
+    Slots::emptyIsNull };

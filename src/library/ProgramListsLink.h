@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 
 // The program lists that show the editor's banks, as the selection and the
@@ -24,9 +26,8 @@ public:
     virtual void changeView(std::int64_t bank, std::int64_t mode) = 0;
     virtual void changeBrowserView(std::int64_t mode) = 0;
 
-    static BankPageLists* current();
-    // Installs the lists (nullptr: none) and returns the ones replaced.
-    static BankPageLists* install(BankPageLists* lists);
+    // The lists installed, or nullptr while none are.
+    static Slot<BankPageLists, Slots::EmptyIsNull> slot;
 };
 
 class LibrarianLists {
@@ -41,6 +42,5 @@ public:
     // Redisplays the current category.
     virtual void displayCats() = 0;
 
-    static LibrarianLists* current();
-    static LibrarianLists* install(LibrarianLists* lists);
+    static Slot<LibrarianLists, Slots::EmptyIsNull> slot;
 };

@@ -36,7 +36,7 @@ void MIDIInPortKbdClass::Read(const MidiPacket& packet)
         MIDI_OSX_Module::MSBMIDIActionTHRU(MidiPacketList { packet });
         if (packet.data.size() > kNoteByte)
             DrawNote(first, packet.data[kNoteByte]);
-        MidiActivityLamps::current().Trigger_KBD();
+        MidiActivityLamps::slot.current().Trigger_KBD();
         return;
     }
     if (first == kSysexStart || first == kSysexEnd)

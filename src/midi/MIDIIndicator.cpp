@@ -44,7 +44,7 @@ MIDIIndicator::MIDIIndicator(QWidget* parent)
 
 MIDIIndicator::~MIDIIndicator()
 {
-    MidiActivityLamps::uninstall(this);
+    MidiActivityLamps::slot.clearIf(this);
 }
 
 DrawnCanvas* MIDIIndicator::makeLamp(int left, const bool& lit, QRgb litColour)

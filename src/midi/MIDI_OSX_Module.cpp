@@ -331,7 +331,7 @@ void SendCCPacket(int status, int data1, int data2)
     } catch (const MidiError&) {
         return;
     }
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
 }
 
 void SendPRPacket(int status, int data)
@@ -341,20 +341,20 @@ void SendPRPacket(int status, int data)
     } catch (const MidiError&) {
         return;
     }
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
 }
 
 void SendSysexPacket(std::string_view bytes)
 {
     MidiPacket packet { std::vector<std::uint8_t>(bytes.begin(), bytes.end()), 0 };
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
     send(packet);
 }
 
 void MSBMIDIActionTHRU(const MidiPacketList& packets)
 {
     platform().send(outport, currentDest, packets);
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
 }
 
 } // namespace MIDI_OSX_Module

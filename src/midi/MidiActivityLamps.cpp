@@ -9,25 +9,7 @@ public:
     void Trigger_KBD() override { }
 };
 
-MidiActivityLamps* installed = nullptr;
-
 } // namespace
 
-MidiActivityLamps& MidiActivityLamps::current()
-{
-    static DarkLamps dark;
-    return installed ? *installed : dark;
-}
-
-MidiActivityLamps* MidiActivityLamps::install(MidiActivityLamps* lamps)
-{
-    MidiActivityLamps* previous = installed;
-    installed = lamps;
-    return previous;
-}
-
-void MidiActivityLamps::uninstall(const MidiActivityLamps* lamps)
-{
-    if (installed == lamps)
-        installed = nullptr;
-}
+Slot<MidiActivityLamps> MidiActivityLamps::slot { "MidiActivityLamps::slot", Hooks::setByMainWindow,
+    Slots::nullObject<DarkLamps> };

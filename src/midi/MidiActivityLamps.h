@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 // The three MIDI activity lamps as the transport sees them: it only reports
 // traffic. The indicator on the main window installs itself; until one is
 // installed, reports go nowhere. Tests install a recorder.
@@ -11,12 +13,7 @@ public:
     virtual void Trigger_OUT() = 0;
     virtual void Trigger_KBD() = 0;
 
-    // The installed lamps, or lamps that show nothing.
-    static MidiActivityLamps& current();
-    // Installs lamps (nullptr: none) and returns the ones they replace. The
-    // caller keeps ownership.
-    static MidiActivityLamps* install(MidiActivityLamps* lamps);
-    // Removes these lamps when they are the installed ones, so that lamps
-    // going away never leave reports aimed at them.
-    static void uninstall(const MidiActivityLamps* lamps);
+    // The installed lamps, or lamps that show nothing. Lamps going away
+    // take themselves out (clearIf), so that no report is aimed at them.
+    static Slot<MidiActivityLamps> slot;
 };

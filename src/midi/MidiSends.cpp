@@ -38,7 +38,7 @@ void Send_CC(std::int64_t status, std::int64_t data1, std::int64_t data2)
     if (!output)
         return;
     output->SendShort(s, d1, d2);
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
 }
 
 void Send_PR(std::int64_t status, std::int64_t data)
@@ -53,7 +53,7 @@ void Send_PR(std::int64_t status, std::int64_t data)
     if (!output)
         return;
     output->SendBuffer(buffer, kProgramChangeLength);
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
 }
 
 void Send_NRPN(std::int64_t number, std::int64_t value)
@@ -112,7 +112,7 @@ void sendSysexToDevice(std::string_view message)
         const std::string_view piece = message.substr(start, kDeviceSysexPieceSize);
         output->SendBuffer(std::vector<std::uint8_t>(piece.begin(), piece.end()));
     }
-    MidiActivityLamps::current().Trigger_OUT();
+    MidiActivityLamps::slot.current().Trigger_OUT();
 }
 
 } // namespace

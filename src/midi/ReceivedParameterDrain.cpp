@@ -46,7 +46,7 @@ void closeRecordingNotice()
 {
     if (!Declaration_Module::RecWarn_ON)
         return;
-    if (RecordingNotice* notice = RecordingNotice::current())
+    if (RecordingNotice* notice = RecordingNotice::slot.current())
         notice->Close();
 }
 
@@ -143,7 +143,7 @@ void ReceivedParameterDrain::sequencerRecording(std::int64_t value)
     if (value != 0) {
         // Shown without waiting: the pass goes on, and a later NRPN 172 = 0
         // or 168 can take the notice away.
-        RecordingNotice* notice = RecordingNotice::current();
+        RecordingNotice* notice = RecordingNotice::slot.current();
         if (!Declaration_Module::RecWarn_ON && notice)
             notice->ShowME();
         return;

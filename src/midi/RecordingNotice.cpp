@@ -5,10 +5,12 @@
 
 namespace {
 
-RecordingNotice* installed = nullptr;
 constexpr int kRecordingOff = 0;
 
 } // namespace
+
+Slot<RecordingNotice, Slots::EmptyIsNull> RecordingNotice::slot { "RecordingNotice::slot", Hooks::setByMainWindow,
+    Slots::emptyIsNull };
 
 void RecordingNotice::ShowME()
 {
@@ -46,16 +48,4 @@ void RecordingNotice::closed()
     // Sent whatever received-data mode says: the instrument must stop
     // recording however the notice went away.
     MIDI_Module::Send_NRPN(kRecordingNrpn, kRecordingOff);
-}
-
-RecordingNotice* RecordingNotice::current()
-{
-    return installed;
-}
-
-RecordingNotice* RecordingNotice::install(RecordingNotice* notice)
-{
-    RecordingNotice* previous = installed;
-    installed = notice;
-    return previous;
 }

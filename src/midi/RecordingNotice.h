@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 // The notice "Sequencer recording in progress..." as the received-parameter
 // drain sees it. The sequencer editor derives its window from this class and
 // installs it; until one is installed there is nothing to show.
@@ -23,10 +25,7 @@ public:
     bool isUp() const;
 
     // The installed notice, or nullptr while none is.
-    static RecordingNotice* current();
-    // Installs a notice (nullptr: none) and returns the one it replaces. The
-    // caller keeps ownership.
-    static RecordingNotice* install(RecordingNotice* notice);
+    static Slot<RecordingNotice, Slots::EmptyIsNull> slot;
 
 protected:
     // The window appears (modal to the user, without waiting) or goes away.

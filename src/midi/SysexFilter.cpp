@@ -166,7 +166,7 @@ void apply(const std::uint8_t* message, bool lampAllowed)
         break;
     }
     if (lamp && lampAllowed)
-        MidiActivityLamps::current().Trigger_IN();
+        MidiActivityLamps::slot.current().Trigger_IN();
 }
 
 void handOn()
@@ -227,7 +227,7 @@ void walk(const std::uint8_t* bytes, std::size_t length, std::size_t at, bool la
             // real-time one does below.
             sMIDIMes.emplace(kOneByte, kSysexStart);
             if (lampAllowed)
-                MidiActivityLamps::current().Trigger_IN();
+                MidiActivityLamps::slot.current().Trigger_IN();
             lampAllowed = false;
             at = assemble(bytes, length, at + 1);
             continue;

@@ -13,10 +13,10 @@ void WindowsMidiKeyboard::Event_DeviceData(int, int status, int data1, int data2
     if (status < kFirstSystemStatus) {
         if (output) {
             output->SendShort(status, data1, data2);
-            MidiActivityLamps::current().Trigger_OUT();
+            MidiActivityLamps::slot.current().Trigger_OUT();
         }
         DrawNote(static_cast<std::uint8_t>(status), data1);
-        MidiActivityLamps::current().Trigger_KBD();
+        MidiActivityLamps::slot.current().Trigger_KBD();
         return;
     }
     if (status != kSysexStart && status != kSysexEnd && MIDI_Module::ClockOn && output)

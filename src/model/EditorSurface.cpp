@@ -9,10 +9,10 @@ namespace {
 constexpr std::int64_t kKeyZonePanel = 21;
 constexpr std::int64_t kSequencerStepPanel = 22;
 
-EditorSurface nothingOnScreen;
-EditorSurface* installed = nullptr;
-
 } // namespace
+
+Slot<EditorSurface> EditorSurface::slot { "EditorSurface::slot", Hooks::setAtStartUp,
+    Slots::nullObject<EditorSurface> };
 
 bool EditorSurface::isPanelVisible(std::int64_t)
 {
@@ -29,18 +29,6 @@ void EditorSurface::updateSequencer(const TZ_program&) { }
 void EditorSurface::updateSequencerStep(const TZ_program&, std::int64_t) { }
 void EditorSurface::updateSequencerSlew(const TZ_program&, std::int64_t) { }
 void EditorSurface::displaySequenceLength(const TZ_program&) { }
-
-EditorSurface& EditorSurface::current()
-{
-    return installed ? *installed : nothingOnScreen;
-}
-
-EditorSurface* EditorSurface::install(EditorSurface* surface)
-{
-    EditorSurface* previous = installed;
-    installed = surface;
-    return previous;
-}
 
 bool EditorSurface::isVoicePanel(std::int64_t panel)
 {

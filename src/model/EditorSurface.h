@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,10 +63,7 @@ public:
 
     // The surface in use: the one installed last, or an editor with nothing
     // on screen.
-    static EditorSurface& current();
-    // Installs a surface (nullptr: nothing on screen) and returns the one it
-    // replaces. The caller keeps ownership.
-    static EditorSurface* install(EditorSurface* surface);
+    static Slot<EditorSurface> slot;
 
     // True for the panel numbers the voice page has.
     static bool isVoicePanel(std::int64_t panel);

@@ -21,15 +21,16 @@ bool registered(const HookBase* hook)
 
 } // namespace
 
-HookBase::HookBase(const char* name, bool mustBeSet, Hooks::SetBy setBy)
+HookBase::HookBase(const char* name, Hooks::Kind kind, bool mustBeSet, Hooks::SetBy setBy)
     : name_(name)
+    , kind_(kind)
     , mustBeSet_(mustBeSet)
     , setBy_(setBy)
 {
     hooks().push_back(this);
 }
 
-HookBase::~HookBase()
+void HookBase::leaveRegistry()
 {
     std::vector<const HookBase*>& all = hooks();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());

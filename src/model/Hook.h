@@ -5,17 +5,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-// A call point through which a lower folder reaches code above it. Each hook
-// is a global declared where it is called, with its name, with who connects
-// it and with what a call does while nothing is connected; every hook lists
-// itself in one registry (HookRegistry), which the start-up test walks.
+// The seams through which a lower folder reaches code above it, of two
+// kinds: a hook (Hook) is a call that a higher folder connects, a slot (Slot)
+// holds an object of an interface that a higher folder installs. Each is a
+// global declared where it is used, with its name, with who connects it and
+// with what it answers while nothing is connected; both kinds list
+// themselves in one registry (HookRegistry), which the start-up test walks.
 namespace Hooks {
 
-// Who connects a hook.
+// The kind of a seam in the registry.
+enum class Kind {
+    // A Hook: a call.
+    Call,
+    // A Slot: an installed object.
+    Slot,
+};
+
+// Who connects a hook or fills a slot.
 enum class SetBy {
     // Start-up, once, for the whole run.
     StartUp,
@@ -43,13 +54,14 @@ inline constexpr DoNothing doNothing {};
 
 } // namespace Hooks
 
-// What the registry knows of every hook, whatever its signature.
+// What the registry knows of every hook and slot, whatever its type.
 class HookBase {
 public:
     HookBase(const HookBase&) = delete;
     HookBase& operator=(const HookBase&) = delete;
 
     const char* name() const { return name_; }
+    Hooks::Kind kind() const { return kind_; }
     bool mustBeSet() const { return mustBeSet_; }
     Hooks::SetBy setBy() const { return setBy_; }
     bool isSet() const { return connected_; }
@@ -67,8 +79,11 @@ public:
     }
 
 protected:
-    HookBase(const char* name, bool mustBeSet, Hooks::SetBy setBy);
-    ~HookBase();
+    HookBase(const char* name, Hooks::Kind kind, bool mustBeSet, Hooks::SetBy setBy);
+    // Trivial, so that a slot, which never goes, is never destroyed either;
+    // a hook leaves the registry itself when it goes.
+    ~HookBase() = default;
+    void leaveRegistry();
 
     // Notes a new connection (or none) and returns its number.
     std::uint64_t connected(bool set);
@@ -79,6 +94,7 @@ private:
     virtual void drop() = 0;
 
     const char* name_;
+    Hooks::Kind kind_;
     bool mustBeSet_;
     Hooks::SetBy setBy_;
     bool connected_ = false;
@@ -116,20 +132,20 @@ public:
     using Function = std::function<R(Args...)>;
 
     Hook(const char* name, Hooks::MustBeSet)
-        : HookBase(name, true, Hooks::SetBy::StartUp)
+        : HookBase(name, Hooks::Kind::Call, true, Hooks::SetBy::StartUp)
     {
     }
     Hook(const char* name, Hooks::SetBy setBy, Hooks::DoNothing)
-        : HookBase(name, false, setBy)
+        : HookBase(name, Hooks::Kind::Call, false, setBy)
     {
     }
     // `whileUnset` is what a call does while nothing is connected.
     Hook(const char* name, Hooks::SetBy setBy, Function whileUnset)
-        : HookBase(name, false, setBy)
+        : HookBase(name, Hooks::Kind::Call, false, setBy)
         , whileUnset_(std::move(whileUnset))
     {
     }
-    ~Hook() = default;
+    ~Hook() { leaveRegistry(); }
 
     // Connects `function` for good (an empty one disconnects).
     void set(Function function)
@@ -182,7 +198,111 @@ private:
     Function whileUnset_;
 };
 
-// Every hook of the program, in the order they came into being.
+namespace Slots {
+
+// A slot whose current() gives a reference: the installed object or, while
+// none is, the slot's null object (or a MissingObjectError).
+struct NeverNull { };
+
+// A slot whose current() gives a pointer: nullptr while nothing is
+// installed.
+struct EmptyIsNull { };
+inline constexpr EmptyIsNull emptyIsNull {};
+
+// While nothing is installed the slot answers with one object of class
+// `Null` (the interface itself or a class derived from it), made on first
+// use so that it serves before main() too.
+template <typename Null> struct NullObject {
+};
+template <typename Null> inline constexpr NullObject<Null> nullObject {};
+
+// While nothing is installed current() raises MissingObjectError with
+// `missing` as its message.
+struct RaiseWhenEmpty {
+    const char* missing;
+};
+constexpr RaiseWhenEmpty raiseWhenEmpty(const char* missing)
+{
+    return RaiseWhenEmpty { missing };
+}
+
+} // namespace Slots
+
+// The object of an interface that a higher folder installs for a lower one
+// to reach (the installer keeps ownership). Declared as a static member of
+// the interface and defined beside the null object it answers with while
+// empty: `Slot<PhantomLink>` answers a reference, `Slot<ReceiveWindowLink,
+// Slots::EmptyIsNull>` a pointer.
+//
+// A slot is a global for the whole run: it is never destroyed (and never
+// leaves the registry), nor is its null object, so that objects held in
+// globals can still take themselves out while the program ends.
+template <typename Interface, typename Empty = Slots::NeverNull> class Slot final : public HookBase {
+    static constexpr bool kNullable = std::is_same_v<Empty, Slots::EmptyIsNull>;
+    static_assert(kNullable || std::is_same_v<Empty, Slots::NeverNull>, "a slot is NeverNull or EmptyIsNull");
+
+public:
+    template <typename Null>
+    Slot(const char* name, Hooks::SetBy setBy, Slots::NullObject<Null>) requires(!kNullable)
+        : HookBase(name, Hooks::Kind::Slot, false, setBy)
+        , whileEmpty_([]() -> Interface& {
+            alignas(Null) static unsigned char storage[sizeof(Null)];
+            static Null* const none = new (storage) Null();
+            return *none;
+        })
+    {
+        static_assert(std::is_base_of_v<Interface, Null>, "the null object implements the interface");
+    }
+    Slot(const char* name, Hooks::SetBy setBy, Slots::RaiseWhenEmpty raise) requires(!kNullable)
+        : HookBase(name, Hooks::Kind::Slot, false, setBy)
+        , missing_(raise.missing)
+    {
+    }
+    Slot(const char* name, Hooks::SetBy setBy, Slots::EmptyIsNull) requires(kNullable)
+        : HookBase(name, Hooks::Kind::Slot, false, setBy)
+    {
+    }
+
+    // The installed object, or what the slot answers while empty.
+    std::conditional_t<kNullable, Interface*, Interface&> current() const
+    {
+        if constexpr (kNullable) {
+            return installed_;
+        } else {
+            if (installed_ != nullptr)
+                return *installed_;
+            if (whileEmpty_ != nullptr)
+                return whileEmpty_();
+            throw MissingObjectError(missing_);
+        }
+    }
+
+    // Installs `object` (nullptr: none) and returns the one it replaces, for
+    // an installer that puts that one back when it goes.
+    Interface* install(Interface* object)
+    {
+        Interface* previous = std::exchange(installed_, object);
+        connected(object != nullptr);
+        return previous;
+    }
+
+    // Empties the slot when `object` is the one installed, so that an object
+    // going away never leaves the slot aimed at it and never removes another.
+    void clearIf(const Interface* object)
+    {
+        if (object != nullptr && installed_ == object)
+            clear();
+    }
+
+private:
+    void drop() override { installed_ = nullptr; }
+
+    Interface* installed_ = nullptr;
+    Interface& (*whileEmpty_)() = nullptr;
+    const char* missing_ = nullptr;
+};
+
+// Every hook and slot of the program, in the order they came into being.
 namespace HookRegistry {
 
 std::vector<const HookBase*> all();

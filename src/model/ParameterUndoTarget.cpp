@@ -11,10 +11,10 @@ namespace {
 constexpr std::int64_t kDirectValue = 1;
 constexpr std::int64_t kParameterRecord = 1;
 
-ParameterUndoTarget tableOnly;
-ParameterUndoTarget* installed = nullptr;
-
 } // namespace
+
+Slot<ParameterUndoTarget> ParameterUndoTarget::slot { "ParameterUndoTarget::slot", Hooks::setAtStartUp,
+    Slots::nullObject<ParameterUndoTarget> };
 
 std::int64_t ParameterUndoTarget::value(std::int64_t index)
 {
@@ -32,16 +32,4 @@ void ParameterUndoTarget::set_UNDO(std::int64_t index)
 {
     const ParameterDescriptor& descriptor = Vozavor_DI1_Module::descriptorAt(index);
     DI1_Module::UNDO_PAR.Add(kParameterRecord, descriptor.xIndex, descriptor.xValue, descriptor.Caption);
-}
-
-ParameterUndoTarget& ParameterUndoTarget::current()
-{
-    return installed ? *installed : tableOnly;
-}
-
-ParameterUndoTarget* ParameterUndoTarget::install(ParameterUndoTarget* target)
-{
-    ParameterUndoTarget* previous = installed;
-    installed = target;
-    return previous;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 
 // The parameter controls as the parameter undo stack reaches them: the value
@@ -25,8 +27,5 @@ public:
     static void set_UNDO(std::int64_t index);
 
     // The target in use: the one installed last, or this base class.
-    static ParameterUndoTarget& current();
-    // Installs a target (nullptr: the base class) and returns the one it
-    // replaces. The caller keeps ownership.
-    static ParameterUndoTarget* install(ParameterUndoTarget* target);
+    static Slot<ParameterUndoTarget> slot;
 };

@@ -17,25 +17,9 @@ public:
     const TZ_program* PHAN_P(std::int64_t) const override { return nullptr; }
 };
 
-PhantomLink* installed = nullptr;
-
 } // namespace
 
-PhantomLink& PhantomLink::current()
-{
-    static NoCollection none;
-    if (installed != nullptr) {
-        return *installed;
-    }
-    return none;
-}
-
-PhantomLink* PhantomLink::install(PhantomLink* collection)
-{
-    PhantomLink* previous = installed;
-    installed = collection;
-    return previous;
-}
+Slot<PhantomLink> PhantomLink::slot { "PhantomLink::slot", Hooks::setAtStartUp, Slots::nullObject<NoCollection> };
 
 void PhantomLink::Update_Row(std::int64_t index, const TZ_program&)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/TZ_program.h"
 
 #include <cstdint>
@@ -31,8 +32,5 @@ public:
 
     // The collection in use: the installed one, or one that holds nothing,
     // adds nothing and answers false.
-    static PhantomLink& current();
-    // Installs a collection (nullptr: none again) and returns the one it
-    // replaces.
-    static PhantomLink* install(PhantomLink* collection);
+    static Slot<PhantomLink> slot;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,7 +23,5 @@ public:
     virtual void close() = 0;
 
     // The window in use, or nullptr while none exists.
-    static ReceiveWindowLink* current();
-    // Installs a window (nullptr: none) and returns the one it replaces.
-    static ReceiveWindowLink* install(ReceiveWindowLink* window);
+    static Slot<ReceiveWindowLink, Slots::EmptyIsNull> slot;
 };

@@ -18,7 +18,7 @@ constexpr std::int64_t kArpeggiatorOff = 0;
 void Set_Sequencer_OnOff(std::int64_t value, bool send)
 {
     Seq_ONOFF_Value = value;
-    EditorSurface& surface = EditorSurface::current();
+    EditorSurface& surface = EditorSurface::slot.current();
     surface.drawSequencerSwitch();
     if (value == kSequencerOn) {
         const auto arpeggiator = static_cast<std::int64_t>(ProgramImageLayout::kArpeggiatorOnByte);

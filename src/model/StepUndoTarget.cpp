@@ -1,24 +1,4 @@
 #include "model/StepUndoTarget.h"
 
-#include "model/MissingObjectError.h"
-
-namespace {
-
-StepUndoTarget* installed = nullptr;
-
-} // namespace
-
-StepUndoTarget& StepUndoTarget::current()
-{
-    if (!installed) {
-        throw MissingObjectError("no sequencer page to undo step edits on");
-    }
-    return *installed;
-}
-
-StepUndoTarget* StepUndoTarget::install(StepUndoTarget* target)
-{
-    StepUndoTarget* previous = installed;
-    installed = target;
-    return previous;
-}
+Slot<StepUndoTarget> StepUndoTarget::slot { "StepUndoTarget::slot", Hooks::setByMainWindow,
+    Slots::raiseWhenEmpty("no sequencer page to undo step edits on") };

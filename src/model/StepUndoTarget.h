@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 
 // The sequencer page as the sequencer undo stack reaches it: the step
@@ -29,8 +31,5 @@ public:
     virtual void setTie(std::int64_t step, std::int64_t tie) = 0;
 
     // The target installed; raises MissingObjectError when there is none.
-    static StepUndoTarget& current();
-    // Installs a target (nullptr: none) and returns the one it replaces. The
-    // caller keeps ownership.
-    static StepUndoTarget* install(StepUndoTarget* target);
+    static Slot<StepUndoTarget> slot;
 };

@@ -260,7 +260,7 @@ void TZ_program::Display_Sound()
         Vozavor_DI1_Module::descriptorAt(static_cast<std::int64_t>(k)).xValue = bytes[k];
     }
 
-    EditorSurface& surface = EditorSurface::current();
+    EditorSurface& surface = EditorSurface::slot.current();
     surface.showProgram(
         Name(), Category(), Vozavor_DI1_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
     // A new program: the values the undo records hold belong to the old one.
@@ -294,7 +294,7 @@ void TZ_program::SetParamChange(std::int64_t index, std::int64_t value)
         throw std::out_of_range("program image has no byte " + std::to_string(index));
     }
     const std::int64_t stored = Vozavor_DI1_Module::clampToRange(descriptor, value);
-    EditorSurface& surface = EditorSurface::current();
+    EditorSurface& surface = EditorSurface::slot.current();
 
     if (index >= kFirstEnvelopeByte && index <= kLastEnvelopeByte) {
         surface.moveEnvelopePoint(descriptor.Group, (index - kFirstEnvelopeByte) / kEnvelopeBytesPerStage, stored);

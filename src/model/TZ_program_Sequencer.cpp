@@ -266,17 +266,17 @@ std::int64_t TZ_program::get_NoteLength(std::int64_t step) const
 
 void TZ_program::Display_SeqLength() const
 {
-    EditorSurface::current().displaySequenceLength(*this);
+    EditorSurface::slot.current().displaySequenceLength(*this);
 }
 
 void TZ_program::Update_Sequencer() const
 {
-    EditorSurface::current().updateSequencer(*this);
+    EditorSurface::slot.current().updateSequencer(*this);
 }
 
 void TZ_program::Update_Seq_Step(std::int64_t step) const
 {
-    EditorSurface::current().updateSequencerStep(*this, step);
+    EditorSurface::slot.current().updateSequencerStep(*this, step);
 }
 
 std::int64_t TZ_program::find_TieRoot(std::int64_t step) const
@@ -306,7 +306,7 @@ void TZ_program::Set_SeqLength(std::int64_t length)
 
 void TZ_program::Update_Seq_Slew(std::int64_t step) const
 {
-    EditorSurface::current().updateSequencerSlew(*this, step);
+    EditorSurface::slot.current().updateSequencerSlew(*this, step);
 }
 
 void TZ_program::UNDO_Set_Tie(std::int64_t step) const

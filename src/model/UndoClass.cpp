@@ -164,8 +164,9 @@ void UndoClass::Redo()
 
 UndoClass::Target UndoClass::parameterTarget()
 {
-    return Target { 0, kLastParameter, [](std::int64_t index) { return ParameterUndoTarget::current().value(index); },
-        [](std::int64_t index, std::int64_t value) { ParameterUndoTarget::current().setValue(index, value); } };
+    return Target { 0, kLastParameter,
+        [](std::int64_t index) { return ParameterUndoTarget::slot.current().value(index); },
+        [](std::int64_t index, std::int64_t value) { ParameterUndoTarget::slot.current().setValue(index, value); } };
 }
 
 UndoClass::Target UndoClass::stepTarget(std::int64_t type)
@@ -173,23 +174,24 @@ UndoClass::Target UndoClass::stepTarget(std::int64_t type)
     Target target { 0, kLastStep, {}, {} };
     switch (type) {
     case kStepNote:
-        target.read = [](std::int64_t step) { return StepUndoTarget::current().get_Value_Note(step); };
-        target.apply = [](std::int64_t step, std::int64_t note) { StepUndoTarget::current().setNote(step, note); };
+        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Note(step); };
+        target.apply = [](std::int64_t step, std::int64_t note) { StepUndoTarget::slot.current().setNote(step, note); };
         break;
     case kStepSlew:
-        target.read = [](std::int64_t step) { return StepUndoTarget::current().get_Value_Slew(step); };
-        target.apply = [](std::int64_t step, std::int64_t slew) { StepUndoTarget::current().setSlew(step, slew); };
+        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Slew(step); };
+        target.apply = [](std::int64_t step, std::int64_t slew) { StepUndoTarget::slot.current().setSlew(step, slew); };
         break;
     case kStepTie:
-        target.read = [](std::int64_t step) { return StepUndoTarget::current().get_Value_Tie(step); };
-        target.apply = [](std::int64_t step, std::int64_t tie) { StepUndoTarget::current().setTie(step, tie); };
+        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Tie(step); };
+        target.apply = [](std::int64_t step, std::int64_t tie) { StepUndoTarget::slot.current().setTie(step, tie); };
         break;
     default:
         // Velocity, and a deleted or inserted note, which only its velocity
         // bits made or unmade.
-        target.read = [](std::int64_t step) { return StepUndoTarget::current().get_Value_Vel(step); };
-        target.apply
-            = [](std::int64_t step, std::int64_t velocity) { StepUndoTarget::current().setVelocity(step, velocity); };
+        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Vel(step); };
+        target.apply = [](std::int64_t step, std::int64_t velocity) {
+            StepUndoTarget::slot.current().setVelocity(step, velocity);
+        };
         break;
     }
     return target;

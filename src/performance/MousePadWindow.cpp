@@ -37,7 +37,7 @@ MousePadWindow::MousePadWindow()
     padC_ = new PadControl(this);
     padC_->setGeometry(kPadLeft, kPadTop, kPadWidth, kPadHeight);
 
-    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::AlwaysHandled);
+    NoteKeyRouting::attach(*this, NoteKeyRouting::Answer::AlwaysHandled);
 }
 
 bool MousePadWindow::exists()

@@ -139,7 +139,7 @@ VPianoWindow::VPianoWindow()
     stat_->setPalette(text);
 
     // Letters typed while the slider has the focus play notes as well.
-    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::AlwaysHandled);
+    NoteKeyRouting::attach(*this, NoteKeyRouting::Answer::AlwaysHandled);
 }
 
 QLabel* VPianoWindow::makeLabel(const QRect& box)

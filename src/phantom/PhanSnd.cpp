@@ -89,7 +89,7 @@ PhanSndWindow::PhanSndWindow()
     setMaximumSize(kMaximumSize, kMaximumSize);
     resize(kContentWidth, kContentHeight + barHeight);
 
-    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::AlwaysHandled);
+    NoteKeyRouting::attach(*this, NoteKeyRouting::Answer::AlwaysHandled);
     timer1_ = new OneShotTimer(
         "phantom window fill", kFillMs, [this] { ResizeMe(); }, this);
     timer1_->start();

@@ -43,8 +43,7 @@ PhantomClass::~PhantomClass()
 {
     if (LIST_BANK)
         LIST_BANK->selectionChanged = nullptr;
-    if (&PhantomLink::current() == this)
-        PhantomLink::install(nullptr);
+    PhantomLink::slot.clearIf(this);
 }
 
 QString PhantomClass::Path_PhantomData()

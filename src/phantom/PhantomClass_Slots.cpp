@@ -144,7 +144,7 @@ void PhantomClass::EXE_CopyFromPhantom()
         const TZ_program& slot = working_[static_cast<std::size_t>(row)];
         if (!whole(slot))
             continue;
-        LibraryClipboardLink::current().copy_Add_OneProgram(slot, first);
+        LibraryClipboardLink::slot.current().copy_Add_OneProgram(slot, first);
         first = false;
     }
 }

@@ -135,15 +135,15 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     };
     seqFunctions_->Changed = [this] { SeqFunctions_Changed(); };
 
-    previousUndoTarget_ = StepUndoTarget::install(this);
+    previousUndoTarget_ = StepUndoTarget::slot.install(this);
     recWarn_ = std::make_unique<RecWarn>(sliderL_, this);
-    previousNotice_ = RecordingNotice::install(recWarn_.get());
+    previousNotice_ = RecordingNotice::slot.install(recWarn_.get());
 }
 
 SeqEditCon::~SeqEditCon()
 {
-    RecordingNotice::install(previousNotice_);
-    StepUndoTarget::install(previousUndoTarget_);
+    RecordingNotice::slot.install(previousNotice_);
+    StepUndoTarget::slot.install(previousUndoTarget_);
 }
 
 void SeqEditCon::Event_Open()

@@ -24,22 +24,7 @@ public:
     }
 };
 
-BankLoaderLink* installed = nullptr;
-
 } // namespace
 
-BankLoaderLink& BankLoaderLink::current()
-{
-    if (installed != nullptr) {
-        return *installed;
-    }
-    static NoBankLoader none;
-    return none;
-}
-
-BankLoaderLink* BankLoaderLink::install(BankLoaderLink* loader)
-{
-    BankLoaderLink* previous = installed;
-    installed = loader;
-    return previous;
-}
+Slot<BankLoaderLink> BankLoaderLink::slot { "BankLoaderLink::slot", Hooks::setAtStartUp,
+    Slots::nullObject<NoBankLoader> };

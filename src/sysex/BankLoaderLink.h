@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +26,5 @@ public:
     virtual void Load_SysexToBanks(const std::string& title, std::int64_t bank) = 0;
 
     // The Bank Loader in use: the installed one, or one that loads nothing.
-    static BankLoaderLink& current();
-    // Installs a Bank Loader (nullptr: none again) and returns the one it
-    // replaces.
-    static BankLoaderLink* install(BankLoaderLink* loader);
+    static Slot<BankLoaderLink> slot;
 };

@@ -172,7 +172,7 @@ bool Load_Single_Bank_As(std::int64_t bank, const std::string& /*notRead*/)
         images += RUD_Zip::UnPackData(message);
         FileCallPoints::yieldNow();
     }
-    BankLoaderLink::current().Load_BanksToBanks(images, FILEMAN_FileName, bank);
+    BankLoaderLink::slot.current().Load_BanksToBanks(images, FILEMAN_FileName, bank);
     return true;
 }
 

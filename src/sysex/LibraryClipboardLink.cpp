@@ -4,8 +4,6 @@
 
 namespace {
 
-LibraryClipboardLink* installed = nullptr;
-
 // Before the program library exists nothing can hold a copy.
 class NoClipboard : public LibraryClipboardLink {
 public:
@@ -17,18 +15,5 @@ public:
 
 } // namespace
 
-LibraryClipboardLink& LibraryClipboardLink::current()
-{
-    static NoClipboard none;
-    if (installed != nullptr) {
-        return *installed;
-    }
-    return none;
-}
-
-LibraryClipboardLink* LibraryClipboardLink::install(LibraryClipboardLink* clipboard)
-{
-    LibraryClipboardLink* previous = installed;
-    installed = clipboard;
-    return previous;
-}
+Slot<LibraryClipboardLink> LibraryClipboardLink::slot { "LibraryClipboardLink::slot", Hooks::setAtStartUp,
+    Slots::nullObject<NoClipboard> };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "model/TZ_program.h"
 
 // The library clipboard, the one program clipboard that the bank lists, the
@@ -16,8 +17,5 @@ public:
     virtual void copy_Add_OneProgram(const TZ_program& program, bool clear) = 0;
 
     // The clipboard in use: the installed one, or one that keeps nothing.
-    static LibraryClipboardLink& current();
-    // Installs a clipboard (nullptr: none again) and returns the one it
-    // replaces.
-    static LibraryClipboardLink* install(LibraryClipboardLink* clipboard);
+    static Slot<LibraryClipboardLink> slot;
 };

@@ -34,7 +34,7 @@ template <class Action> void runIfRaised(bool& flag, const char* where, Action a
 void addToPhantomBanks()
 {
     TZ_program& edit = Declaration_Module::EVL_EDIT;
-    PhantomLink::current().EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
+    PhantomLink::slot.current().EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
 }
 
 void showWriteDialog()
@@ -44,7 +44,7 @@ void showWriteDialog()
 
 void copyToClipboard()
 {
-    LibraryClipboardLink::current().copy_Add_OneProgram(Declaration_Module::EVL_EDIT, true);
+    LibraryClipboardLink::slot.current().copy_Add_OneProgram(Declaration_Module::EVL_EDIT, true);
 }
 
 void saveToFile()

@@ -154,7 +154,7 @@ void Sound_Dump(std::string_view dump)
     }
 
     const auto stored = storeInSlot(image, bank, program);
-    ReceiveWindowLink* window = ReceiveWindowLink::current();
+    ReceiveWindowLink* window = ReceiveWindowLink::slot.current();
     if (!window) {
         return;
     }

@@ -38,7 +38,7 @@ bool Load_Synth_All(std::string_view content)
     if (!payload) {
         return false;
     }
-    BankLoaderLink::current().Load_BanksToBanks(*payload, FILEMANFileName, -1);
+    BankLoaderLink::slot.current().Load_BanksToBanks(*payload, FILEMANFileName, -1);
     return true;
 }
 
@@ -82,7 +82,7 @@ bool LoadSysexFileToBanks(std::string_view content)
         prompts().message(QString::fromLatin1(kNoProgramsFound));
         return false;
     }
-    BankLoaderLink::current().Load_SysexToBanks(FILEMANFileName, -1);
+    BankLoaderLink::slot.current().Load_SysexToBanks(FILEMANFileName, -1);
     return true;
 }
 

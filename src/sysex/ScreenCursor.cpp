@@ -1,19 +1,10 @@
 #include "sysex/ScreenCursor.h"
 
+#include "shell/TestSeams.h"
+
 #include <QCursor>
-
-#include <utility>
-
-namespace {
-std::function<QPoint()> installed;
-} // namespace
 
 QPoint screenCursorPosition()
 {
-    return installed ? installed() : QCursor::pos();
-}
-
-std::function<QPoint()> installScreenCursorSource(std::function<QPoint()> source)
-{
-    return std::exchange(installed, std::move(source));
+    return TestSeams::screenCursor ? TestSeams::screenCursor() : QCursor::pos();
 }

@@ -39,7 +39,7 @@ void loadAllData()
 void connect()
 {
     static WindowBankLoader loader;
-    BankLoaderLink::install(&loader);
+    BankLoaderLink::slot.install(&loader);
 
     MenuHandlers& commands = MenuHandlers::registered();
     commands.add(u"FileLoadAllvov2Data", [](std::int64_t) {

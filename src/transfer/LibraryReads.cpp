@@ -1,18 +1,9 @@
 #include "transfer/LibraryReads.h"
 
 #include "library/core/Library_Class.h"
+#include "shell/TestSeams.h"
 
 namespace LibraryReads {
-
-namespace {
-
-ItemSource& itemSource()
-{
-    static ItemSource source;
-    return source;
-}
-
-} // namespace
 
 std::vector<TZ_program> clipboard()
 {
@@ -24,21 +15,14 @@ std::vector<TZ_program> clipboard()
 
 std::optional<TZ_program::Image> getItem(std::int64_t record, std::int64_t category)
 {
-    if (itemSource())
-        return itemSource()(record, category);
+    if (TestSeams::libraryRecords)
+        return TestSeams::libraryRecords(record, category);
     if (!NewLibrary_Module::PLIB || category < 0 || category >= Library_Class::kBlockCount)
         return std::nullopt;
     TZ_program::Image image = NewLibrary_Module::PLIB->getItem(record, category);
     if (image.empty())
         return std::nullopt;
     return image;
-}
-
-ItemSource installItemSource(ItemSource source)
-{
-    ItemSource previous = std::move(itemSource());
-    itemSource() = std::move(source);
-    return previous;
 }
 
 } // namespace LibraryReads

@@ -3,7 +3,6 @@
 #include "model/TZ_program.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,12 +15,8 @@ namespace LibraryReads {
 std::vector<TZ_program> clipboard();
 
 // The image of record `record` of the category; none when there is no such
-// record.
+// record. Tests connect TestSeams::libraryRecords to give records of their
+// own instead of the program library's.
 std::optional<TZ_program::Image> getItem(std::int64_t record, std::int64_t category);
-
-// Where records come from instead of the program library (tests); none:
-// the program library's records.
-using ItemSource = std::function<std::optional<TZ_program::Image>(std::int64_t record, std::int64_t category)>;
-ItemSource installItemSource(ItemSource source);
 
 } // namespace LibraryReads

@@ -1,35 +1,19 @@
 #include "transfer/ModalShow.h"
 
+#include "shell/TestSeams.h"
+
 #include <QDialog>
 
 namespace ModalShow {
 
-namespace {
-
-Runner& installed()
-{
-    static Runner runner;
-    return runner;
-}
-
-} // namespace
-
 void run(QDialog& dialog)
 {
-    if (installed()) {
-        // A copy: the script may install another runner while it drives.
-        const Runner runner = installed();
-        runner(dialog);
-        return;
-    }
-    dialog.exec();
-}
-
-Runner install(Runner runner)
-{
-    Runner previous = std::move(installed());
-    installed() = std::move(runner);
-    return previous;
+    // The hook runs a copy: the script may connect another runner while it
+    // drives.
+    if (TestSeams::modalRun)
+        TestSeams::modalRun(dialog);
+    else
+        dialog.exec();
 }
 
 } // namespace ModalShow

@@ -49,7 +49,7 @@ Library_Class* libraryOrSay(const char* action)
 void copySlot(std::int64_t bank, std::int64_t program)
 {
     if (const TZ_program* held = slotOrSay(bank, program, "copying"))
-        LibraryClipboardLink::current().copy_Add_OneProgram(*held, true);
+        LibraryClipboardLink::slot.current().copy_Add_OneProgram(*held, true);
 }
 
 void saveSlot(std::int64_t bank, std::int64_t program)

@@ -151,7 +151,7 @@ PstLoaderWindow::PstLoaderWindow()
 
     panel_->installEventFilter(this);
     LDbank_->viewport()->installEventFilter(this);
-    NoteKeyRouting::install(*this, NoteKeyRouting::Answer::PlayerResult);
+    NoteKeyRouting::attach(*this, NoteKeyRouting::Answer::PlayerResult);
     resize(kWidth, kHeight + MenuPst_->sizeHint().height());
     instance = this;
 }

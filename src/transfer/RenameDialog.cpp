@@ -102,7 +102,7 @@ void RenameDialog::Set_RenameLib(std::int64_t category, std::int64_t index, cons
 void RenameDialog::Set_RenamePhan(std::int64_t index)
 {
     std::optional<TZ_program> program;
-    if (const TZ_program* held = PhantomLink::current().PHAN_P(index))
+    if (const TZ_program* held = PhantomLink::slot.current().PHAN_P(index))
         program = *held;
     categories_->set(program ? program->Cat() : 0);
     categories_->setVisible(false);
@@ -178,13 +178,13 @@ void RenameDialog::renameLibraryRecord(const std::string& name)
         return;
     }
     library->set_Name(BankX, ProgX, name);
-    if (LibrarianLists* lists = LibrarianLists::current())
+    if (LibrarianLists* lists = LibrarianLists::slot.current())
         lists->displayCats();
 }
 
 void RenameDialog::renamePhantomProgram(const std::string& name, std::int64_t category)
 {
-    const TZ_program* held = PhantomLink::current().PHAN_P(ProgX);
+    const TZ_program* held = PhantomLink::slot.current().PHAN_P(ProgX);
     if (held == nullptr) {
         ErrorReport::failed("phantom program " + std::to_string(ProgX) + " was not renamed",
             "no phantom bank is selected or the slot is empty");
@@ -193,7 +193,7 @@ void RenameDialog::renamePhantomProgram(const std::string& name, std::int64_t ca
     TZ_program renamed = *held;
     renamed.SetNameA(name);
     renamed.SetCat(category);
-    PhantomLink::current().Update_Row(ProgX, renamed);
+    PhantomLink::slot.current().Update_Row(ProgX, renamed);
 }
 
 RenameDialog& renwin()

@@ -62,8 +62,8 @@ private:
 
 class Quit : public ShellTest {
 protected:
-    Quit() { previous = Migration_Module::installQuitSaves(&saves); }
-    ~Quit() override { Migration_Module::installQuitSaves(previous); }
+    Quit() { previous = Migration_Module::quitSavesSlot.install(&saves); }
+    ~Quit() override { Migration_Module::quitSavesSlot.install(previous); }
 
     RecordingSaves saves;
     QuitSaves* previous = nullptr;

@@ -7,6 +7,7 @@
 #include "shell/MenuHandlers.h"
 #include "undo/SNAPWindow.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -30,14 +31,22 @@ std::set<std::string> namesOf(const std::vector<const HookBase*>& hooks)
 TEST_F(StartupHooks, EveryHookOfStartUpAndOfTheMainWindowIsConnectedOnceStartUpHasRun)
 {
     const std::vector<const HookBase*> hooks = HookRegistry::all();
-    // The registry holds every hook of the editor, each under a name of its
-    // own; a few of each kind stand for the rest.
+    // The registry holds every hook and slot of the editor, each under a name
+    // of its own; a few of each kind stand for the rest.
     const std::set<std::string> names = namesOf(hooks);
     EXPECT_EQ(names.size(), hooks.size());
     for (const char* name : { "InstrumentLink::sendNrpn", "ProgramPickTargets::patchMakerSource",
              "SysexCallPoints::mainDump", "FileCallPoints::yieldToEventLoop", "PanelHooks::mainWindowSize",
-             "CommandRoute::router", "QSnapShots::rowAdded" })
+             "CommandRoute::router", "QSnapShots::rowAdded", "TestSeams::modalRun" })
         EXPECT_EQ(names.count(name), 1U) << name;
+    for (const char* name :
+        { "PhantomLink::slot", "EditorSurface::slot", "ReceiveWindowLink::slot", "MidiActivityLamps::slot",
+            "BankLoaderLink::slot", "Library_Class::actionsSlot", "Migration_Module::quitSavesSlot" }) {
+        const auto slot = std::find_if(
+            hooks.begin(), hooks.end(), [name](const HookBase* hook) { return std::string(hook->name()) == name; });
+        ASSERT_NE(slot, hooks.end()) << name;
+        EXPECT_EQ((*slot)->kind(), Hooks::Kind::Slot) << name;
+    }
     for (const HookBase* hook : hooks)
         ASSERT_FALSE(hook->isSet()) << hook->name() << " is set before start-up: this test would not see it missing";
 

@@ -19,7 +19,7 @@ constexpr std::int64_t kApplicationButtonStyle = 203;
 PanelTest::PanelTest()
 {
     Prefer_Module::ButStyle_app = kApplicationButtonStyle;
-    previousSurface_ = EditorSurface::install(&surface);
+    previousSurface_ = EditorSurface::slot.install(&surface);
     host = std::make_unique<QWidget>();
     host->resize(windowSize);
 
@@ -56,7 +56,7 @@ PanelTest::~PanelTest()
     PanelHooks::organizeEdit = nullptr;
     PanelHooks::mainWindowSize = nullptr;
     PanelHooks::setRename = nullptr;
-    EditorSurface::install(previousSurface_);
+    EditorSurface::slot.install(previousSurface_);
     frame_.reset();
     panels_.clear();
 }

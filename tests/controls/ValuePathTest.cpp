@@ -33,10 +33,10 @@ bool blank(const QImage& image)
 class WatchingSurface : public ParameterControlSurface {
 public:
     WatchingSurface()
-        : previous_(EditorSurface::install(this))
+        : previous_(EditorSurface::slot.install(this))
     {
     }
-    ~WatchingSurface() override { EditorSurface::install(previous_); }
+    ~WatchingSurface() override { EditorSurface::slot.install(previous_); }
     WatchingSurface(const WatchingSurface&) = delete;
     WatchingSurface& operator=(const WatchingSurface&) = delete;
 

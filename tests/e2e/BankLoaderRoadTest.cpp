@@ -3,8 +3,8 @@
 // send with the cable pulled leaves the loader as it was.
 #include "EndToEndTest.h"
 #include "shell/MenuHandlers.h"
+#include "shell/TestSeams.h"
 #include "sysex/formats/SysexMessages.h"
-#include "transfer/ModalShow.h"
 #include "transfer/PstLoader.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/core/Transmit_Support.h"
@@ -61,12 +61,13 @@ TEST_F(BankLoaderRoad, SysexBankSentFromTheLoaderLandsInTheInstrument)
     loadFactoryBank2(folder, *prompts, programs);
 
     bool closed = false;
-    const ModalShow::Runner previous = ModalShow::install([&](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [&](QDialog& dialog) {
         dialog.show();
         closed = waitFor([&] { return !dialog.isVisible(); }, kTransferWaitMs);
-    });
+    };
     PstLoader().PushSend().click();
-    ModalShow::install(previous);
+    TestSeams::modalRun = previous;
     EXPECT_TRUE(closed);
     for (int k = 0; k < programs; ++k)
         EXPECT_TRUE(waitFor([&] { return instrument().program(kFactoryBank2, k) == imageFor(k); }, kTransferWaitMs))
@@ -84,16 +85,17 @@ TEST_F(BankLoaderRoad, PulledCableDuringTheSendLeavesTheLoaderAsItWas)
     const Bytes before = instrument().program(kFactoryBank2, 50);
 
     prompts->expectMessage("Check connection.");
-    const ModalShow::Runner previous = ModalShow::install([&](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [&](QDialog& dialog) {
         dialog.show();
         passTime(20);
         unplugInstrument();
         passTime(2000);
         static_cast<TransmitWindow&>(dialog).PushClose().click();
         waitFor([&] { return !dialog.isVisible(); });
-    });
+    };
     PstLoader().PushSend().click();
-    ModalShow::install(previous);
+    TestSeams::modalRun = previous;
 
     EXPECT_TRUE(prompts->allShown());
     EXPECT_EQ(instrument().program(kFactoryBank2, 50), before);

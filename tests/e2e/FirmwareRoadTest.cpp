@@ -3,7 +3,7 @@
 #include "firmware/OsUpdateChooser.h"
 #include "firmware/OsUpdateTransfer.h"
 #include "shell/MenuHandlers.h"
-#include "transfer/ModalShow.h"
+#include "shell/TestSeams.h"
 
 #include <QFile>
 #include <QPointer>
@@ -23,9 +23,9 @@ TEST_F(FirmwareRoad, AnUpdateReachesTheInstrumentByteForByteAndNothingElse)
     // Over JACK the wait is only recorded, so the run stays short; in
     // process the MIDI world records it on the fake clock.
     std::vector<double> waits;
-    const auto previousWait = OsUpdateTransfer::takeInWait;
+    const auto previousWait = TestSeams::takeInWait.current();
     if (overJack())
-        OsUpdateTransfer::takeInWait = [&waits](double seconds) { waits.push_back(seconds); };
+        TestSeams::takeInWait = [&waits](double seconds) { waits.push_back(seconds); };
 
     // Two messages with the maker's header and a command the instrument
     // does not know, so it only takes them in.
@@ -45,7 +45,8 @@ TEST_F(FirmwareRoad, AnUpdateReachesTheInstrumentByteForByteAndNothingElse)
     prompts->expectOpenFile(path);
 
     bool closed = false;
-    const ModalShow::Runner previous = ModalShow::install([&](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [&](QDialog& dialog) {
         dialog.show();
         if (auto* chooser = dynamic_cast<OsUpdateChooser*>(&dialog)) {
             chooser->PushBut().click();
@@ -55,10 +56,10 @@ TEST_F(FirmwareRoad, AnUpdateReachesTheInstrumentByteForByteAndNothingElse)
         // The window is deleted once it has closed, maybe while this waits.
         const QPointer<QDialog> window(&dialog);
         closed = waitFor([&] { return !window || !window->isVisible(); }, kUpdateWaitMs);
-    });
+    };
     EXPECT_EQ(MenuHandlers::registered().invoke(u"Help_OSUpdate"), std::optional<bool>(false));
-    ModalShow::install(previous);
-    OsUpdateTransfer::takeInWait = previousWait;
+    TestSeams::modalRun = previous;
+    TestSeams::takeInWait = previousWait;
 
     EXPECT_TRUE(closed);
     const std::vector<Bytes> received = receivedBeforeMarker();

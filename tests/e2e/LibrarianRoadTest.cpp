@@ -7,7 +7,7 @@
 #include "librarian/P_BANK.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
-#include "transfer/ModalShow.h"
+#include "shell/TestSeams.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/LedCheckClassLb.h"
@@ -74,14 +74,15 @@ TEST_F(LibrarianRoad, APasteFromTheBankListLandsInTheInstrumentsSlots)
     const std::vector<Bytes> copied { editorSlot(1, 5), editorSlot(1, 9), editorSlot(1, 60) };
     list.setListIndex(94);
     bool closed = false;
-    const ModalShow::Runner previous = ModalShow::install([&](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [&](QDialog& dialog) {
         dialog.show();
         static_cast<WinPrgSend&>(dialog).PushOK().click();
         closed = waitFor([&] { return !dialog.isVisible(); }, 60000);
-    });
+    };
 
     list.EXE_PasteToBank();
-    ModalShow::install(previous);
+    TestSeams::modalRun = previous;
 
     EXPECT_TRUE(closed);
     for (int k = 0; k < 3; ++k) {

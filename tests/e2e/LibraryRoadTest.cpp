@@ -8,8 +8,8 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentLink.h"
+#include "shell/TestSeams.h"
 #include "sysex/PendingEditBufferActions.h"
-#include "transfer/ModalShow.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
@@ -119,14 +119,15 @@ TEST_F(LibraryRoad, InitialisedSlotsLandInTheInstrumentAfterOk)
     initial.INITIALIZE();
     const Bytes image = initial.GetData();
     bool closed = false;
-    const ModalShow::Runner previous = ModalShow::install([&](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [&](QDialog& dialog) {
         dialog.show();
         static_cast<WinPrgSend&>(dialog).PushOK().click();
         closed = waitFor([&] { return !dialog.isVisible(); }, 60000);
-    });
+    };
 
     NewLibrary_Module::EXE_Initialize_Programs_In_Bank(2, "Initialize", "U-3 51 ... in the Bank?", { 50, 8, 77 });
-    ModalShow::install(previous);
+    TestSeams::modalRun = previous;
 
     EXPECT_TRUE(closed);
     for (const int slot : { 50, 8, 77 }) {
@@ -152,13 +153,14 @@ TEST_F(LibraryRoad, APasteWritesTheBankItsQuestionNamesAndACancelStoresNothing)
     const Bytes bankFourBefore = editorSlot(4, 12);
     bool cancel = true;
     QString question;
-    const ModalShow::Runner previous = ModalShow::install([&](QDialog& dialog) {
+    const auto previous = TestSeams::modalRun.current();
+    TestSeams::modalRun = [&](QDialog& dialog) {
         dialog.show();
         auto& window = static_cast<WinPrgSend&>(dialog);
         question = window.Label_B().text();
         (cancel ? window.PushCAN() : window.PushOK()).click();
         waitFor([&] { return !dialog.isVisible(); }, 60000);
-    });
+    };
 
     library().copy_PasteToBank(4, 10);
     EXPECT_EQ(question, "U-5 11  . . . U-5 12 in the Bank?");
@@ -166,7 +168,7 @@ TEST_F(LibraryRoad, APasteWritesTheBankItsQuestionNamesAndACancelStoresNothing)
 
     cancel = false;
     library().copy_PasteToBank(4, 10);
-    ModalShow::install(previous);
+    TestSeams::modalRun = previous;
     for (int k = 0; k < 2; ++k) {
         EXPECT_TRUE(
             waitFor([&] { return instrument().program(4, 10 + k) == images[static_cast<std::size_t>(k)]; }, 60000))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/ModalShow.h"
+#include "shell/TestSeams.h"
 
 #include <QDialog>
 #include <functional>
@@ -11,16 +11,17 @@
 class ModalScript {
 public:
     explicit ModalScript(std::function<void(QDialog&)> script)
-        : previous_(ModalShow::install([script = std::move(script)](QDialog& dialog) {
+        : previous_(TestSeams::modalRun.current())
+    {
+        TestSeams::modalRun = [script = std::move(script)](QDialog& dialog) {
             dialog.show();
             script(dialog);
-        }))
-    {
+        };
     }
-    ~ModalScript() { ModalShow::install(previous_); }
+    ~ModalScript() { TestSeams::modalRun = previous_; }
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
 private:
-    ModalShow::Runner previous_;
+    std::function<void(QDialog&)> previous_;
 };

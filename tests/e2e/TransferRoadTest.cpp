@@ -42,7 +42,7 @@ TEST_F(TransferRoad, PasteThroughTheSendWindowLandsInTheInstrumentsSlots)
     std::vector<TZ_program> programs;
     for (int k = 0; k < 4; ++k) {
         programs.push_back(programFrom(k + 1, "ROAD PASTE " + std::to_string(k)));
-        LibraryClipboardLink::current().copy_Add_OneProgram(programs.back(), k == 0);
+        LibraryClipboardLink::slot.current().copy_Add_OneProgram(programs.back(), k == 0);
     }
     bool closed = false;
     const ModalScript script([&](QDialog& dialog) {

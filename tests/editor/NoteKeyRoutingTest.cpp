@@ -43,7 +43,7 @@ using Played = std::vector<std::string>;
 
 TEST_F(NoteKeyRoutingTest, LettersReachThePlayerBeforeAListAndOtherKeysKeepTheirUse)
 {
-    NoteKeyRouting::install(window, NoteKeyRouting::Answer::PlayerResult);
+    NoteKeyRouting::attach(window, NoteKeyRouting::Answer::PlayerResult);
     list->setFocus();
 
     QTest::keyClick(list, Qt::Key_Z);
@@ -71,7 +71,7 @@ TEST_F(NoteKeyRoutingTest, LettersReachThePlayerBeforeAListAndOtherKeysKeepTheir
 
 TEST_F(NoteKeyRoutingTest, AWindowThatAlwaysAnswersHandledKeepsEveryLetterFromItsList)
 {
-    NoteKeyRouting::install(window, NoteKeyRouting::Answer::AlwaysHandled);
+    NoteKeyRouting::attach(window, NoteKeyRouting::Answer::AlwaysHandled);
     list->setFocus();
     QTest::keyClick(list, 'Q');
     QTest::keyClick(list, Qt::Key_Z);

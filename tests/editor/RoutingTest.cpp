@@ -28,11 +28,11 @@ protected:
     {
         hostPlainPanels();
         openWindow();
-        previousSurface = EditorSurface::install(&display);
+        previousSurface = EditorSurface::slot.install(&display);
         arrangements.clear();
         world->clearRecord();
     }
-    ~Routing() override { EditorSurface::install(previousSurface); }
+    ~Routing() override { EditorSurface::slot.install(previousSurface); }
 
     // What a command changed: page in front, arrangements, messages sent,
     // snapshots.

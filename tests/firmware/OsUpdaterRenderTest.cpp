@@ -8,7 +8,7 @@
 #include "firmware/OsUpdateChooser.h"
 #include "firmware/OsUpdateTransfer.h"
 #include "librarian/P_BANK.h"
-#include "transfer/ModalShow.h"
+#include "shell/TestSeams.h"
 
 #include <QAction>
 #include <QFile>
@@ -33,7 +33,7 @@ class OsUpdaterRender : public MainWindowRender {
 protected:
     OsUpdaterRender()
     {
-        ModalShow::install([this](QDialog& dialog) {
+        TestSeams::modalRun = [this](QDialog& dialog) {
             dialog.show();
             if (auto* chooser = dynamic_cast<OsUpdateChooser*>(&dialog)) {
                 chooserPicture = shown(*chooser);
@@ -44,10 +44,10 @@ protected:
             }
             if (dialog.isVisible())
                 dialog.close();
-        });
+        };
     }
 
-    ~OsUpdaterRender() override { ModalShow::install({}); }
+    ~OsUpdaterRender() override { TestSeams::modalRun.clear(); }
 
     void runUpdater()
     {

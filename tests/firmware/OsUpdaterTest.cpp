@@ -10,8 +10,8 @@
 #include "platform/midi/MidiWorld.h"
 #include "shell/MenuHandlers.h"
 #include "shell/OneShotTimer.h"
+#include "shell/TestSeams.h"
 #include "sysex/formats/SysexMessages.h"
-#include "transfer/ModalShow.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,8 @@ protected:
         DOZ_FileTypes::_Initialize();
         OneShotTimer::driveByHand(true);
         FirmwareSetup::connect();
-        previousRunner = ModalShow::install([this](QDialog& dialog) {
+        previousRunner = TestSeams::modalRun.current();
+        TestSeams::modalRun = [this](QDialog& dialog) {
             dialog.show();
             if (auto* chooser = dynamic_cast<OsUpdateChooser*>(&dialog); chooser && onChooser)
                 onChooser(*chooser);
@@ -67,12 +68,12 @@ protected:
                 onTransfer(*transfer);
             if (dialog.isVisible())
                 dialog.close();
-        });
+        };
         world.clearRecord();
     }
     ~OsUpdater() override
     {
-        ModalShow::install(previousRunner);
+        TestSeams::modalRun = previousRunner;
         OneShotTimer::driveByHand(false);
     }
 
@@ -105,7 +106,7 @@ protected:
     QTemporaryDir dir;
     std::function<void(OsUpdateChooser&)> onChooser;
     std::function<void(OsUpdateTransfer&)> onTransfer;
-    ModalShow::Runner previousRunner;
+    std::function<void(QDialog&)> previousRunner;
 };
 
 TEST_F(OsUpdater, TheChooserOpensFromTheLibrarianItemAndCancelClosesIt)

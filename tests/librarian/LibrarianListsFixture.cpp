@@ -21,11 +21,11 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "shell/OneShotTimer.h"
+#include "shell/TestSeams.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "sysex/LibraryClipboardLink.h"
 #include "sysex/SysexCallPoints.h"
-#include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
@@ -62,23 +62,23 @@ void LibrarianListsTest::SetUp()
     NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
     static LibraryEditorActions actions;
     static ProgramLibraryClipboard clipboard;
-    Library_Class::installActions(&actions);
-    LibraryClipboardLink::install(&clipboard);
+    Library_Class::actionsSlot.install(&actions);
+    LibraryClipboardLink::slot.install(&clipboard);
     FileFrontEndSetup::connect();
     Bank_Module::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
     LibrarianSetup::connect();
-    ModalShow::install([this](QDialog& dialog) {
+    TestSeams::modalRun = [this](QDialog& dialog) {
         ++sendWindowsShown;
         dialog.show();
         if (auto* send = dynamic_cast<WinPrgSend*>(&dialog); send && script_)
             script_(*send);
-    });
+    };
     world->clearRecord();
 }
 
 void LibrarianListsTest::TearDown()
 {
-    ModalShow::install({});
+    TestSeams::modalRun.clear();
     OneShotTimer::driveByHand(false);
     Migration_Module::QUITED = true;
     if (P_BANKExists())

@@ -58,7 +58,7 @@ protected:
         : lamps(*this)
     {
         useNewWorld();
-        MidiActivityLamps::install(&lamps);
+        MidiActivityLamps::slot.install(&lamps);
         Declarations::MACX = false;
         using namespace MidiInputCallPoints;
         routeSysex = [this](const Bytes& message) { log("routed " + hex(message)); };
@@ -68,7 +68,7 @@ protected:
 
     ~DeviceBackEndTest() override
     {
-        MidiActivityLamps::install(nullptr);
+        MidiActivityLamps::slot.install(nullptr);
         MIDI_IOWindow::discard();
     }
 

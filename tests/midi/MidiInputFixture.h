@@ -57,10 +57,10 @@ protected:
                 + std::to_string(program));
         };
         requestEditBuffer = [this] { log("request edit buffer"); };
-        RecordingNotice::install(&notice);
+        RecordingNotice::slot.install(&notice);
     }
 
-    ~MidiInputTest() override { RecordingNotice::install(nullptr); }
+    ~MidiInputTest() override { RecordingNotice::slot.install(nullptr); }
 
     void feed(const Bytes& block) { MIDI_Module::SysexFilter(block); }
 

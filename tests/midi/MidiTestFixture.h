@@ -50,11 +50,11 @@ protected:
         world = owned.get();
         MidiService::instance().setPlatform(std::move(owned));
         lamps = std::make_unique<RecordingLamps>(*world);
-        MidiActivityLamps::install(lamps.get());
+        MidiActivityLamps::slot.install(lamps.get());
         Declarations::MACX = true;
     }
 
-    ~MidiWorldTest() override { MidiActivityLamps::install(nullptr); }
+    ~MidiWorldTest() override { MidiActivityLamps::slot.install(nullptr); }
 
     static MidiWorld::EndpointProperties endpoint(const std::string& model, const std::string& name)
     {

@@ -283,7 +283,7 @@ TEST_F(MidiInputTest, RecordingEndsWithAnEditBufferRequestHoweverItEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingNoticeDouble fresh;
-        RecordingNotice::install(&fresh);
+        RecordingNotice::slot.install(&fresh);
         if (c.noticeUp)
             fresh.ShowME();
         d.RecordingOn = c.recordingOn;
@@ -299,7 +299,7 @@ TEST_F(MidiInputTest, RecordingEndsWithAnEditBufferRequestHoweverItEnds)
         EXPECT_EQ(world->sentBytes(), c.sends ? nrpnBlock(172, 0) : Bytes {});
         EXPECT_EQ(Vozavor_DI1_Module::Seq_ONOFF_Value, c.sequencerValue);
         EXPECT_EQ(d.RecordingOn, c.recordingAfter);
-        RecordingNotice::install(&notice);
+        RecordingNotice::slot.install(&notice);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -117,6 +119,94 @@ TEST(Hook, AHookThatEndsItsOwnConnectionWhileItRunsFinishesTheCall)
     EXPECT_FALSE(hook.isSet());
 }
 
+// An interface and two implementations, for the slots below.
+class Greeter {
+public:
+    virtual ~Greeter() = default;
+    virtual int greet() = 0;
+};
+
+class Silent : public Greeter {
+public:
+    int greet() override { return 0; }
+};
+
+class Counting : public Greeter {
+public:
+    explicit Counting(int answer)
+        : answer_(answer)
+    {
+    }
+    int greet() override { return answer_; }
+
+private:
+    int answer_;
+};
+
+// Slots are globals for the whole run, as in the program.
+Slot<Greeter> silent { "test::silent", Hooks::setAtStartUp, Slots::nullObject<Silent> };
+Slot<Greeter> raising { "test::raising", Hooks::setByMainWindow, Slots::raiseWhenEmpty("no greeter here") };
+Slot<Greeter, Slots::EmptyIsNull> nullable { "test::nullable", Hooks::setWhilePresent, Slots::emptyIsNull };
+Slot<Greeter> installers { "test::installers", Hooks::setWhilePresent, Slots::nullObject<Silent> };
+
+// Never destroyed, so that what goes at exit can still take itself out.
+static_assert(std::is_trivially_destructible_v<Slot<Greeter>>);
+static_assert(std::is_trivially_destructible_v<Slot<Greeter, Slots::EmptyIsNull>>);
+
+TEST(Slot, AnEmptySlotAnswersAsItsDeclarationSays)
+{
+    EXPECT_EQ(silent.current().greet(), 0);
+    EXPECT_EQ(&silent.current(), &silent.current()) << "one null object serves every call";
+    EXPECT_EQ(missingHookMessage([&] { raising.current(); }), "no greeter here");
+    EXPECT_EQ(nullable.current(), nullptr);
+
+    Counting one { 1 };
+    for (HookBase* slot : std::initializer_list<HookBase*> { &silent, &raising, &nullable }) {
+        EXPECT_FALSE(slot->isSet()) << slot->name();
+        EXPECT_EQ(slot->kind(), Hooks::Kind::Slot);
+        EXPECT_FALSE(slot->mustBeSet());
+        EXPECT_TRUE(registered(*slot)) << slot->name();
+    }
+    silent.install(&one);
+    raising.install(&one);
+    nullable.install(&one);
+    EXPECT_EQ(silent.current().greet(), 1);
+    EXPECT_EQ(raising.current().greet(), 1);
+    EXPECT_EQ(nullable.current(), &one);
+    EXPECT_TRUE(nullable.isSet());
+
+    // Cleared, each is as it was before anything was installed.
+    silent.clear();
+    raising.clearIf(&one);
+    nullable.install(nullptr);
+    EXPECT_EQ(silent.current().greet(), 0);
+    EXPECT_FALSE(silent.isSet());
+    EXPECT_EQ(nullable.current(), nullptr);
+    EXPECT_FALSE(nullable.isSet());
+    EXPECT_THROW(raising.current(), MissingObjectError);
+}
+
+TEST(Slot, AnInstallerPutsBackWhatItReplacedAndClearIfRemovesOnlyItsOwnObject)
+{
+    Slot<Greeter>& slot = installers;
+    Counting first { 1 };
+    Counting second { 2 };
+
+    EXPECT_EQ(slot.install(&first), nullptr);
+    Greeter* replaced = slot.install(&second);
+    EXPECT_EQ(replaced, &first);
+    EXPECT_EQ(slot.install(replaced), &second);
+    EXPECT_EQ(slot.current().greet(), 1);
+
+    slot.clearIf(&second);
+    EXPECT_EQ(slot.current().greet(), 1) << "another object's going leaves the slot alone";
+    slot.clearIf(nullptr);
+    EXPECT_TRUE(slot.isSet());
+    slot.clearIf(&first);
+    EXPECT_FALSE(slot.isSet());
+    EXPECT_EQ(slot.current().greet(), 0);
+}
+
 TEST(Hook, TheRegistryListsAHookWhileItExists)
 {
     HookConnection outlived;
@@ -127,6 +217,7 @@ TEST(Hook, TheRegistryListsAHookWhileItExists)
         EXPECT_TRUE(registered(local));
         EXPECT_STREQ(local.name(), "test::local");
         EXPECT_EQ(local.setBy(), Hooks::SetBy::WhilePresent);
+        EXPECT_EQ(local.kind(), Hooks::Kind::Call);
         EXPECT_FALSE(local.mustBeSet());
         outlived = local.connect([] {});
     }

@@ -77,7 +77,7 @@ TEST_F(UndoPushers, AControlPushesItsValueAndCaption)
 
 TEST_F(UndoPushers, WithoutControlsTheUndoSetsTheTableAndSendsThroughTheParameterChange)
 {
-    ParameterUndoTarget::install(nullptr);
+    ParameterUndoTarget::slot.install(nullptr);
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     InstrumentLink::sendParamChange = [this](std::int64_t kind, std::int64_t byte, std::int64_t format,
                                           std::int64_t nrpn, std::int64_t value, bool send) {

@@ -82,14 +82,14 @@ public:
             log.push_back("write " + std::to_string(bank) + "/" + std::to_string(number) + (refresh ? " refresh" : ""));
             return writes;
         };
-        ParameterUndoTarget::install(&parameters);
-        StepUndoTarget::install(&steps);
+        ParameterUndoTarget::slot.install(&parameters);
+        StepUndoTarget::slot.install(&steps);
     }
 
     ~UndoStackTest() override
     {
-        ParameterUndoTarget::install(nullptr);
-        StepUndoTarget::install(nullptr);
+        ParameterUndoTarget::slot.install(nullptr);
+        StepUndoTarget::slot.install(nullptr);
         UndoClass::setUndoCaption = nullptr;
         UndoClass::setRedoCaption = nullptr;
         UndoClass::writeProgram = nullptr;

@@ -50,9 +50,9 @@ protected:
     MousePadWindowTest()
     {
         PerformanceSetup::connect();
-        previous = Migration_Module::installQuitSaves(&saves);
+        previous = Migration_Module::quitSavesSlot.install(&saves);
     }
-    ~MousePadWindowTest() override { Migration_Module::installQuitSaves(previous); }
+    ~MousePadWindowTest() override { Migration_Module::quitSavesSlot.install(previous); }
 
     static MousePadWindow& openPad()
     {

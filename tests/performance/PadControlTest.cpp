@@ -7,7 +7,7 @@
 #include "model/ParameterTable.h"
 #include "performance/PadPresetClass.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/ScreenCursor.h"
+#include "shell/TestSeams.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/ZubBut.h"
 
@@ -155,7 +155,7 @@ TEST_F(PadControlTest, TimedResetSendsTheLastPositionAtEachTickOnly)
 TEST_F(PadControlTest, SlotsAreAssignedFromTheGroupedMenuAndStepByTheWheel)
 {
     const QPoint mouse(321, 123);
-    installScreenCursorSource([mouse] { return mouse; });
+    TestSeams::screenCursor = [mouse] { return mouse; };
     ZubBut& slot = pad->Pad_X_assign_A();
     ASSERT_EQ(slot.Caption, "Osc 1 Pulse Width");
 
@@ -209,13 +209,13 @@ TEST_F(PadControlTest, SlotsAreAssignedFromTheGroupedMenuAndStepByTheWheel)
         EXPECT_EQ(pad->Pad_X_assign_B().Caption, step.caption);
     }
     EXPECT_TRUE(world.sentBytes().empty()) << "assigning sends nothing";
-    installScreenCursorSource({});
+    TestSeams::screenCursor.clear();
 }
 
 TEST_F(PadControlTest, PresetsAreChosenFromTheMenuAndStepByTheWheel)
 {
     const QPoint mouse(77, 88);
-    installScreenCursorSource([mouse] { return mouse; });
+    TestSeams::screenCursor = [mouse] { return mouse; };
     ZubBut& presets = pad->Presets();
     ASSERT_EQ(presets.Caption, "Osc 1 Shaping");
 
@@ -254,7 +254,7 @@ TEST_F(PadControlTest, PresetsAreChosenFromTheMenuAndStepByTheWheel)
         EXPECT_EQ(pad->PadPC().Cur_Pad, step.to);
     }
     EXPECT_TRUE(world.sentBytes().empty()) << "choosing presets sends nothing";
-    installScreenCursorSource({});
+    TestSeams::screenCursor.clear();
 }
 
 TEST_F(PadControlTest, ChangedAssignmentsAreSentAtTheNextMovement)

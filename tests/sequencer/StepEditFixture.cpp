@@ -48,12 +48,12 @@ StepEditTest::StepEditTest()
 
     page.onLine = [this](const std::string& line) { log.push_back(line); };
     surface.attachSequencerPage(&pageOwner, &page);
-    previous_ = EditorSurface::install(&surface);
+    previous_ = EditorSurface::slot.install(&surface);
 }
 
 StepEditTest::~StepEditTest()
 {
-    EditorSurface::install(previous_);
+    EditorSurface::slot.install(previous_);
 }
 
 std::string StepEditTest::sentText() const

@@ -23,10 +23,10 @@ public:
     };
 
     RecordingBankLoader()
-        : previous_(BankLoaderLink::install(this))
+        : previous_(BankLoaderLink::slot.install(this))
     {
     }
-    ~RecordingBankLoader() override { BankLoaderLink::install(previous_); }
+    ~RecordingBankLoader() override { BankLoaderLink::slot.install(previous_); }
     RecordingBankLoader(const RecordingBankLoader&) = delete;
     RecordingBankLoader& operator=(const RecordingBankLoader&) = delete;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "sysex/ScreenCursor.h"
+#include "shell/TestSeams.h"
 
 #include <QPoint>
 
@@ -24,10 +24,11 @@ public:
 class PlacedMouse {
 public:
     explicit PlacedMouse(QPoint position)
-        : previous_(installScreenCursorSource([position] { return position; }))
+        : previous_(TestSeams::screenCursor.current())
     {
+        TestSeams::screenCursor = [position] { return position; };
     }
-    ~PlacedMouse() { installScreenCursorSource(previous_); }
+    ~PlacedMouse() { TestSeams::screenCursor = previous_; }
     PlacedMouse(const PlacedMouse&) = delete;
     PlacedMouse& operator=(const PlacedMouse&) = delete;
 

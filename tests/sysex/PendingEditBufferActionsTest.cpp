@@ -68,8 +68,8 @@ protected:
     }
     ~PendingActions() override
     {
-        PhantomLink::install(nullptr);
-        LibraryClipboardLink::install(nullptr);
+        PhantomLink::slot.install(nullptr);
+        LibraryClipboardLink::slot.install(nullptr);
     }
 
     // What an action saw when it ran: the prompts shown before it and the
@@ -88,8 +88,8 @@ protected:
     {
         phantom = std::make_unique<LoggingPhantom>([this](const std::string& what) { log(what); });
         clipboard = std::make_unique<LoggingClipboard>([this](const std::string& what) { log(what); });
-        PhantomLink::install(phantom.get());
-        LibraryClipboardLink::install(clipboard.get());
+        PhantomLink::slot.install(phantom.get());
+        LibraryClipboardLink::slot.install(clipboard.get());
     }
 
     void receive(const Image& image) { RUD_MIDI_Module::MIDIExclRec(editBufferDump(image)); }
@@ -140,7 +140,7 @@ TEST_F(PendingActions, CopyAndSaveFillTheClipboardWithACopyThenOfferTheFile)
 {
     const Image image = namedImage(1, "Pad.1: Soft");
     LoggingClipboard clipboard([](const std::string&) {});
-    LibraryClipboardLink::install(&clipboard);
+    LibraryClipboardLink::slot.install(&clipboard);
     req_DUMP_toSAVE();
     req_DUMP_toCOPY();
     prompts->expectSaveFile(path("Pad"));
@@ -277,8 +277,8 @@ TEST_F(PendingActions, WithoutPhantomBanksOrWriteDialogNothingIsAddedAndEachSays
     const std::string errors = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(EVL_EDIT.GetData(), image);
-    EXPECT_FALSE(PhantomLink::current().EXE_AddCurrentProg("Recorded", 12, false));
-    EXPECT_EQ(PhantomLink::current().PHAN_P(0), nullptr);
+    EXPECT_FALSE(PhantomLink::slot.current().EXE_AddCurrentProg("Recorded", 12, false));
+    EXPECT_EQ(PhantomLink::slot.current().PHAN_P(0), nullptr);
     EXPECT_TRUE(prompts->shown().empty());
     EXPECT_FALSE(WRITE_ADD_toPHAN || WRITE_ADD_toWRITE);
     EXPECT_NE(errors.find("\"Recorded\" was not added: the phantom banks are not available"), std::string::npos)

@@ -3,13 +3,13 @@
 #include <string>
 
 RecordingEditorSurface::RecordingEditorSurface()
-    : previous_(EditorSurface::install(this))
+    : previous_(EditorSurface::slot.install(this))
 {
 }
 
 RecordingEditorSurface::~RecordingEditorSurface()
 {
-    EditorSurface::install(previous_);
+    EditorSurface::slot.install(previous_);
 }
 
 std::vector<std::string> RecordingEditorSurface::linesStartingWith(const std::string& prefix) const

@@ -20,10 +20,10 @@ class RecordingReceiveWindow : public ReceiveWindowLink {
 public:
     explicit RecordingReceiveWindow(std::vector<std::string>& log)
         : log_(log)
-        , previous_(ReceiveWindowLink::install(this))
+        , previous_(ReceiveWindowLink::slot.install(this))
     {
     }
-    ~RecordingReceiveWindow() override { ReceiveWindowLink::install(previous_); }
+    ~RecordingReceiveWindow() override { ReceiveWindowLink::slot.install(previous_); }
 
     void Fire_Req(std::int64_t type, std::int64_t bank, std::int64_t program) override
     {

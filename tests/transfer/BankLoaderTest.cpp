@@ -532,11 +532,11 @@ TEST_F(BankLoader, EveryLoadCommandReachesTheLoader)
 
 TEST_F(BankLoader, WithoutTheLoaderALoadIsReportedAndLoadsNothing)
 {
-    BankLoaderLink* real = BankLoaderLink::install(nullptr);
-    BankLoaderLink::current().Load_BanksToBanks(bankImages(1), "/files/bank", 0);
+    BankLoaderLink* real = BankLoaderLink::slot.install(nullptr);
+    BankLoaderLink::slot.current().Load_BanksToBanks(bankImages(1), "/files/bank", 0);
     EXPECT_EQ(errors.lines().size(), 1u);
     EXPECT_FALSE(pstLoaderExists());
-    BankLoaderLink::install(real);
+    BankLoaderLink::slot.install(real);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ namespace {
 
 class RecordingLibrarian : public LibrarianLists {
 public:
-    RecordingLibrarian() { LibrarianLists::install(this); }
-    ~RecordingLibrarian() override { LibrarianLists::install(nullptr); }
+    RecordingLibrarian() { LibrarianLists::slot.install(this); }
+    ~RecordingLibrarian() override { LibrarianLists::slot.install(nullptr); }
     void refreshBankList() override { }
     void setDefaultRowHeights(std::int64_t) override { }
     void displayCats() override { ++displayed; }
@@ -33,9 +33,9 @@ public:
     explicit OnePhantomProgram(TZ_program held)
         : program(std::move(held))
     {
-        previous_ = PhantomLink::install(this);
+        previous_ = PhantomLink::slot.install(this);
     }
-    ~OnePhantomProgram() override { PhantomLink::install(previous_); }
+    ~OnePhantomProgram() override { PhantomLink::slot.install(previous_); }
     bool EXE_AddCurrentProg(const std::string&, std::int64_t, bool) override { return false; }
     const TZ_program* PHAN_P(std::int64_t index) const override { return index == 5 ? &program : nullptr; }
     void Update_Row(std::int64_t index, const TZ_program& renamed) override

@@ -68,7 +68,7 @@ TEST_F(TransferScreenshot, SendWindowInBothViewsWithListRows)
     WinPrgSend_supportModule::TimerSpoolPeriod = 80;
     useLibraryClipboard();
     for (int k = 0; k < 6; ++k)
-        LibraryClipboardLink::current().copy_Add_OneProgram(
+        LibraryClipboardLink::slot.current().copy_Add_OneProgram(
             programNamed("Glass Pad " + std::to_string(k), 40 + k), k == 0);
     QImage normal;
     QImage extended;

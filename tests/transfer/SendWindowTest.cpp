@@ -3,8 +3,8 @@
 #include "TransferTestFixture.h"
 
 #include "model/Declaration_Module.h"
+#include "shell/TestSeams.h"
 #include "sysex/LibraryClipboardLink.h"
-#include "transfer/LibraryReads.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
@@ -33,7 +33,7 @@ public:
         std::vector<TZ_program> programs;
         for (int k = 0; k < count; ++k) {
             programs.push_back(programNamed("PASTE " + std::to_string(k), 100 + static_cast<unsigned>(k)));
-            LibraryClipboardLink::current().copy_Add_OneProgram(programs.back(), k == 0);
+            LibraryClipboardLink::slot.current().copy_Add_OneProgram(programs.back(), k == 0);
         }
         return programs;
     }
@@ -173,10 +173,10 @@ TEST_F(SendWindow, InitialiseAndLibraryWritesQueueTheirSlotsInListOrder)
     const TZ_program eight = programNamed("RECORD 8", 8);
     const TZ_program two = programNamed("RECORD 2", 2);
     std::vector<std::pair<std::int64_t, std::int64_t>> asked;
-    LibraryReads::installItemSource([&](std::int64_t record, std::int64_t category) {
+    TestSeams::libraryRecords = [&](std::int64_t record, std::int64_t category) {
         asked.emplace_back(record, category);
         return std::optional<TZ_program::Image>((record == 8 ? eight : two).GetData());
-    });
+    };
     whenShown = [&](QDialog& dialog) {
         auto& window = static_cast<WinPrgSend&>(dialog);
         const std::vector<ProgramWriteEntry>& queue = window.controller().entries();
@@ -190,14 +190,14 @@ TEST_F(SendWindow, InitialiseAndLibraryWritesQueueTheirSlotsInListOrder)
     WinPrgSend::EXE_WriteProgramsFromLib(20, 21, 5, "a", "b", { 8, 2 }, 2);
     EXPECT_EQ(asked, (std::vector<std::pair<std::int64_t, std::int64_t>> { { 8, 5 }, { 2, 5 } }));
     EXPECT_EQ(windowsShown, 2);
-    LibraryReads::installItemSource({});
+    TestSeams::libraryRecords.clear();
 }
 
 TEST_F(SendWindow, PreparedCopyStaysAsItWasWhenTheSourceChangesAfterwards)
 {
     paste(2, [&](WinPrgSend& window) {
         const Bytes before = window.controller().entries()[0].kept.GetData();
-        LibraryClipboardLink::current().copy_Add_OneProgram(programNamed("OTHER", 7), true);
+        LibraryClipboardLink::slot.current().copy_Add_OneProgram(programNamed("OTHER", 7), true);
         EXPECT_EQ(window.controller().entries()[0].kept.GetData(), before);
         window.PushCAN().click();
     });
@@ -249,7 +249,7 @@ TEST_F(SendWindow, BadAddressOrSourceQueuesNothingAndShowsNoWindow)
         { "no such library record", [] { WinPrgSend::EXE_WriteProgramsFromLib(0, 0, 1, "a", "b", { 4 }, 0); } },
         { "short image",
             [&] {
-                LibraryClipboardLink::current().copy_Add_OneProgram(shortImage, true);
+                LibraryClipboardLink::slot.current().copy_Add_OneProgram(shortImage, true);
                 WinPrgSend::EXE_PasteToProgramBank(0, 0, "a", "b", 0);
             } },
     };
@@ -391,8 +391,8 @@ TEST_F(SendWindow, FirstWindowOfTheRunBringsThePeriodIntoRangeWithItsOwnSlider)
 TEST_F(SendWindow, LinesNameWhereEachMessageWentAndTheSecondLineGoesAtMessageOne)
 {
     const TZ_program program = programNamed("ZERO", 3);
-    LibraryClipboardLink::current().copy_Add_OneProgram(program, true);
-    LibraryClipboardLink::current().copy_Add_OneProgram(programNamed("ONE", 4), false);
+    LibraryClipboardLink::slot.current().copy_Add_OneProgram(program, true);
+    LibraryClipboardLink::slot.current().copy_Add_OneProgram(programNamed("ONE", 4), false);
     whenShown = [&](QDialog& dialog) {
         auto& window = static_cast<WinPrgSend&>(dialog);
         window.PushMORE().click();
@@ -482,7 +482,7 @@ TEST_F(SendWindow, FailedSendStopsThereAndOnlyTheSentProgramsAreStored)
     std::vector<TZ_program> programs;
     for (int k = 0; k < 40; ++k) {
         programs.push_back(programNamed('P' + std::to_string(k), 200 + static_cast<unsigned>(k)));
-        LibraryClipboardLink::current().copy_Add_OneProgram(programs.back(), k == 0);
+        LibraryClipboardLink::slot.current().copy_Add_OneProgram(programs.back(), k == 0);
     }
     fillEditorSlot(2, 30, previous);
     prompts->expectMessage("Check connection.");

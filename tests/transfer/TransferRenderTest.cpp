@@ -11,8 +11,8 @@
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
 #include "midi/MidiSettingsFile.h"
+#include "shell/TestSeams.h"
 #include "sysex/formats/SysexMessages.h"
-#include "transfer/ModalShow.h"
 #include "transfer/PstLoader.h"
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
@@ -44,16 +44,16 @@ protected:
         const std::string port = std::string(InstrumentOnMidiWorld::kModel) + ":" + InstrumentOnMidiWorld::kName;
         folder.put(QString::fromLatin1(MidiSettingsFile::kFileName),
             QByteArray::fromStdString("0\n0\n0\n" + port + "\n\n" + port + "\noff\noff\noff\noff\n"));
-        ModalShow::install([this](QDialog& dialog) {
+        TestSeams::modalRun = [this](QDialog& dialog) {
             dialog.show();
             if (whenShown)
                 whenShown(dialog);
             if (dialog.isVisible())
                 dialog.close();
-        });
+        };
     }
 
-    ~TransferRender() override { ModalShow::install({}); }
+    ~TransferRender() override { TestSeams::modalRun.clear(); }
 
     EditXWindow& start()
     {

@@ -11,9 +11,9 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ParameterTable.h"
 #include "shell/OneShotTimer.h"
+#include "shell/TestSeams.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "sysex/SysexCallPoints.h"
-#include "transfer/ModalShow.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
@@ -50,20 +50,20 @@ TransferTest::TransferTest()
     OneShotTimer::driveByHand(true);
     prompts = std::make_unique<ScriptedPrompts>();
     Bank_Module::updateProgramBanks = [this](std::int64_t bank) { redrawn.push_back(bank); };
-    ModalShow::install([this](QDialog& dialog) {
+    TestSeams::modalRun = [this](QDialog& dialog) {
         ++windowsShown;
         QObject::connect(&dialog, &QDialog::finished, [this] { closedAt = clock.milliseconds(); });
         dialog.show();
         if (whenShown)
             whenShown(dialog);
-    });
+    };
 }
 
 TransferTest::~TransferTest()
 {
-    ModalShow::install({});
+    TestSeams::modalRun.clear();
     OneShotTimer::driveByHand(false);
-    LibraryClipboardLink::install(nullptr);
+    LibraryClipboardLink::slot.install(nullptr);
     NewLibrary_Module::PLIB.reset();
 }
 
@@ -71,7 +71,7 @@ void TransferTest::useLibraryClipboard()
 {
     static ProgramLibraryClipboard clipboard;
     NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
-    LibraryClipboardLink::install(&clipboard);
+    LibraryClipboardLink::slot.install(&clipboard);
 }
 
 std::string TransferTest::name20(const std::string& name)

@@ -141,7 +141,7 @@ TEST_F(TransmitCommands, PhantomBankGoesToTheChosenUserBank)
     PhantomDouble phantom;
     for (int k = 0; k < 99; ++k)
         phantom.programs.push_back(programNamed("PH " + std::to_string(k), 9000 + static_cast<unsigned>(k)));
-    PhantomLink::install(&phantom);
+    PhantomLink::slot.install(&phantom);
     whenShown = [&](QDialog& dialog) {
         auto& window = static_cast<TransmitWindow&>(dialog);
         EXPECT_EQ(window.SType().text(), "Transmit Program  Bank User 3");
@@ -149,7 +149,7 @@ TEST_F(TransmitCommands, PhantomBankGoesToTheChosenUserBank)
         runUntilClosed();
     };
     Transmit_Support::placeNew(2).Write_Bank_Phantom(2, false);
-    PhantomLink::install(nullptr);
+    PhantomLink::slot.install(nullptr);
     ASSERT_EQ(sent().size(), 99u);
     for (int k = 0; k < 99; ++k)
         EXPECT_EQ(slot(2, k), phantom.programs[static_cast<std::size_t>(k)].GetData()) << k;

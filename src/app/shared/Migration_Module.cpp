@@ -15,9 +15,10 @@
 
 namespace Migration_Module {
 
-namespace {
+Slot<QuitSaves, Slots::EmptyIsNull> quitSavesSlot { "Migration_Module::quitSavesSlot", Hooks::setAtStartUp,
+    Slots::emptyIsNull };
 
-QuitSaves* installedSaves = nullptr;
+namespace {
 
 struct AddedSave {
     QByteArray step;
@@ -92,7 +93,7 @@ bool QuitApp()
     QUITED = true;
 
     QStringList failures;
-    if (QuitSaves* saves = installedSaves) {
+    if (QuitSaves* saves = quitSavesSlot.current()) {
         runSave(
             "stop MIDI", [saves] { return saves->stopMidi(); }, failures);
         runSave(
@@ -115,7 +116,7 @@ bool QuitApp()
     }
     for (const AddedSave& added : addedSaves)
         runSave(added.step.constData(), added.save, failures);
-    if (QuitSaves* saves = installedSaves) {
+    if (QuitSaves* saves = quitSavesSlot.current()) {
         runSave(
             "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
         runSave(
@@ -133,13 +134,6 @@ bool QuitApp()
 void addQuitSave(const QString& step, std::function<QuitSaves::Outcome()> save)
 {
     addedSaves.push_back({ step.toUtf8(), std::move(save) });
-}
-
-QuitSaves* installQuitSaves(QuitSaves* saves)
-{
-    QuitSaves* previous = installedSaves;
-    installedSaves = saves;
-    return previous;
 }
 
 } // namespace Migration_Module

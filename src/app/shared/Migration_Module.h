@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hook.h"
 #include "platform/FileWriteResult.h"
 #include "platform/core/ByteSink.h"
 
@@ -39,8 +40,7 @@ FileWriteResult Save_File(const QString& path, const ContentWriter& content);
 // was not saved and why.
 bool QuitApp();
 
-// Makes `saves` the ones the quit sequence runs (nullptr: none) and returns
-// the previous ones. The caller keeps ownership.
-QuitSaves* installQuitSaves(QuitSaves* saves);
+// The saves the quit sequence runs (nullptr: none).
+extern Slot<QuitSaves, Slots::EmptyIsNull> quitSavesSlot;
 
 } // namespace Migration_Module

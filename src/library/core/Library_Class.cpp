@@ -17,8 +17,6 @@ constexpr std::size_t kEffect1Byte = 44;
 constexpr std::size_t kEffect2Byte = 45;
 constexpr std::size_t kHeaderLength = 10;
 
-LibraryActions* installedActions = nullptr;
-
 void checkCategory(std::int64_t c)
 {
     if (c == kBlocklessCategory) {
@@ -54,24 +52,16 @@ Library_Class::Library_Class()
     PreLoad_Lib();
 }
 
-LibraryActions* Library_Class::installActions(LibraryActions* actions)
-{
-    LibraryActions* previous = installedActions;
-    installedActions = actions;
-    return previous;
-}
-
-LibraryActions* Library_Class::actions()
-{
-    return installedActions;
-}
+Slot<LibraryActions, Slots::EmptyIsNull> Library_Class::actionsSlot { "Library_Class::actionsSlot", Hooks::setAtStartUp,
+    Slots::emptyIsNull };
 
 LibraryActions* Library_Class::actionsFor(const char* what)
 {
-    if (installedActions == nullptr) {
+    LibraryActions* actions = actionsSlot.current();
+    if (actions == nullptr) {
         ErrorReport::failed(what, "the program library's actions are not installed");
     }
-    return installedActions;
+    return actions;
 }
 
 std::vector<std::uint8_t>& Library_Class::block(std::int64_t c)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/core/LibraryActions.h"
+#include "model/Hook.h"
 #include "model/TZ_program.h"
 #include "platform/core/ByteSink.h"
 #include "platform/core/ByteSource.h"
@@ -39,10 +40,9 @@ public:
     // through the installed actions (none installed: nothing is read).
     Library_Class();
 
-    // The actions in use (nullptr: none); returns the ones replaced. Kept
-    // across libraries, so a library built at start-up finds them.
-    static LibraryActions* installActions(LibraryActions* actions);
-    static LibraryActions* actions();
+    // The actions in use (nullptr: none). Kept across libraries, so a
+    // library built at start-up finds them.
+    static Slot<LibraryActions, Slots::EmptyIsNull> actionsSlot;
 
     // --- Records ---------------------------------------------------------
     const std::int64_t ItemSize = 1024;

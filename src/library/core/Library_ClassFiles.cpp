@@ -303,7 +303,7 @@ std::optional<Library_Class::FileLoad> Library_Class::file_LoadRecovering(ByteSo
 
 void Library_Class::PreLoad_Lib()
 {
-    LibraryActions* actions = Library_Class::actions();
+    LibraryActions* actions = Library_Class::actionsSlot.current();
     if (actions == nullptr) {
         return;
     }

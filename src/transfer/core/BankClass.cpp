@@ -140,7 +140,7 @@ void BankClass::Write_Banks_ALL(bool autostart)
 
 void BankClass::Write_Bank_Phantom(std::int64_t bank, bool autostart)
 {
-    const PhantomLink& phantom = PhantomLink::current();
+    const PhantomLink& phantom = PhantomLink::slot.current();
     for (std::int64_t i = 0; i < kPrograms; ++i) {
         const TZ_program* program = phantom.PHAN_P(i);
         TZ_program& slot = PRG[static_cast<std::size_t>(i)];

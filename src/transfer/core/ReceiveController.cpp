@@ -43,8 +43,7 @@ ReceiveController::ReceiveController(ReceiveView& view)
 
 ReceiveController::~ReceiveController()
 {
-    if (ReceiveWindowLink::current() == this)
-        ReceiveWindowLink::install(nullptr);
+    ReceiveWindowLink::slot.clearIf(this);
 }
 
 void ReceiveController::ShowMe(std::int64_t mode)
@@ -57,7 +56,7 @@ void ReceiveController::ShowMe(std::int64_t mode)
     else
         return;
     open_ = true;
-    ReceiveWindowLink::install(this);
+    ReceiveWindowLink::slot.install(this);
     view_.showWindow();
 }
 
@@ -128,8 +127,7 @@ void ReceiveController::Event_Close()
     open_ = false;
     Timer1.stop();
     TimerREC.stop();
-    if (ReceiveWindowLink::current() == this)
-        ReceiveWindowLink::install(nullptr);
+    ReceiveWindowLink::slot.clearIf(this);
     for (std::int64_t bank = 0; bank < InstrumentNumbers::kBankCount; ++bank)
         Bank_Module::updateProgramBanks(bank);
     Program_Module::Receive_ON = false;

@@ -3,13 +3,13 @@
 #include "model/ProgramImageLayout.h"
 
 RecordingLibraryActions::RecordingLibraryActions()
-    : previous_(Library_Class::installActions(this))
+    : previous_(Library_Class::actionsSlot.install(this))
 {
 }
 
 RecordingLibraryActions::~RecordingLibraryActions()
 {
-    Library_Class::installActions(previous_);
+    Library_Class::actionsSlot.install(previous_);
 }
 
 void RecordingLibraryActions::message(const std::string& text)

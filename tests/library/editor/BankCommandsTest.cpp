@@ -152,10 +152,10 @@ TEST_F(BankCommands, FactoryPresetsOpenTheBankLoaderOnTheFiveDefaultBanks)
 TEST_F(BankCommands, TransmitAndReceiveOpenTheirWindowsForTheBank)
 {
     RecordingBankPage page;
-    BankPageLists::install(&page);
+    BankPageLists::slot.install(&page);
     NewLibrary_Module::ProgLib_Receive_Bank(9);
     NewLibrary_Module::ProgLib_Transmit_Bank(4);
-    BankPageLists::install(nullptr);
+    BankPageLists::slot.install(nullptr);
     EXPECT_EQ(calls, (std::vector<std::string> { "receive 10", "transmit 4" }));
     EXPECT_EQ(page.actions, std::vector<std::int64_t> { 4 }) << "the bank's lists follow the transmit";
 }
@@ -166,12 +166,12 @@ TEST_F(BankCommands, QueueBuildersCarryTheBankTheQuestionNames)
     NewLibrary_Module::EXE_WriteProgramsFromLib(40, 42, 9, "l1", "l2", { 9, 2, 5 }, 3);
 
     RecordingLibraryActionsForPaste actions;
-    Library_Class::installActions(&actions);
+    Library_Class::actionsSlot.install(&actions);
     Library_Class library;
     library.copy_Add_Programs(std::vector<TZ_program>(3, TZ_program()), true);
     Program_Module::Cur_SBn = 0;
     library.copy_PasteToBank(4, 10);
-    Library_Class::installActions(nullptr);
+    Library_Class::actionsSlot.install(nullptr);
 
     EXPECT_EQ(calls,
         (std::vector<std::string> { "initialise 2 l1|l2 50 8 77", "library 40..42 category 9 bank 3 rows 9 2 5",

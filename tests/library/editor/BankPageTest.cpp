@@ -90,15 +90,15 @@ protected:
         DrawnCanvas::openAll(page);
         page->show();
         surface.show();
-        previousLoader = BankLoaderLink::install(&loader);
+        previousLoader = BankLoaderLink::slot.install(&loader);
         LibraryCallPoints::programContextMenu = [this](const std::string& name, std::int64_t bank, std::int64_t p) {
             menus.push_back(name + "|" + std::to_string(bank) + "|" + std::to_string(p));
         };
     }
     ~BankPage() override
     {
-        BankLoaderLink::install(previousLoader);
-        BankPageLists::install(nullptr);
+        BankLoaderLink::slot.install(previousLoader);
+        BankPageLists::slot.install(nullptr);
     }
 
     BankLista_cont& holder() const { return *page->BankHolder(); }

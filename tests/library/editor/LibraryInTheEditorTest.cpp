@@ -75,7 +75,7 @@ TEST_F(LibraryInTheEditor, StartUpReadsTheStoreAndTheQuitSaveWritesItBack)
     EXPECT_EQ(library().Cat_Label[6], "Resonant");
     TZ_program program;
     program.Data = recordImage("Copied", 2);
-    LibraryClipboardLink::current().copy_Add_OneProgram(program, true);
+    LibraryClipboardLink::slot.current().copy_Add_OneProgram(program, true);
     ASSERT_EQ(library().COPY_COUNT(), 1);
     EXPECT_EQ(*library().COPY[0].Data, *program.Data);
 

@@ -76,15 +76,15 @@ protected:
         Declarations::BuildHeader();
         Vozavor_DI1_Module::Load_DOZ_Parameters();
         Declaration_Module::EVL_EDIT.INITIALIZE();
-        previousSurface = EditorSurface::install(&surface);
-        BankPageLists::install(&page);
-        LibrarianLists::install(&librarian);
+        previousSurface = EditorSurface::slot.install(&surface);
+        BankPageLists::slot.install(&page);
+        LibrarianLists::slot.install(&librarian);
     }
     ~ProgramSelection() override
     {
-        BankPageLists::install(nullptr);
-        LibrarianLists::install(nullptr);
-        EditorSurface::install(previousSurface);
+        BankPageLists::slot.install(nullptr);
+        LibrarianLists::slot.install(nullptr);
+        EditorSurface::slot.install(previousSurface);
     }
 
     static std::shared_ptr<TZ_program> putSlot(std::int64_t bank, std::int64_t program, std::uint8_t fill)

@@ -43,7 +43,7 @@ PhantomTest::PhantomTest()
 PhantomTest::~PhantomTest()
 {
     phantom.reset();
-    LibraryClipboardLink::install(nullptr);
+    LibraryClipboardLink::slot.install(nullptr);
     NewLibrary_Module::PLIB.reset();
 }
 
