@@ -117,6 +117,15 @@ ScriptedPrompts& ScriptedPrompts::expectCheckBoxNotice(bool ticked, const QStrin
     return expect({ Kind::CheckBoxNotice, text, ticked ? 1 : 0 });
 }
 
+ScriptedPrompts& ScriptedPrompts::whileShown(std::function<void()> action)
+{
+    if (script_.empty())
+        ADD_FAILURE() << "whileShown without an expected prompt";
+    else
+        script_.back().whileShown = std::move(action);
+    return *this;
+}
+
 std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(Shown prompt)
 {
     shown_.push_back(std::move(prompt));
@@ -136,6 +145,10 @@ std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(Shown prompt)
     if (!expected.text.isEmpty() && expected.text != now.text)
         ADD_FAILURE() << describe(now.kind) << " showed " << quoted(now.text) << ", the script expected "
                       << quoted(expected.text);
+    // Taken off the script first: a prompt that opens meanwhile is the next
+    // one, or an unexpected one.
+    if (expected.whileShown)
+        expected.whileShown();
     return expected;
 }
 
