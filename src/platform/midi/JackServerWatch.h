@@ -20,7 +20,7 @@ class JackServerWatch {
 public:
     // How long a backlog may wait for the server to begin a cycle before the
     // server counts as stopped.
-    static constexpr int kStalledMs = 1000;
+    static constexpr int kStalledMs = 2000;
 
     // The watch's client name for a client opened under `clientName`.
     static std::string nameFor(const std::string& clientName);
