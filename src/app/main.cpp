@@ -1,4 +1,5 @@
 #include "app/EditorStartup.h"
+#include "app/FirstShowReport.h"
 #include "editor/EditXWindow.h"
 #include "editor/EditorPrompts.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     // The shared three-button question in the editor's own dialog.
     EditorPrompts editorPrompts;
     installPrompts(&editorPrompts);
+    FirstShowReport::installIfAsked();
     EditorStartup::startEditor();
     const int result = GuardedApplication::exec();
     // Windows go before the application object does.
