@@ -1,10 +1,12 @@
 #include "LibraryBenchSetup.h"
 #include "app/FirstShowReport.h"
 #include "platform/PreferencesFolder.h"
+#include "platform/midi/RtMidiApiChoice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -29,6 +32,16 @@ namespace {
 
 // Long enough for a loaded machine; a start that takes longer is a hang.
 constexpr int kGiveUpMs = 60000;
+
+// Another build of the editor may be measured in its place, to compare two
+// builds under the same load of the machine.
+constexpr const char* kEditorVariable = "AS1_COLD_START_EDITOR";
+
+std::string editorPath()
+{
+    const char* other = std::getenv(kEditorVariable);
+    return other != nullptr && *other != '\0' ? std::string(other) : std::string(AS1_EDITOR_PATH);
+}
 
 struct ColdStart {
     double wallSeconds = 0;
@@ -93,7 +106,7 @@ std::optional<ColdStart> startEditor(const QString& home)
     for (const std::string& line : environment)
         envp.push_back(const_cast<char*>(line.c_str()));
     envp.push_back(nullptr);
-    std::string program = AS1_EDITOR_PATH;
+    std::string program = editorPath();
     char* argv[] = { program.data(), nullptr };
 
     int out[2];
@@ -159,12 +172,23 @@ std::unique_ptr<QTemporaryDir> freshHome(int records)
 // painted. The time is the wall time from the process's start; "cpu_ms" is
 // the editor's own processor time (every thread, user and system) and
 // "faults" its page faults. The editor runs under the inherited environment:
-// the display or QT_QPA_PLATFORM, and the MIDI server it finds. Budgets of
-// processor time: 200 ms with the default stores, 400 ms with 100,000
-// programs.
+// the display or QT_QPA_PLATFORM, and the MIDI system it finds (the label
+// names both; without one the benchmark stops). AS1_COLD_START_EDITOR names
+// another build to measure. Budgets of processor time: 200 ms with the
+// default stores, 400 ms with 100,000 programs.
 static void BM_ColdStartToShownMainWindow(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
+    // Without a MIDI system the editor stops at its "Couldn't create a MIDI
+    // Client..." message before any window opens.
+    const RtMidiApiChoice::Api midi = RtMidiApiChoice::choose();
+    if (midi == RtMidiApiChoice::Api::None) {
+        state.SkipWithError("no MIDI system for the editor to start on: start a JACK server (JACK_DEFAULT_SERVER "
+                            "names it) or give it the ALSA sequencer");
+        return;
+    }
+    state.SetLabel(
+        (midi == RtMidiApiChoice::Api::Jack ? "JACK, " : "ALSA, ") + QGuiApplication::platformName().toStdString());
     double cpuSeconds = 0;
     double faults = 0;
     for (auto _ : state) {
