@@ -376,6 +376,9 @@ LibraryActions::WriteResult Library_Class::PreSave_Lib()
     if (actions == nullptr) {
         return { false, "The program library's actions are not installed." };
     }
+    // Records still in the store's file are brought in before the store is
+    // written over: one that cannot give them now is held back, not emptied.
+    takeRecordsFromStore();
     if (storeHeldBack_) {
         return { false, "The store could not be read at start and could not be kept aside, so it was left as it is." };
     }

@@ -139,22 +139,41 @@ TEST(LibraryStreamedReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
 
 // The store's records stay in the file until something asks for them; a
 // file that read well at start-up but gives out then leaves the library
-// empty for this run and is not written over, so the next start finds them.
+// empty for this run and is not written over, so the next start finds them,
+// whether a reader or the quit save is the first to ask.
 TEST(LibraryStreamedReading, AStoreThatGivesOutWhenItsRecordsAreFirstNeededIsNotWrittenOver)
+{
+    const std::string file = containerOfManyRecords();
+    for (const bool readerFirst : { true, false }) {
+        GivingOutStoreActions actions;
+        actions.store = file;
+        actions.reads = readsAtStartup(file);
+        Library_Class library;
+        EXPECT_EQ(actions.calls, std::vector<std::string> { "read store" });
+        EXPECT_EQ(library.getCatSize(4), 75) << "counted at start-up";
+        EXPECT_EQ(library.heldBytes(), 0u) << "nothing brought in before it is asked for";
+
+        if (readerFirst) {
+            EXPECT_TRUE(library.getItem(0, 4).empty());
+            EXPECT_TRUE(everyRecord(library).empty());
+        }
+        EXPECT_FALSE(library.PreSave_Lib().ok) << readerFirst;
+        EXPECT_EQ(actions.writtenStores.size(), 0u) << readerFirst;
+        EXPECT_TRUE(everyRecord(library).empty()) << readerFirst;
+    }
+}
+
+// Records nobody asked for during the run are written back whole at quit.
+TEST(LibraryStreamedReading, AStoreWhoseRecordsWereNeverAskedForIsSavedWhole)
 {
     const std::string file = containerOfManyRecords();
     GivingOutStoreActions actions;
     actions.store = file;
-    actions.reads = readsAtStartup(file);
     Library_Class library;
-    EXPECT_EQ(actions.calls, std::vector<std::string> { "read store" });
-    EXPECT_EQ(library.getCatSize(4), 75) << "counted at start-up";
-    EXPECT_EQ(library.heldBytes(), 0u) << "nothing brought in before it is asked for";
-
-    EXPECT_TRUE(library.getItem(0, 4).empty());
-    EXPECT_TRUE(everyRecord(library).empty());
-    EXPECT_FALSE(library.PreSave_Lib().ok);
-    EXPECT_EQ(actions.writtenStores.size(), 0u);
+    ASSERT_EQ(library.heldBytes(), 0u);
+    ASSERT_TRUE(library.PreSave_Lib().ok);
+    ASSERT_EQ(actions.writtenStores.size(), 1u);
+    EXPECT_EQ(actions.writtenStores[0], file);
 }
 
 // A container read into the library takes no more memory than its records:
