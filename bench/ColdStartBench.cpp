@@ -97,16 +97,15 @@ std::optional<std::string> awaitReport(int fd)
     }
 }
 
-// Starts the editor with `home` as its home folder and waits for its main
+// Starts the program with `home` as its home folder and waits for its main
 // window; the wall time runs from the start of the process to its report.
-std::optional<ColdStart> startEditor(const QString& home)
+std::optional<ColdStart> startShowing(std::string program, const QString& home)
 {
     const std::vector<std::string> environment = childEnvironment(home);
     std::vector<char*> envp;
     for (const std::string& line : environment)
         envp.push_back(const_cast<char*>(line.c_str()));
     envp.push_back(nullptr);
-    std::string program = editorPath();
     char* argv[] = { program.data(), nullptr };
 
     int out[2];
@@ -173,9 +172,16 @@ std::unique_ptr<QTemporaryDir> freshHome(int records)
 // the editor's own processor time (every thread, user and system) and
 // "faults" its page faults. The editor runs under the inherited environment:
 // the display or QT_QPA_PLATFORM, and the MIDI system it finds (the label
-// names both; without one the benchmark stops). AS1_COLD_START_EDITOR names
-// another build to measure. Budgets of processor time: 200 ms with the
-// default stores, 400 ms with 100,000 programs.
+// names both; without one the benchmark stops). The benchmarks' own
+// platform is offscreen unless QT_QPA_PLATFORM says otherwise: for the main
+// window mapped on a display, run them with QT_QPA_PLATFORM=xcb.
+// AS1_COLD_START_EDITOR names another build to measure. Budgets of processor
+// time: 200 ms with the default stores, 400 ms with 100,000 programs.
+//
+// Each start is followed by one of an empty Qt main window of the editor's
+// size, which every Qt Widgets program pays for before it shows anything:
+// "empty_cpu_ms" and "empty_wall_ms", and "x_empty", the editor's processor
+// time as a multiple of it, which reads apart from the machine and its load.
 static void BM_ColdStartToShownMainWindow(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
@@ -189,26 +195,38 @@ static void BM_ColdStartToShownMainWindow(benchmark::State& state)
     }
     state.SetLabel(
         (midi == RtMidiApiChoice::Api::Jack ? "JACK, " : "ALSA, ") + QGuiApplication::platformName().toStdString());
-    double cpuSeconds = 0;
-    double faults = 0;
+    ColdStart sum;
+    ColdStart floor;
     for (auto _ : state) {
         const std::unique_ptr<QTemporaryDir> home = freshHome(records);
         if (!home || !home->isValid()) {
             state.SkipWithError("no fresh home folder could be made");
             return;
         }
-        const std::optional<ColdStart> cold = startEditor(home->path());
+        const std::optional<ColdStart> cold = startShowing(editorPath(), home->path());
         if (!cold) {
             state.SkipWithError("the editor did not report its main window shown");
             return;
         }
+        // The empty window right after, under the same load of the machine.
+        const QTemporaryDir emptyHome;
+        const std::optional<ColdStart> empty = startShowing(AS1_EMPTY_WINDOW_PATH, emptyHome.path());
+        if (!empty) {
+            state.SkipWithError("the empty window did not report itself shown");
+            return;
+        }
         state.SetIterationTime(cold->wallSeconds);
-        cpuSeconds += cold->cpuSeconds;
-        faults += cold->faults;
+        sum.cpuSeconds += cold->cpuSeconds;
+        sum.faults += cold->faults;
+        floor.cpuSeconds += empty->cpuSeconds;
+        floor.wallSeconds += empty->wallSeconds;
     }
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["cpu_ms"] = cpuSeconds / n * 1e3;
-    state.counters["faults"] = faults / n;
+    state.counters["cpu_ms"] = sum.cpuSeconds / n * 1e3;
+    state.counters["faults"] = sum.faults / n;
+    state.counters["empty_cpu_ms"] = floor.cpuSeconds / n * 1e3;
+    state.counters["empty_wall_ms"] = floor.wallSeconds / n * 1e3;
+    state.counters["x_empty"] = sum.cpuSeconds / floor.cpuSeconds;
 }
 BENCHMARK(BM_ColdStartToShownMainWindow)
     ->Arg(0)
