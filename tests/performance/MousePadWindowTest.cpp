@@ -228,6 +228,8 @@ TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCanAndOnlyARecordIs
         { "100 bytes", whole, 7, "FX Mix", nullptr },
         { "150 bytes", whole + QByteArray(50, '\x7f'), 7, "FX Mix",
             "Its first 100 bytes were read; the rest of it was not used." },
+        // Copies of one record are one preset, in its place.
+        { "two copies", whole + whole, 7, "FX Mix", "Its first 100 bytes were read; the rest of it was not used." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,6 +248,7 @@ TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCanAndOnlyARecordIs
         EXPECT_TRUE(prompts->allShown());
         EXPECT_EQ(window.PadC().Presets().Tag, c.preset);
         EXPECT_EQ(window.PadC().Presets().Caption, c.caption);
+        EXPECT_EQ(window.PadC().PadPC().Size(), 9) << "the factory presets alone";
         EXPECT_EQ(window.GF_PADSET.size(), c.preset == 7 ? 100u : 0u);
         EXPECT_EQ(window.PadC().Pad_X_assign_B().Tag, c.preset == 7 ? 42 : 5);
         EXPECT_EQ(folder.contentOf(kPadFile + ".bad"), c.outcome ? c.file : QByteArray());
