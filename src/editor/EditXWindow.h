@@ -20,6 +20,7 @@
 class HeaderCont;
 class MenuEdit;
 class QAction;
+class ScrolledContent;
 class TopFrame;
 class Wood_Class;
 
@@ -103,6 +104,10 @@ public:
     // strip and the side panels are its children and are placed in its
     // coordinates; the layout's window width and height are its size.
     QWidget& surface() const { return *surface_; }
+    // What holds the content area. On a screen too small for the window the
+    // content keeps the height it was made for and scrolls in it; elsewhere
+    // the content is the area's own size.
+    ScrolledContent& surfaceArea() const { return *surfaceArea_; }
 
     // Page numbers of the page switch.
     static constexpr std::int64_t kBanks = 1;
@@ -242,6 +247,7 @@ private:
     bool command(const std::function<bool()>& work) const;
 
     QWidget* surface_ = nullptr;
+    ScrolledContent* surfaceArea_ = nullptr;
     std::array<QPointer<QWidget>, 7> pages_ {};
     std::function<void(std::int64_t)> arrangeVoice_;
     TopFrame* topFrame_ = nullptr;
