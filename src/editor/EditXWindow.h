@@ -104,10 +104,6 @@ public:
     // strip and the side panels are its children and are placed in its
     // coordinates; the layout's window width and height are its size.
     QWidget& surface() const { return *surface_; }
-    // What holds the content area. On a screen too small for the window the
-    // content keeps the height it was made for and scrolls in it; elsewhere
-    // the content is the area's own size.
-    ScrolledContent& surfaceArea() const { return *surfaceArea_; }
 
     // Page numbers of the page switch.
     static constexpr std::int64_t kBanks = 1;
@@ -247,6 +243,9 @@ private:
     bool command(const std::function<bool()>& work) const;
 
     QWidget* surface_ = nullptr;
+    // Holds the content area. On a screen too small for the window the
+    // content keeps the height it was made for and scrolls in it; elsewhere
+    // it is the area's own size.
     ScrolledContent* surfaceArea_ = nullptr;
     std::array<QPointer<QWidget>, 7> pages_ {};
     std::function<void(std::int64_t)> arrangeVoice_;
