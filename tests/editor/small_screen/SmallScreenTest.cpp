@@ -3,7 +3,8 @@
 // title bar; the user must still reach every control: the lowest one of
 // each page of the main window and of the librarian is brought into view the
 // way the window lets a user do it, and must then stand whole inside the
-// window, with the window and its title bar whole on the screen.
+// window and on the screen, with the window and its title bar whole on the
+// screen, and take a click at its middle.
 #include "MainWindowRenderFixture.h"
 
 #include "app/shared/Preferences_Module.h"
@@ -13,12 +14,16 @@
 #include "librarian/P_BANK.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -79,6 +84,50 @@ QRect seenInWindow(QWidget& panel, const QRect& shown, QWidget& window)
     return seen;
 }
 
+// Takes the presses and releases a control receives, so that a click proves
+// it is reached without running what the control does.
+class ClickCatcher : public QObject {
+public:
+    explicit ClickCatcher(QWidget& control)
+        : control_(control)
+    {
+        control_.installEventFilter(this);
+    }
+    ~ClickCatcher() override { control_.removeEventFilter(this); }
+    ClickCatcher(const ClickCatcher&) = delete;
+    ClickCatcher& operator=(const ClickCatcher&) = delete;
+
+    bool pressed() const { return pressed_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pressed_ = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    QWidget& control_;
+    bool pressed_ = false;
+};
+
+// The offscreen platform has no window manager; a real one moves a window
+// down until its title bar is on the screen, and the window's foot with it.
+void placeAsAWindowManagerDoes(QWidget& window)
+{
+    const int lowestTop = QGuiApplication::primaryScreen()->availableGeometry().top() + kTitleBar;
+    if (window.geometry().top() < lowestTop)
+        window.setGeometry(window.geometry().translated(0, lowestTop - window.geometry().top()));
+}
+
 void expectWholeOnScreen(const QWidget& window)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -90,17 +139,30 @@ void expectWholeOnScreen(const QWidget& window)
     EXPECT_LE(place.right(), area.right());
 }
 
+// The control, scrolled into view where the window scrolls, stands whole in
+// the window and on the screen and takes a click at its middle.
+void expectReached(QWidget& window, QWidget& panel, const Lowest& control)
+{
+    scrollTo(panel, control.shown);
+    const QRect wanted(panel.mapTo(&window, control.shown.topLeft()), control.shown.size());
+    const std::string name = std::string(control.control->metaObject()->className()) + " \""
+        + control.control->objectName().toStdString() + "\"";
+    EXPECT_EQ(seenInWindow(panel, control.shown, window), wanted)
+        << "the control (" << name << ", bottom " << wanted.bottom() << " in the window) is cut by the window's edge";
+    const QRect onScreen(window.mapToGlobal(wanted.topLeft()), wanted.size());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(onScreen))
+        << "the control (" << name << ") runs off the screen: bottom " << onScreen.bottom();
+    ClickCatcher catcher(*control.control);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, wanted.center());
+    EXPECT_TRUE(catcher.pressed()) << "a click at the middle of the control (" << name << ") misses it";
+}
+
 void expectLowestControlReached(QWidget& window, QWidget& panel, const std::string& what)
 {
     SCOPED_TRACE(what);
     const Lowest lowest = lowestControl(panel);
     ASSERT_NE(lowest.control, nullptr) << "no control shown";
-    scrollTo(panel, lowest.shown);
-    const QRect wanted(panel.mapTo(&window, lowest.shown.topLeft()), lowest.shown.size());
-    EXPECT_EQ(seenInWindow(panel, lowest.shown, window), wanted)
-        << "the lowest control (" << lowest.control->metaObject()->className() << " \""
-        << lowest.control->objectName().toStdString() << "\", bottom " << wanted.bottom()
-        << " in the window) is cut by the window's edge";
+    expectReached(window, panel, lowest);
 }
 
 struct SavedRectangle {
@@ -108,6 +170,11 @@ struct SavedRectangle {
     std::int64_t width;
     std::int64_t height;
 };
+
+void PrintTo(const SavedRectangle& saved, std::ostream* out)
+{
+    *out << saved.name;
+}
 
 class SmallScreen : public MainWindowRender, public ::testing::WithParamInterface<SavedRectangle> { };
 
@@ -120,6 +187,7 @@ TEST_P(SmallScreen, EveryPageOfTheMainWindowCanBeScrolledToItsLowestControl)
     Declaration_Module::GlbNoShow = 1;
     EditXWindow& window = startEditorAndWaitForTheMenus();
     expectWholeOnScreen(window);
+    placeAsAWindowManagerDoes(window);
 
     const struct {
         const char16_t* command;
@@ -157,10 +225,13 @@ TEST_F(SmallScreenLibrarian, TheLibrariansLowestControlIsWithinTheWindow)
     P_BANKWindow& librarian = P_BANK();
     shown(librarian);
     expectWholeOnScreen(librarian);
+    placeAsAWindowManagerDoes(librarian);
     expectLowestControlReached(librarian, librarian, "librarian");
-    // The category column's last box, under the bank list's last rows.
-    const QRect lastBox(librarian.CatBox(25)->geometry());
-    EXPECT_TRUE(librarian.rect().contains(lastBox)) << lastBox.bottom() << " below " << librarian.height();
+    // The category column keeps its height, whatever the window's: its last
+    // box is the lowest control that does not follow the window.
+    SCOPED_TRACE("the last category box");
+    CatBox_Class& lastBox = *librarian.CatBox(P_BANKWindow::kShownCategoryBoxes - 1);
+    expectReached(librarian, librarian, { &lastBox, lastBox.geometry() });
 }
 
 } // namespace
