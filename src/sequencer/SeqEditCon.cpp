@@ -91,6 +91,9 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     groupSeq_->setGeometry(119, 4, 40, 20);
     groupSeq_->CurControl = 0;
     groupSeq_->ParEnd = 0;
+    // Unlike the voice page's panels, which their page shows and hides, the
+    // length panel is part of the page's layout: it shows with the page.
+    groupSeq_->setVisible(true);
     staticText1_ = label(QStringLiteral("Sequencer Length:"), { 16, 3, 99, 15 }, this);
     scrLen_ = new HorScrollClass(this);
     scrLen_->setGeometry(164, 4, 536, 15);

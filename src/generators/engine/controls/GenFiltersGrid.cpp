@@ -53,8 +53,9 @@ public:
             painter->setFont(font);
             painter->setPen(
                 QColor::fromRgb(selected ? GenFiltersGrid::kSelectedTextColour : GenFiltersGrid::kTextColour));
-            // The name column is wider than the list shows: a long name ends
-            // in an ellipsis at the list's edge instead of being cut there.
+            // The name column is wider than the list shows. Every name fits
+            // in the part that shows; one that a wider font carries past the
+            // list's edge ends in an ellipsis there instead of being cut.
             // The edge is taken where it stands with the list scrolled fully
             // left, so the name is shortened alike wherever the list stands
             // and the pixels a sideways scroll moves still fit the rest.
@@ -93,6 +94,10 @@ GenFiltersGrid::GenFiltersGrid(QWidget* parent)
     : QTableWidget(parent)
 {
     setColumnCount(static_cast<int>(std::size(kColumnWidths)));
+    // The hidden heading still holds every column to the style's least
+    // section width, which would widen the tick column by half and push the
+    // names past the list's edge.
+    horizontalHeader()->setMinimumSectionSize(1);
     for (int c = 0; c < columnCount(); ++c)
         setColumnWidth(c, kColumnWidths[c]);
     horizontalHeader()->hide();
