@@ -108,6 +108,20 @@ public:
     // end changes nothing.
     bool file_Load(std::string_view text);
     bool file_Load(ByteSource& source);
+    // What a library file gave.
+    struct FileLoad {
+        std::size_t records = 0;
+        // The file ends before its end marker (a copy that stopped short, a
+        // full disk): it held no names, and this many bytes of the record it
+        // is cut off in were left out.
+        bool cutOff = false;
+        std::size_t cutRecordBytes = 0;
+    };
+    // As file_Load; of a file cut off before its end marker, whatever its
+    // size, the whole records behind the start marker are appended as well
+    // and the names stay as they were. None, with nothing changed, when no
+    // record was taken.
+    std::optional<FileLoad> file_LoadRecovering(ByteSource& source);
     // Reads the store (start-up).
     void PreLoad_Lib();
     // Writes the store (quit).
@@ -175,6 +189,11 @@ private:
         bool cutEnd = false;
         // How many records each block holds of them.
         std::array<std::size_t, kBlockCount> counts {};
+        // There is no end marker: the records are the whole ones behind the
+        // start marker, the bytes of a part record are left out, and no
+        // names were taken.
+        bool cutOff = false;
+        std::size_t cutRecordBytes = 0;
     };
     // What a read of a container takes from it.
     enum class ContainerUse {
@@ -189,9 +208,11 @@ private:
     // Appends the records of the container in the source and takes its
     // names, as `use` says; none, with nothing changed, when there is no
     // container with at least `leastRecords` records or the source could not
-    // be read (which `readFailed`, when given, tells apart).
+    // be read (which `readFailed`, when given, tells apart). With
+    // `takeCutOff`, a source cut off before its end marker gives its whole
+    // records too.
     std::optional<ContainerRead> readContainer(ByteSource& source, std::uint64_t leastRecords,
-        bool* readFailed = nullptr, ContainerUse use = ContainerUse::RecordsAndNames);
+        bool* readFailed = nullptr, ContainerUse use = ContainerUse::RecordsAndNames, bool takeCutOff = false);
     void readNames(std::string_view section);
     // Brings in the records of the store left in its file, once.
     void takeRecordsFromStore() const;
