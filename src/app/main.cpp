@@ -1,3 +1,4 @@
+#include "app/EditorLock.h"
 #include "app/EditorStartup.h"
 #include "editor/EditXWindow.h"
 #include "editor/EditorPrompts.h"
@@ -6,16 +7,27 @@
 #include "platform/midi/RtMidiPlatform.h"
 #include "platform/widgets/GuardedApplication.h"
 
+#include <QGuiApplication>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
+    // The shared three-button question in the editor's own dialog.
+    EditorPrompts editorPrompts;
+    installPrompts(&editorPrompts);
+    // Before anything is read, opened or shown: a second editor says so,
+    // under the editor's name, and ends.
+    QGuiApplication::setApplicationDisplayName(QLatin1String(EditorStartup::kApplicationName));
+    EditorLock lock;
+    if (!lock.claim()) {
+        installPrompts(nullptr);
+        return EXIT_FAILURE;
+    }
     // A JACK server is slow to answer a new client: asked now, it answers
     // while the windows are being made. Not before the application object,
     // which changes the environment the MIDI libraries read.
     RtMidiPlatform::EarlyChoice earlyMidi(MIDI_OSX_Module::kClientName);
-    // The shared three-button question in the editor's own dialog.
-    EditorPrompts editorPrompts;
-    installPrompts(&editorPrompts);
     EditorStartup::startEditor();
     const int result = GuardedApplication::exec();
     // Windows go before the application object does.

@@ -155,7 +155,7 @@ void DebugSeqWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The list keeps the height it was built with until the window's size
-    // changes.
+    // changes; then it reaches down to the window's lower edge.
     if (event->oldSize().isValid())
-        list_->resize(list_->width(), height());
+        list_->resize(list_->width(), height() - kListBox.top());
 }

@@ -18,7 +18,9 @@ public:
     static constexpr int kWidth = 750;
     static constexpr int kHeight = 369;
     static constexpr int kMinimumSize = 64;
-    static constexpr QRect kListBox { 6, 0, 525, 362 };
+    // Below the window's top edge by as much as it stands off the left one,
+    // so that its header row shows whole, edge included.
+    static constexpr QRect kListBox { 6, 6, 525, 362 };
     static constexpr QRect kRequestBox { 556, 14, 76, 22 };
     static constexpr QRect kSenseBox { 556, 49, 76, 22 };
     static constexpr int kFirstByte = 398;

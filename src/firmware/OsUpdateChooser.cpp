@@ -22,9 +22,22 @@ namespace {
 
 QPointer<OsUpdateChooser> instance;
 
-constexpr const char* kTooLarge = "This file is too large for an update. Nothing was sent.";
-constexpr const char* kNotSysex = "This file is not a SysEx file. Nothing was sent.";
-constexpr const char* kEmpty = "This file is empty. Nothing was sent.";
+constexpr const char* kTooLarge = "is too large for an update. Nothing was sent.";
+constexpr const char* kNotSysex = "is not a SysEx file. Nothing was sent.";
+constexpr const char* kEmpty = "is empty. Nothing was sent.";
+
+// The file is named: the user may have picked the wrong one of several.
+void refuse(const std::string& path, const QString& why)
+{
+    prompts().message(QStringLiteral("\"%1\" %2").arg(QString::fromStdString(path), why));
+}
+
+QString instrumentDataRefusal(const FirmwareImage::InstrumentData& data)
+{
+    return QStringLiteral("is not an operating-system update: it holds %1 of the %2. Sending it would overwrite "
+                          "what the instrument holds. Nothing was sent.")
+        .arg(QString::fromStdString(FirmwareImage::describe(data)), QString::fromLatin1(NewLibrary_Module::SYNTH_NAME));
+}
 
 QString foreignQuestion()
 {
@@ -89,7 +102,7 @@ void OsUpdateChooser::PushBut_Action()
         return;
     const std::string path = RUD_FileL_Module::FILEMANFileName;
     if (WholeFileRead::regularFileSize(path).value_or(0) > FirmwareImage::kLargestFile) {
-        prompts().message(QString::fromLatin1(kTooLarge));
+        refuse(path, QString::fromLatin1(kTooLarge));
         return;
     }
     const WholeFileRead::Outcome read = WholeFileRead::read(path, FirmwareImage::kLargestFile);
@@ -101,12 +114,18 @@ void OsUpdateChooser::PushBut_Action()
     // Said, unlike a cancelled dialog: the user chose this file and would
     // otherwise wonder why nothing opened.
     if (read.bytes->empty()) {
-        prompts().message(QString::fromLatin1(kEmpty));
+        refuse(path, QString::fromLatin1(kEmpty));
         return;
     }
-    switch (FirmwareImage::check(*read.bytes)) {
+    FirmwareImage::InstrumentData data;
+    switch (FirmwareImage::check(*read.bytes, &data)) {
     case FirmwareImage::Verdict::NotSysex:
-        prompts().message(QString::fromLatin1(kNotSysex));
+        refuse(path, QString::fromLatin1(kNotSysex));
+        return;
+    case FirmwareImage::Verdict::InstrumentData:
+        // Refused outright: a bank file picked by mistake would replace a
+        // bank of the instrument's programs, and no update holds one.
+        refuse(path, instrumentDataRefusal(data));
         return;
     case FirmwareImage::Verdict::ForeignSysex:
         if (!prompts().askYesNo(foreignQuestion()))

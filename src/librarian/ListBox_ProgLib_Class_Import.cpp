@@ -105,10 +105,10 @@ bool importText(std::string_view text, Order order)
     return conclude(taken, notTaken);
 }
 
-// A library file of any size the editor writes is read piece by piece
-// straight into the library, so it never stands in memory twice; anything
-// else is read whole, within the bound of the other kinds, for the other
-// recognisers. Shorter files than `shortest` hold no programs.
+// A library file of any size the editor writes, whole or cut off, is read
+// piece by piece straight into the library, so it never stands in memory
+// twice; anything else is read whole, within the bound of the other kinds,
+// for the other recognisers. Shorter files than `shortest` hold no programs.
 bool importFile(const std::string& path, Order order, std::size_t shortest)
 {
     if (std::string refused = WholeFileRead::refusal(path, FileSizeLimits::kLargestLibraryFile); !refused.empty()) {
@@ -120,8 +120,9 @@ bool importFile(const std::string& path, Order order, std::size_t shortest)
             nothingFound();
             return false;
         }
-        if (theLibrary().file_Load(*source))
-            return conclude(Taken::LibraryFile, {});
+        LibraryImport::NotTaken notTaken;
+        if (LibraryImport::Import_LibraryFile(theLibrary(), *source, &notTaken))
+            return conclude(Taken::LibraryFile, notTaken);
     }
     const WholeFileRead::Outcome read = WholeFileRead::read(path, FileSizeLimits::kLargestCollectionFile);
     if (!read.bytes) {

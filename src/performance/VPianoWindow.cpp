@@ -175,14 +175,22 @@ void VPianoWindow::Event_Open()
 {
     Transp = kOpeningShift;
     labOct_->setText(shiftText(Transp / kShiftStep));
+    // Filled before the window first shows: a window manager need not make
+    // a new window active, and the labels would read "Ch" until a click.
+    showChannelAndVelocity();
     Key_Piano_Module::VPiano_Win = true;
 }
 
 void VPianoWindow::Event_Activate()
 {
+    showChannelAndVelocity();
+    setFocus();
+}
+
+void VPianoWindow::showChannelAndVelocity()
+{
     labVol_->setText(velocityText(Key_Piano_Module::MIDIVolume));
     midiBox_->setText(channelText());
-    setFocus();
 }
 
 void VPianoWindow::FirePiano(int note, int velocity)

@@ -80,6 +80,7 @@ private:
 
     void Event_Open();
     void Event_Activate();
+    void showChannelAndVelocity();
     void Key_ON(int key);
     void Key_OFF(int key);
     QLabel* makeLabel(const QRect& box);

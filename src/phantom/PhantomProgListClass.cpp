@@ -42,8 +42,9 @@ public:
         const std::shared_ptr<PhantomListModel>& model = list_.listModel();
         const int row = index.row();
         const int column = index.column();
-        const bool highlighted = model && (model->selectedIndex() == row || model->isSelected(row))
-            && column <= PhantomProgListClass::kNameColumn;
+        // The whole row: a highlight on the number and name alone left the
+        // category and the send key of the chosen program in the stripes.
+        const bool highlighted = model && (model->selectedIndex() == row || model->isSelected(row));
         QRgb back = row % 2 == 0 ? PhantomProgListClass::kEvenRow : PhantomProgListClass::kOddRow;
         if (highlighted)
             back = PhantomProgListClass::kHighlight;

@@ -303,9 +303,12 @@ void PstLoaderWindow::showInFront()
 void PstLoaderWindow::fillRow(QTreeWidget& list, const std::array<std::string, 3>& cells) const
 {
     auto* row = new QTreeWidgetItem(&list);
+    // The width must be 0, not -1: the item drops a hint that is not a valid
+    // size, and the row falls back to the height of the font.
+    const QSize rowSize(0, kRowHeight);
     for (int column = 0; column < 3; ++column) {
         row->setText(column, text(cells[static_cast<std::size_t>(column)]));
-        row->setSizeHint(column, QSize(-1, kRowHeight));
+        row->setSizeHint(column, rowSize);
     }
 }
 

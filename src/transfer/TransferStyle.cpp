@@ -70,6 +70,12 @@ QProgressBar* progressBar(QWidget* parent, const QRect& place, int maximum)
     made->setRange(0, maximum);
     made->setValue(0);
     made->setTextVisible(false);
+    // The bar itself repaints only once its value has moved by a chunk since
+    // it last painted, and a paint of any part of it counts. The Receive
+    // window's status line overlaps the bar's lower edge: each new status
+    // repainted that strip, and the bar, taking its value as shown, never
+    // filled. Every value is shown whole.
+    QObject::connect(made, &QProgressBar::valueChanged, made, [made] { made->update(); });
     return made;
 }
 

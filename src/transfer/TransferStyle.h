@@ -24,6 +24,8 @@ inline constexpr int kButtonPixelSize = 11;
 void applyPanel(QWidget& window);
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment);
 QPushButton* button(QWidget* parent, const QString& caption, const QRect& place);
+// A progress bar without text that repaints whole at every new value, also
+// where a label overlaps it.
 QProgressBar* progressBar(QWidget* parent, const QRect& place, int maximum);
 // The period slider: 1..1000, line step 1, page step 20, taking a value only
 // when a drag ends.

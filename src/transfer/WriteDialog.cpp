@@ -183,7 +183,9 @@ void WriteDialog::Event_Activate()
 {
     RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0);
     TZ_program& edit = Declaration_Module::EVL_EDIT;
-    sper_->setText(TransferStyle::text(edit.Name()));
+    // Without the blanks that pad it to 20 bytes, so that the cursor stands
+    // at the name's end; the write pads it again.
+    sper_->setText(TransferStyle::text(TransferStyle::trimmed(edit.Name())));
     categories_->set(edit.Cat());
     SetProgram(Program_Module::Cur_SBn);
 }

@@ -60,9 +60,10 @@ TEST_P(RenderReference, TheMainWindowShowsTheProgramAsStored)
     EditXWindow& window = startEditor();
     shown(window);
 
-    // As a program arrives from the instrument: its image into the edit
-    // buffer, then the whole program shown; the sequencer's state comes as a
-    // received parameter of its own.
+    // As a program arrives from the instrument while the sequencer runs or
+    // stands (its state came earlier, as a received parameter of its own):
+    // the image into the edit buffer, then the whole program shown. With the
+    // sequencer running, a program whose arpeggiator is on shows both lit.
     TZ_program& edit = Declaration_Module::EVL_EDIT;
     edit.SetData(program.image());
     edit.SetNameA(program.name);

@@ -153,6 +153,8 @@ TEST_F(Diagnostics, TheByteListShowsBytes398To1023WithTheirDefinitions)
 
     EXPECT_EQ(window.windowTitle(), "Untitled");
     EXPECT_EQ(window.size(), QSize(750, 369));
+    // The header row whole inside the window, not against its top edge.
+    EXPECT_EQ(list.geometry(), QRect(6, 6, 525, 362));
     QStringList headings;
     for (int column = 0; column < list.columnCount(); ++column) {
         headings << list.horizontalHeaderItem(column)->text();
@@ -183,7 +185,7 @@ TEST_F(Diagnostics, TheByteListShowsBytes398To1023WithTheirDefinitions)
     EXPECT_EQ(list.rowCount(), 626);
 
     window.resize(750, 500);
-    EXPECT_EQ(list.height(), 500);
+    EXPECT_EQ(list.geometry(), QRect(6, 6, 525, 494)) << "below the top edge, down to the lower one";
 }
 
 TEST_F(Diagnostics, RequestAndSenseAskForTheEditBuffer)

@@ -10,6 +10,7 @@
 #include "platform/midi/MidiWorld.h"
 #include "shell/MenuHandlers.h"
 #include "shell/OneShotTimer.h"
+#include "sysex/formats/SysexMessages.h"
 #include "transfer/ModalShow.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString kNotSysex = "This file is not a SysEx file. Nothing was sent.";
+const QString kNotSysex = "is not a SysEx file. Nothing was sent.";
 const QString kForeign = "This file does not look like an update for the Vovaze AS-1. Send it anyway?";
 
 std::string bytes(std::initializer_list<int> values)
@@ -149,22 +150,24 @@ QString sparseFile(const QString& path, qint64 size)
     return path;
 }
 
+// Each refusal names the file: the user may have picked the wrong one of
+// several.
 TEST_F(OsUpdater, EmptyHugeFoldersAndFilesThatAreNotWholeSysexAreRefusedWithAMessageAndNothingIsSent)
 {
     MIDI_Module::SYSEXSTR = "kept";
-    const QString kTooLarge = "This file is too large for an update. Nothing was sent.";
+    const QString kTooLarge = "is too large for an update. Nothing was sent.";
     struct Refused {
         QString path;
         QString message;
     };
     std::vector<Refused> refused = {
-        { file("empty.syx", {}), "This file is empty. Nothing was sent." },
+        { file("empty.syx", {}), "is empty. Nothing was sent." },
         { sparseFile(dir.filePath("just-too-large.syx"), 16 * 1024 * 1024 + 1), kTooLarge },
         { sparseFile(dir.filePath("200MB.syx"), 200LL * 1024 * 1024), kTooLarge },
     };
     const QString folder = dir.filePath("folder.syx");
     ASSERT_TRUE(QDir().mkpath(folder));
-    refused.push_back({ folder, "\"" + folder + "\" could not be read: " });
+    refused.push_back({ folder, "could not be read: " });
     int n = 0;
     for (const std::string& content : { std::string("update"), bytes({ 0xF0, 0x00, 0x40, 0x05, 0x11 }),
              bytes({ 0xF0, 0x01, 0xF7, 0x55, 0xF0, 0x02, 0xF7 }), bytes({ 0xF0, 0x01, 0x90, 0xF7 }),
@@ -180,10 +183,43 @@ TEST_F(OsUpdater, EmptyHugeFoldersAndFilesThatAreNotWholeSysexAreRefusedWithAMes
             prompts.expectOpenFile(one.path).expectMessage();
             chooser.PushBut().click();
             ASSERT_EQ(prompts.shown().size(), shown + 2);
-            EXPECT_TRUE(prompts.shown().back().text.startsWith(one.message))
+            EXPECT_TRUE(prompts.shown().back().text.startsWith("\"" + one.path + "\" " + one.message))
                 << prompts.shown().back().text.toStdString();
             EXPECT_TRUE(chooser.isVisible());
         }
+    };
+    runUpdater();
+    EXPECT_TRUE(prompts.allShown());
+    EXPECT_FALSE(transferOpened);
+    EXPECT_TRUE(world.sentBytes().empty());
+    EXPECT_EQ(MIDI_Module::SYSEXSTR, "kept");
+}
+
+// A bank file of the instrument's own, picked by mistake, carries the
+// maker's header too: Start would have written it over the instrument's
+// bank. It is refused, naming the file and what it would overwrite.
+TEST_F(OsUpdater, ABankOfProgramWritesIsRefusedAndNothingIsSent)
+{
+    MIDI_Module::SYSEXSTR = "kept";
+    const std::string image(1024, '\x21');
+    std::string bank;
+    for (int program = 0; program < 99; ++program)
+        bank += SysexMessages::programWrite(image, 0, program);
+    const QString bankFile = file("bank U-1.syx", bank);
+    const QString editFile = file("edit.syx", SysexMessages::editBufferDump(image));
+
+    bool transferOpened = false;
+    onTransfer = [&](OsUpdateTransfer&) { transferOpened = true; };
+    onChooser = [&](OsUpdateChooser& chooser) {
+        prompts.expectOpenFile(bankFile).expectMessage("\"" + bankFile
+            + "\" is not an operating-system update: it holds 99 program writes to bank U-1 of the Vovaze AS-1. "
+              "Sending it would overwrite what the instrument holds. Nothing was sent.");
+        chooser.PushBut().click();
+        prompts.expectOpenFile(editFile).expectMessage("\"" + editFile
+            + "\" is not an operating-system update: it holds 1 edit-buffer dump of the Vovaze AS-1. Sending it "
+              "would overwrite what the instrument holds. Nothing was sent.");
+        chooser.PushBut().click();
+        EXPECT_TRUE(chooser.isVisible());
     };
     runUpdater();
     EXPECT_TRUE(prompts.allShown());

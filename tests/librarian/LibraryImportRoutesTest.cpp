@@ -272,6 +272,44 @@ TEST_F(LibraryImportRoutesTest, ALibraryOf100000ProgramsLoadsBackFromItsOwnFileA
     sameAsSaved(fromStore);
 }
 
+// A library file cut off mid-record is recovered whatever its size: one just
+// over the 64 MiB that files read whole may hold is read piece by piece like
+// a whole library file, and its whole records come in with the same message
+// as those of a small cut file.
+TEST_F(LibraryImportRoutesTest, ALibraryFileCutOffPastTheWholeFileLimitGivesItsWholeRecords)
+{
+    constexpr int kRecords = 64 * 1024 + 1;
+    const QString path = dir.filePath(QStringLiteral("cut.qvm5_lib"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Zizud12 Libr>");
+        TZ_program record = program("", 0, 3);
+        for (int k = 0; k < kRecords; ++k) {
+            record.SetNameA('R' + std::to_string(k));
+            (*record.Data)[kCategory] = static_cast<std::uint8_t>(k % 26);
+            ASSERT_EQ(file.write(reinterpret_cast<const char*>(record.Data->data()), 1024), 1024);
+        }
+        file.write(std::string(500, '\x05').c_str(), 500);
+    }
+    ASSERT_GT(QFile(path).size(), std::int64_t { 64 } * 1024 * 1024);
+
+    P_BANKWindow& w = open();
+    library().Cat_Label[4] = "Kept Four";
+    ScriptedPrompts script;
+    script.expectOpenFile(path).expectMessage(
+        QStringLiteral("%1 programs were taken from this file. Not taken: the last 500 bytes, part of a program "
+                       "where the file is cut off.")
+            .arg(kRecords));
+    w.but_Lib_LOAD()->Changed();
+    EXPECT_TRUE(script.allShown());
+    ASSERT_EQ(recordCount(), kRecords);
+    EXPECT_EQ(library().get_Name(0, 0).substr(0, 2), "R0");
+    EXPECT_EQ(library().get_Name(0, library().getCatSize(0) - 1).substr(0, 6), "R65520");
+    EXPECT_EQ(library().get_Name(16, library().getCatSize(16) - 1).substr(0, 6), "R65536");
+    EXPECT_EQ(library().Cat_Label[4], "Kept Four") << "a cut file carries no names";
+}
+
 // One library file by drop and by Load: the same library, the names of the
 // file, and the displays follow.
 TEST_F(LibraryImportRoutesTest, LibraryFileByDropAndByLoadGivesTheSameLibrary)

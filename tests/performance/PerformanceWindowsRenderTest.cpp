@@ -7,6 +7,8 @@
 #include "performance/PadControl.h"
 #include "performance/VPianoWindow.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -38,6 +40,29 @@ TEST_F(PerformanceWindowsRender, TheVirtualPianoWithAKeyHeldLooksAsStored)
     QTest::mousePress(&VPiano().GrandP(), Qt::LeftButton, {},
         QPoint(126 * (key / 12) + GrandPiano_Class::kOffsets[key % 12] + 1, 80));
     EXPECT_TRUE(RenderComparison::matchesStored(shown(VPiano()), QStringLiteral("virtual-piano")));
+}
+
+// A window manager that does not activate new windows: the window never
+// learns that it became active.
+class NoActivation : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+    }
+};
+
+// Before any click, the labels already name the channel and the velocity.
+TEST_F(PerformanceWindowsRender, TheVirtualPianoFirstShownNamesItsChannelAndVelocity)
+{
+    EditXWindow& window = startEditorAndWaitForTheMenus();
+    NoActivation noActivation;
+    choose(window, u"OptionsVPiano");
+    VPiano().installEventFilter(&noActivation);
+    const QImage picture = shown(VPiano());
+    EXPECT_EQ(VPiano().MIDIbox().text(), "Chn. 1");
+    EXPECT_EQ(VPiano().LabVol().text(), "Vel.100");
+    EXPECT_TRUE(RenderComparison::matchesStored(picture, QStringLiteral("virtual-piano-first-shown")));
 }
 
 } // namespace

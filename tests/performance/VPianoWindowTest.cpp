@@ -130,7 +130,8 @@ TEST_F(VPianoWindowTest, LabelsOpenTheSliderForTheirValue)
     EXPECT_EQ(window.LabOct().text(), " Oct + 3");
     Key_Piano_Module::MIDI_CH = 9;
     Key_Piano_Module::MIDIVolume = 80;
-    EXPECT_EQ(window.MIDIbox().text(), "Ch") << "values changed elsewhere show at the next activation";
+    EXPECT_EQ(window.MIDIbox().text(), "Chn. 1") << "values changed elsewhere show at the next activation";
+    EXPECT_EQ(window.LabVol().text(), "Vel.100");
     activate(window);
     EXPECT_EQ(window.MIDIbox().text(), "Chn. 10");
     EXPECT_EQ(window.LabVol().text(), "Vel.80");

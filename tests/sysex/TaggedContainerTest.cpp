@@ -197,12 +197,20 @@ void checkReadInPieces(const std::string& start, const std::string& end, const s
     CopyingSource source(data);
     std::vector<std::string> visited;
     TaggedContainer::SourceFind found = TaggedContainer::SourceFind::ReadFailed;
+    std::optional<std::uint64_t> payloadAt;
     const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
-        start, end, source, [&](std::string_view image) { visited.emplace_back(image); }, &found);
+        start, end, source, [&](std::string_view image) { visited.emplace_back(image); }, &found, &payloadAt);
     ASSERT_EQ(span.has_value(), expected.has_value());
     EXPECT_EQ(found, span ? TaggedContainer::SourceFind::Found : TaggedContainer::SourceFind::NotFound);
-    if (!span)
+    const std::size_t s = data.find(start);
+    EXPECT_EQ(payloadAt, s == std::string::npos ? std::nullopt : std::optional<std::uint64_t>(s + start.size()));
+    if (!span) {
+        // With no end marker, every whole image behind the start marker was
+        // seen: a reader can take what a cut-off container holds.
+        if (payloadAt)
+            EXPECT_EQ(visited.size(), (data.size() - *payloadAt) / TaggedContainerLayout::kImageLength);
         return;
+    }
     EXPECT_EQ((Span { span->payload, span->length, span->fallbackEnd }), *expected);
     EXPECT_EQ(span->behind, span->payload + span->length + end.size());
     // The images seen begin with the payload's, in order.

@@ -186,6 +186,39 @@ TEST_F(BankLoader, SeveralBanksAreListedWithoutPreselection)
     }
 }
 
+// Both lists draw their rows 18 high; the summary of ten banks still shows
+// whole, and the program list still scrolls to its last slot.
+TEST_F(BankLoader, ListRowsAreEighteenHigh)
+{
+    std::vector<std::string> messages;
+    for (int bank = 0; bank < 10; ++bank)
+        messages.push_back(programMessage(bank, 0, bankProgram(1, bank)));
+    splitInto(messages);
+    PstLoaderWindow& window = loader();
+    window.Load_SysexToBanks("ten banks", -1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTreeWidget& summary = window.ContList();
+    ASSERT_EQ(summary.topLevelItemCount(), 12);
+    for (int r = 0; r < summary.topLevelItemCount(); ++r) {
+        const QRect row = summary.visualItemRect(summary.topLevelItem(r));
+        EXPECT_EQ(row.height(), 18) << "summary row " << r;
+        EXPECT_LE(row.bottom(), summary.viewport()->rect().bottom()) << "summary row " << r;
+    }
+
+    window.button_Source(3);
+    QTreeWidget& programs = window.LDbank();
+    ASSERT_EQ(programs.topLevelItemCount(), 99);
+    EXPECT_EQ(programs.visualItemRect(programs.topLevelItem(0)).height(), 18);
+    EXPECT_EQ(programs.visualItemRect(programs.topLevelItem(1)).top(), 18);
+    QTreeWidgetItem* last = programs.topLevelItem(98);
+    programs.scrollToItem(last);
+    const QRect lastRow = programs.visualItemRect(last);
+    EXPECT_EQ(lastRow.height(), 18);
+    EXPECT_GE(lastRow.top(), 0);
+    EXPECT_LE(lastRow.bottom(), programs.viewport()->rect().bottom());
+}
+
 TEST_F(BankLoader, SlotsWithoutAProgramShowOnlyEmpty)
 {
     splitInto({ programMessage(6, 2, bankProgram(1, 2)) });

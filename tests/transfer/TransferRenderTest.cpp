@@ -19,6 +19,7 @@
 #include "transfer/WinPrgSend.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -69,11 +70,16 @@ protected:
         };
     }
 
-    // Moves time until `done`, or fails after `bound` ms.
+    // Moves time until `done`, or fails after `bound` ms. After each
+    // millisecond the event loop runs, paints included, as it does in the
+    // running editor between two answers of the instrument: a window that
+    // repaints only part of what changed shows it here as there.
     void passUntil(const std::function<bool()>& done, std::int64_t bound = 60000)
     {
-        for (std::int64_t waited = 0; !done() && waited < bound; ++waited)
+        for (std::int64_t waited = 0; !done() && waited < bound; ++waited) {
             passTime(1, answers());
+            QCoreApplication::processEvents();
+        }
         ASSERT_TRUE(done()) << "not reached in " << bound << " ms";
     }
 

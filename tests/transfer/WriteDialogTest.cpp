@@ -113,7 +113,7 @@ TEST_F(WriteDialogTest, EachActivationRequestsTheEditBufferAndRefillsEveryField)
     WriteDialog& dialog = open();
     EXPECT_EQ(requestsSent(), 1);
     EXPECT_EQ(sent().size(), 1u);
-    EXPECT_EQ(dialog.sper().text(), "Deep Drone          ");
+    EXPECT_EQ(dialog.sper().text(), "Deep Drone");
     EXPECT_EQ(dialog.Categ().text(), "Noise");
     EXPECT_EQ(DialogCategories::writesnd.categX, 22);
     EXPECT_EQ(dialog.P_Prog, 6);
@@ -141,7 +141,7 @@ TEST_F(WriteDialogTest, EachActivationRequestsTheEditBufferAndRefillsEveryField)
     QApplication::setActiveWindow(&dialog);
     settle();
     EXPECT_EQ(requestsSent(), 2);
-    EXPECT_EQ(dialog.sper().text(), "Deep Drone          ");
+    EXPECT_EQ(dialog.sper().text(), "Deep Drone");
     EXPECT_EQ(dialog.P_Prog, 6);
     EXPECT_EQ(selectedRow(dialog), 22);
 }
@@ -187,6 +187,25 @@ TEST_F(WriteDialogTest, OkNamesTheEditBufferAndWritesItIntoTheChosenSlotOnly)
     EXPECT_EQ(undoRecords(), undoBefore);
     settle();
     EXPECT_FALSE(writeDialogExists());
+}
+
+// The field holds the name without the blanks that pad it to 20 bytes, so
+// what the user types at the cursor follows the name; the write pads it again.
+TEST_F(WriteDialogTest, TheNameShowsWithoutItsPaddingAndTypingAtItsEndExtendsIt)
+{
+    WriteDialog& dialog = open();
+    QLineEdit& field = dialog.sper();
+    EXPECT_EQ(field.text(), "Deep Drone");
+    EXPECT_EQ(field.cursorPosition(), 10);
+
+    QTest::keyClicks(&field, " 2");
+    dialog.oks().click();
+
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.Name(), "Deep Drone 2        ");
+    EXPECT_EQ(slotName(6, 22), "Deep Drone 2        ");
+    const std::vector<Bytes> written = programWrites();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].size(), 1184u);
 }
 
 // What OK stores of the typed name, and what leaves everything as it was.

@@ -5,8 +5,6 @@
 #include "model/SynthName.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
-#include "sysex/formats/TaggedContainer.h"
-#include "sysex/formats/TaggedContainerLayout.h"
 
 #include <vector>
 
@@ -41,35 +39,6 @@ Taken collection(Library_Class& library, std::string_view text, const SysexClass
         break;
     }
     return Taken::Nothing;
-}
-
-// A library file cut off before its end marker (a copy that stopped
-// short, a full disk): the whole records behind the start marker are taken,
-// a category byte that names no block filed in 0 as a whole file's would be.
-// None when the text is no such file or holds no whole record.
-bool cutLibraryFile(Library_Class& library, std::string_view text, NotTaken& notTaken)
-{
-    using TaggedContainerLayout::kLibraryEnd;
-    using TaggedContainerLayout::kLibraryStart;
-    const std::size_t start = text.find(kLibraryStart);
-    if (start == std::string_view::npos)
-        return false;
-    const std::string_view payload = text.substr(start + kLibraryStart.size());
-    if (payload.find(kLibraryEnd) != std::string_view::npos)
-        return false;
-    std::vector<TZ_program::Image> records = TaggedContainer::splitImages(payload);
-    if (records.empty())
-        return false;
-    for (TZ_program::Image& record : records) {
-        std::uint8_t& category = record[ProgramImageLayout::kCategoryByte];
-        if (category >= Library_Class::kBlockCount)
-            category = 0;
-        library.AddItem(record, category);
-    }
-    notTaken.taken = records.size();
-    notTaken.cutLibraryFile = true;
-    notTaken.cutRecordBytes = payload.size() % SysexLayout::kImageLength;
-    return true;
 }
 
 std::string count(std::size_t n, const char* one, const char* many)
@@ -142,12 +111,28 @@ bool Load_Program_Single_to_Lib(Library_Class& library, std::string_view text)
 Taken Import_Data(
     Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask, NotTaken* notTaken)
 {
-    if (library.file_Load(text)) {
-        if (notTaken != nullptr)
-            *notTaken = NotTaken {};
+    TextSource source(text);
+    if (Import_LibraryFile(library, source, notTaken))
         return Taken::LibraryFile;
-    }
     return Import_NonLibrary(library, text, order, ask, notTaken);
+}
+
+bool Import_LibraryFile(Library_Class& library, ByteSource& source, NotTaken* notTaken)
+{
+    const std::optional<Library_Class::FileLoad> load = library.file_LoadRecovering(source);
+    if (!load)
+        return false;
+    if (notTaken != nullptr) {
+        *notTaken = NotTaken {};
+        // A cut-off file's records are counted in the message that names
+        // what was left out; a whole file leaves nothing out.
+        if (load->cutOff) {
+            notTaken->taken = load->records;
+            notTaken->cutLibraryFile = true;
+            notTaken->cutRecordBytes = load->cutRecordBytes;
+        }
+    }
+    return true;
 }
 
 Taken Import_NonLibrary(
@@ -156,8 +141,6 @@ Taken Import_NonLibrary(
     NotTaken ignored;
     NotTaken& left = notTaken != nullptr ? *notTaken : ignored;
     left = NotTaken {};
-    if (cutLibraryFile(library, text, left))
-        return Taken::LibraryFile;
     if (order == Order::CollectionFirst) {
         const Taken taken = collection(library, text, ask, left);
         if (taken != Taken::Nothing)

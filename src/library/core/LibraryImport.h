@@ -2,6 +2,7 @@
 
 #include "library/core/SysexClass.h"
 #include "model/TZ_program.h"
+#include "platform/core/ByteSource.h"
 
 #include <cstddef>
 #include <optional>
@@ -72,8 +73,12 @@ std::string describe(const NotTaken& notTaken);
 // library's category names, which it no longer holds).
 Taken Import_Data(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask,
     NotTaken* notTaken = nullptr);
-// The same, for a text that holds no whole library container: its
-// recogniser is not tried again.
+// The library file recogniser alone, over a source read piece by piece, so
+// that a library file of any size, whole or cut off, is never held whole.
+// True when it took records; nothing changes otherwise.
+bool Import_LibraryFile(Library_Class& library, ByteSource& source, NotTaken* notTaken = nullptr);
+// The other recognisers, for a text that holds no library file, whole or
+// cut off: its recogniser is not tried again.
 Taken Import_NonLibrary(Library_Class& library, std::string_view text, Order order, const SysexClass::Ask& ask,
     NotTaken* notTaken = nullptr);
 

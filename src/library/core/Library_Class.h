@@ -107,6 +107,20 @@ public:
     // end changes nothing.
     bool file_Load(std::string_view text);
     bool file_Load(ByteSource& source);
+    // What a library file gave.
+    struct FileLoad {
+        std::size_t records = 0;
+        // The file ends before its end marker (a copy that stopped short, a
+        // full disk): it held no names, and this many bytes of the record it
+        // is cut off in were left out.
+        bool cutOff = false;
+        std::size_t cutRecordBytes = 0;
+    };
+    // As file_Load; of a file cut off before its end marker, whatever its
+    // size, the whole records behind the start marker are appended as well
+    // and the names stay as they were. None, with nothing changed, when no
+    // record was taken.
+    std::optional<FileLoad> file_LoadRecovering(ByteSource& source);
     // Reads the store (start-up).
     void PreLoad_Lib();
     // Writes the store (quit).
@@ -172,13 +186,19 @@ private:
         std::size_t repaired = 0;
         // The end marker was found only where it cuts a record apart.
         bool cutEnd = false;
+        // There is no end marker: the records are the whole ones behind the
+        // start marker, the bytes of a part record are left out, and no
+        // names were taken.
+        bool cutOff = false;
+        std::size_t cutRecordBytes = 0;
     };
     // Appends the records of the container in the source and takes its
     // names; none, with nothing changed, when there is no container with at
     // least `leastRecords` records or the source could not be read (which
-    // `readFailed`, when given, tells apart).
+    // `readFailed`, when given, tells apart). With `takeCutOff`, a source
+    // cut off before its end marker gives its whole records too.
     std::optional<ContainerRead> readContainer(
-        ByteSource& source, std::uint64_t leastRecords, bool* readFailed = nullptr);
+        ByteSource& source, std::uint64_t leastRecords, bool* readFailed = nullptr, bool takeCutOff = false);
     void readNames(std::string_view section);
 
     std::array<std::vector<std::uint8_t>, kBlockCount> DATAS;

@@ -195,7 +195,7 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
 }
 
 std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
-    ByteSource& source, std::uint64_t leastRecords, bool* readFailed)
+    ByteSource& source, std::uint64_t leastRecords, bool* readFailed, bool takeCutOff)
 {
     // Each block grows once, to what it will hold, so a large library is
     // read once, copied once and holds no spare room.
@@ -216,6 +216,7 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
     std::vector<std::uint8_t> filed;
     filed.reserve(static_cast<std::size_t>(source.size() / kRecord));
     TaggedContainer::SourceFind found = TaggedContainer::SourceFind::NotFound;
+    std::optional<std::uint64_t> payloadAt;
     const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
         kLibraryStart, kLibraryEnd, source,
         [this, &filed](std::string_view image) {
@@ -230,10 +231,22 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
             data[at + ProgramImageLayout::kCategoryByte] = category;
             filed.push_back(byte);
         },
-        &found);
+        &found, &payloadAt);
     const std::optional<std::string> section = span ? sectionOf(source, *span) : std::nullopt;
     if (readFailed != nullptr) {
         *readFailed = found == TaggedContainer::SourceFind::ReadFailed || (span && !section);
+    }
+    // With no end marker behind the start marker, every whole record was
+    // seen on the way to the end of the source.
+    if (takeCutOff && !span && found == TaggedContainer::SourceFind::NotFound && payloadAt && !filed.empty()
+        && filed.size() >= leastRecords) {
+        ContainerRead outcome;
+        outcome.records = filed.size();
+        outcome.cutOff = true;
+        outcome.cutRecordBytes = static_cast<std::size_t>((source.size() - *payloadAt) % kRecord);
+        outcome.repaired = static_cast<std::size_t>(
+            std::count_if(filed.begin(), filed.end(), [](std::uint8_t byte) { return byte >= kBlockCount; }));
+        return outcome;
     }
     if (!span || span->imageCount() < leastRecords || !section) {
         // Nothing of a source that holds no container, or could not be
@@ -277,6 +290,15 @@ bool Library_Class::file_Load(std::string_view text)
 bool Library_Class::file_Load(ByteSource& source)
 {
     return readContainer(source, 1).has_value();
+}
+
+std::optional<Library_Class::FileLoad> Library_Class::file_LoadRecovering(ByteSource& source)
+{
+    const std::optional<ContainerRead> read = readContainer(source, 1, nullptr, true);
+    if (!read) {
+        return std::nullopt;
+    }
+    return FileLoad { read->records, read->cutOff, read->cutRecordBytes };
 }
 
 void Library_Class::PreLoad_Lib()

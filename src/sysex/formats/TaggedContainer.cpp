@@ -92,11 +92,15 @@ std::uint64_t ImagesSpan::imageCount() const
 }
 
 std::optional<ImagesSpan> findImages(std::string_view start, std::string_view end, ByteSource& source,
-    const std::function<void(std::string_view image)>& visit, SourceFind* found)
+    const std::function<void(std::string_view image)>& visit, SourceFind* found,
+    std::optional<std::uint64_t>* payloadAt)
 {
     SourceFind ignored = SourceFind::NotFound;
     SourceFind& outcome = found != nullptr ? *found : ignored;
     outcome = SourceFind::NotFound;
+    if (payloadAt != nullptr) {
+        payloadAt->reset();
+    }
     if (start.empty() || end.empty()) {
         return std::nullopt;
     }
@@ -107,6 +111,9 @@ std::optional<ImagesSpan> findImages(std::string_view start, std::string_view en
     }
     const std::uint64_t size = source.size();
     const std::uint64_t from = s + start.size();
+    if (payloadAt != nullptr) {
+        *payloadAt = from;
+    }
     // An end marker behind a whole number of images closes the container;
     // the places in between are only looked at when there is none. Each
     // piece holds whole images and the end marker's length behind the last.

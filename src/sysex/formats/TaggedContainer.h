@@ -60,8 +60,12 @@ enum class SourceFind { Found, NotFound, ReadFailed };
 // the end is still being looked for: the payload's images are the first
 // imageCount() of those it saw. `found` (when given) tells whether the
 // container was found, missing, or a piece of the source could not be read.
+// `payloadAt` (when given) receives the offset behind the start marker once
+// one is found, whether or not an end marker follows: of a source cut off
+// before its end, the images visited are all the whole ones behind it.
 std::optional<ImagesSpan> findImages(std::string_view start, std::string_view end, ByteSource& source,
-    const std::function<void(std::string_view image)>& visit = {}, SourceFind* found = nullptr);
+    const std::function<void(std::string_view image)>& visit = {}, SourceFind* found = nullptr,
+    std::optional<std::uint64_t>* payloadAt = nullptr);
 
 // The whole 1024-byte records of a payload, in order; a trailing part
 // shorter than one record is ignored.

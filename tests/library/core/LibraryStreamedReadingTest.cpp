@@ -101,6 +101,31 @@ TEST(LibraryStreamedReading, AFileThatGivesOutAtAnyPointAddsNothing)
     }
 }
 
+// A file cut off before its end marker, read piece by piece, gives its whole
+// records and keeps the names; one that also gives out gives nothing.
+TEST(LibraryStreamedReading, AFileCutOffGivesItsWholeRecordsUnlessItGivesOut)
+{
+    const std::string file = containerOfManyRecords().substr(0, kStart.size() + 250 * 1024 + 300);
+    Library_Class whole;
+    whole.Cat_Label[4] = "Old Four";
+    GivingOutSource counting(file, -1);
+    const std::optional<Library_Class::FileLoad> load = whole.file_LoadRecovering(counting);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->records, 250u);
+    EXPECT_TRUE(load->cutOff);
+    EXPECT_EQ(load->cutRecordBytes, 300u);
+    EXPECT_EQ(everyRecord(whole).size(), 250u);
+    EXPECT_EQ(whole.Cat_Label[4], "Old Four");
+    EXPECT_FALSE(whole.file_Load(file)) << "a whole container only";
+
+    for (int n = 0; n < counting.made(); ++n) {
+        Library_Class library;
+        GivingOutSource source(file, n);
+        EXPECT_FALSE(library.file_LoadRecovering(source)) << n;
+        EXPECT_TRUE(everyRecord(library).empty()) << n;
+    }
+}
+
 TEST(LibraryStreamedReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
 {
     const std::string file = containerOfManyRecords();

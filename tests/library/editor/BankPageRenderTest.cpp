@@ -1,6 +1,7 @@
 // The bank page as a user opens it in the running editor: the built-in
 // banks of a first start, shown through the Parameters menu, then the
-// factory lists and the category browser through the page's own buttons.
+// factory lists through the page's own button; and the category browser
+// over banks received from the instrument.
 #include "MainWindowRenderFixture.h"
 #include "RenderComparison.h"
 
@@ -16,10 +17,15 @@ namespace {
 
 class BankPageRender : public MainWindowRender {
 protected:
-    PRBK_cont& openBankPage()
+    static constexpr int kPads = 24;
+
+    enum class Banks { BuiltIn, AsTheInstrumentHoldsThem };
+
+    PRBK_cont& openBankPage(Banks banks = Banks::BuiltIn)
     {
-        EditXWindow& window = startEditor();
-        passSplash(window);
+        EditXWindow& window = banks == Banks::BuiltIn ? startEditor() : startEditorAndWaitForTheMenus();
+        if (banks == Banks::BuiltIn)
+            passSplash(window);
         window.menuItem(u"ParametersProgramBanks")->trigger();
         auto* page = dynamic_cast<PRBK_cont*>(window.PRBK());
         EXPECT_NE(page, nullptr);
@@ -42,11 +48,14 @@ TEST_F(BankPageRender, TheFactoryBanksLookAsStored)
     EXPECT_TRUE(RenderComparison::matchesStored(shown(EditX()), QStringLiteral("bank-page-factory-banks")));
 }
 
+// The browser listing one category across the banks: the instrument's
+// programs carry every category, so "Pads" gathers slots of user and factory
+// banks alike. (A bank listing draws its rows as the bank lists above do.)
 TEST_F(BankPageRender, TheCategoryBrowserLooksAsStored)
 {
-    PRBK_cont& page = openBankPage();
+    PRBK_cont& page = openBankPage(Banks::AsTheInstrumentHoldsThem);
     click(page.BUT_CT());
-    click(page.CatBank()->ButB(2));
+    click(page.CatBank()->ButC(kPads));
     EXPECT_TRUE(RenderComparison::matchesStored(shown(EditX()), QStringLiteral("bank-page-category")));
 }
 

@@ -1,4 +1,5 @@
 #include "transfer/core/FirmwareImage.h"
+#include "sysex/formats/SysexMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,49 @@ TEST(FirmwareImage, OnlyCompleteSysexMessagesPassAndForeignOnesAreTold)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FirmwareImage::check(c.file), c.verdict) << c.what;
+}
+
+// The instrument's own program writes and dumps are no update, whatever
+// else the file holds; its requests and other makers' messages are judged
+// as before.
+TEST(FirmwareImage, TheInstrumentsProgramWritesAndDumpsAreToldApart)
+{
+    const std::string image(1024, '\x11');
+    std::string bank;
+    for (int program = 0; program < 99; ++program)
+        bank += SysexMessages::programWrite(image, 0, program);
+    const std::string update = bytes({ 0xF0, 0x00, 0x40, 0x05, 0x11, 0x22, 0xF7 });
+    const std::string header = SysexMessages::header();
+    const std::string globalDump = header + bytes({ 0x0F, 0x01, 0x02, 0x03, 0xF7 });
+    const std::string shortWrite = header + bytes({ 0x02, 0x04, 0x07, 0xF7 });
+    const std::string writeToNoBank = header + bytes({ 0x02, 0x0A, 0x00, 0x01, 0xF7 });
+    struct Case {
+        const char* what;
+        std::string file;
+        Verdict verdict;
+        std::string described;
+    };
+    const std::vector<Case> cases = {
+        { "a bank of 99 program writes", bank, Verdict::InstrumentData, "99 program writes to bank U-1" },
+        { "one program write among update messages", update + SysexMessages::programWrite(image, 9, 98) + update,
+            Verdict::InstrumentData, "1 program write to bank F-5" },
+        { "writes of any length to three banks, an edit buffer and the global settings",
+            shortWrite + SysexMessages::programWrite(image, 1, 0) + writeToNoBank
+                + SysexMessages::programWrite(image, 7, 5) + SysexMessages::editBufferDump(image) + globalDump,
+            Verdict::InstrumentData,
+            "4 program writes to banks U-2, U-5 and F-3, 1 edit-buffer dump and 1 global settings dump" },
+        { "a program write to no bank of the instrument's", writeToNoBank, Verdict::InstrumentData, "1 program write" },
+        { "requests", SysexMessages::programRequest(0, 0) + SysexMessages::editBufferRequest(), Verdict::Update, "" },
+        { "a program write with a foreign message", bank + bytes({ 0xF0, 0x7D, 0x01, 0xF7 }), Verdict::InstrumentData,
+            "99 program writes to bank U-1" },
+        { "a program write cut off", bank.substr(0, 2000), Verdict::NotSysex, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FirmwareImage::InstrumentData found;
+        EXPECT_EQ(FirmwareImage::check(c.file, &found), c.verdict);
+        EXPECT_EQ(FirmwareImage::describe(found), c.described);
+    }
 }
 
 } // namespace

@@ -53,8 +53,9 @@ public:
             painter->setFont(font);
             painter->setPen(
                 QColor::fromRgb(selected ? GenFiltersGrid::kSelectedTextColour : GenFiltersGrid::kTextColour));
-            // The name column is wider than the list shows: a long name ends
-            // in an ellipsis at the list's edge instead of being cut there.
+            // The name column is wider than the list shows. Every name fits
+            // in the part that shows; one that a wider font carries past the
+            // list's edge ends in an ellipsis there instead of being cut.
             // The edge is taken where it stands with the list scrolled fully
             // left, so the name is shortened alike wherever the list stands
             // and the pixels a sideways scroll moves still fit the rest.
@@ -90,9 +91,13 @@ public:
 } // namespace
 
 GenFiltersGrid::GenFiltersGrid(QWidget* parent)
-    : QTableWidget(parent)
+    : NoSidewaysScroll(parent)
 {
     setColumnCount(static_cast<int>(std::size(kColumnWidths)));
+    // The hidden heading still holds every column to the style's least
+    // section width, which would widen the tick column by half and push the
+    // names past the list's edge.
+    horizontalHeader()->setMinimumSectionSize(1);
     for (int c = 0; c < columnCount(); ++c)
         setColumnWidth(c, kColumnWidths[c]);
     horizontalHeader()->hide();
@@ -149,14 +154,6 @@ void GenFiltersGrid::mousePressEvent(QMouseEvent* event)
     const int column = at.isValid() ? at.column() : -1;
     HandlerGuard::run("exclusion list press", [&] { OwnerEvent::raise(CellClick, row, column); });
     QTableWidget::mousePressEvent(event);
-}
-
-void GenFiltersGrid::updateGeometries()
-{
-    QTableWidget::updateGeometries();
-    // Whatever asks for a cell to be shown (the view's own scroll to a clicked
-    // cell, a sideways wheel) finds nothing to scroll sideways.
-    horizontalScrollBar()->setRange(0, 0);
 }
 
 void GenFiltersGrid::wheelEvent(QWheelEvent* event)

@@ -236,6 +236,44 @@ TEST_F(ExclusionPanel, WheelSetsTheScrollerToWhereTheListWas)
     EXPECT_EQ(panel.LS()->Value, afterFirst);
 }
 
+// Every row's name shows whole inside the list: drawn as a list wide enough
+// for any name draws it, and with nothing of it beyond the list's edge.
+TEST_F(ExclusionPanel, EveryNameShowsWholeInsideTheList)
+{
+    panel.show();
+    GenFilters_cont roomy;
+    roomy.open();
+    roomy.show();
+    GenFiltersGrid& wide = *roomy.PPGrid();
+    wide.resize(grid().width() + 100, grid().height());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roomy));
+
+    const int shown = grid().viewport()->width();
+    const int left = grid().columnViewportPosition(2);
+    EXPECT_EQ(left, 30 + 18) << "number and tick columns";
+    ASSERT_EQ(wide.columnViewportPosition(2), left);
+    const int past = left + wide.columnWidth(2) - 1 - shown; // short of the column line
+    ASSERT_GT(past, 0);
+    const QColor cell = QColor::fromRgb(GenFiltersGrid::kCellColour);
+    for (int row = 0; row < grid().rowCount(); ++row) {
+        const QString name = grid().item(row, 2)->text();
+        grid().setScrollPosition(row);
+        wide.setScrollPosition(row);
+        const QRect at = grid().visualRect(grid().model()->index(row, 2));
+        const QRect wideAt = wide.visualRect(wide.model()->index(row, 2));
+        const QImage drawn = grid().viewport()->grab(QRect(left, at.top(), shown - left, at.height())).toImage();
+        const QImage whole
+            = wide.viewport()->grab(QRect(left, wideAt.top(), shown - left + past, at.height())).toImage();
+        EXPECT_EQ(drawn, whole.copy(0, 0, drawn.width(), drawn.height())) << name.toStdString();
+        bool clearBeyond = true;
+        for (int x = drawn.width(); x < whole.width(); ++x)
+            for (int y = 0; y < whole.height(); ++y)
+                clearBeyond = clearBeyond && whole.pixelColor(x, y) == cell;
+        EXPECT_TRUE(clearBeyond) << name.toStdString() << " runs past the list's edge";
+    }
+}
+
 // The name column is wider than the list shows it; a name that runs past
 // the list's edge is shortened before it, as a short name's row is clear
 // there too.
