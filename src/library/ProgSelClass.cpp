@@ -171,7 +171,7 @@ void ProgSelClass::DisplayBank(std::int64_t bank)
 
 void ProgSelClass::PrGrid_Change()
 {
-    if (Declarations::GONOT == 1)
+    if (Declarations::applyingReceivedData())
         return;
     const QModelIndexList chosen = PrGrid_->selectionModel()->selectedRows();
     if (chosen.isEmpty())
