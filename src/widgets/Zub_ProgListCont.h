@@ -68,6 +68,9 @@ public:
 
     bool Scroll_MouseDown(int y);
     void ListIndex(int row);
+    // Scrolls as little as brings the row into the whole rows shown; a row
+    // in sight, or none of the list's, leaves the list where it is.
+    void ShowRow(int row);
     void ResetTopIndex();
     void Action();
     void Make_List();

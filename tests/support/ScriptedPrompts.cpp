@@ -10,11 +10,13 @@ std::string quoted(const QString& text)
     return '"' + text.toStdString() + '"';
 }
 
-void flatten(const std::vector<PopUpMenuEntry>& entries, QStringList& texts)
+void flatten(const std::vector<PopUpMenuEntry>& entries, QStringList& texts, QStringList& checked)
 {
     for (const PopUpMenuEntry& entry : entries) {
         texts << entry.text;
-        flatten(entry.submenu, texts);
+        if (entry.checked)
+            checked << entry.text;
+        flatten(entry.submenu, texts, checked);
     }
 }
 
@@ -223,7 +225,7 @@ int ScriptedPrompts::popUpMenu(const QStringList& items, QPoint screenPosition)
 int ScriptedPrompts::popUpMenuTree(const std::vector<PopUpMenuEntry>& entries, QPoint screenPosition)
 {
     Shown prompt { Kind::PopUpMenuTree };
-    flatten(entries, prompt.items);
+    flatten(entries, prompt.items, prompt.checked);
     prompt.position = screenPosition;
     const auto expected = take(std::move(prompt));
     if (!expected || expected->number == kNoChoice)

@@ -38,6 +38,8 @@ public:
         // buttons, the initial text of a text entry, or the check box's
         // caption of a notice.
         QStringList items;
+        // The texts of a menu's items that carry a check mark.
+        QStringList checked;
         std::array<bool, 3> buttonsShown {};
         FileDialogRequest file;
         QPoint position;
