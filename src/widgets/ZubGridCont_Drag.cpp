@@ -40,14 +40,8 @@ void ZubGridCont::DropObject(const QMimeData* data, bool startedInThisProcess)
 
 void ZubGridCont::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    bool allowed = false;
-    HandlerGuard::run("program grid drag over",
-        [&] { allowed = DragOver(event->mimeData(), event->source() != nullptr, at.x(), at.y()); });
-    if (allowed)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    // An entering drag is answered as one moving over the grid.
+    dragMoveEvent(event);
 }
 
 void ZubGridCont::dragMoveEvent(QDragMoveEvent* event)
