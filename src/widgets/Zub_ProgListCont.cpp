@@ -4,6 +4,8 @@
 #include "platform/core/OwnerEvent.h"
 #include "widgets/Bank_ModuleGrids.h"
 
+#include <algorithm>
+
 namespace {
 
 // The list shows its bar whatever its row height; one no taller than the
@@ -92,6 +94,27 @@ void Zub_ProgListCont::Increment(int d)
     else
         scrollDownTo(c);
     reDraw(false);
+}
+
+void Zub_ProgListCont::ShowRow(int row)
+{
+    if (row < 0 || row >= Rows || !hasRowHeight())
+        return;
+    SetMax();
+    const int whole = std::max(visibleRows(), 1);
+    int top = TopIndex;
+    if (row < top)
+        top = row;
+    else if (row > top + whole - 1)
+        top = row - whole + 1;
+    else
+        return;
+    SetPosition(top);
+    // The position may stand there already with the rows elsewhere.
+    if (TopIndex != Value) {
+        TopIndex = Value;
+        scrollChanged();
+    }
 }
 
 void Zub_ProgListCont::ResetTopIndex()

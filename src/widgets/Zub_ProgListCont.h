@@ -50,6 +50,9 @@ public:
     // Owners answer it; the list never asks.
     std::function<QString(int row, int column)> GetCaption;
 
+    // Scrolls as little as brings the row into the whole rows shown; a row
+    // in sight, or none of the list's, leaves the list where it is.
+    void ShowRow(int row);
     void ResetTopIndex();
     void Make_List();
     void Change_View(int mode);
