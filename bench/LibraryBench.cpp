@@ -46,6 +46,7 @@ void coldLoad(benchmark::State& state)
             sum->faults += load->faults;
             sum->heldBytes += load->heldBytes;
             sum->peakBytes += load->peakBytes;
+            sum->startupSeconds += load->startupSeconds;
         }
     }
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -57,6 +58,7 @@ void coldLoad(benchmark::State& state)
     state.counters["sqlite_faults"] = sqlite.faults / n;
     state.counters["held_x"] = store.heldBytes / n / recordBytes;
     state.counters["peak_x"] = store.peakBytes / n / recordBytes;
+    state.counters["startup_ms"] = store.startupSeconds / n * 1e3;
 }
 
 void sizes(benchmark::internal::Benchmark* bench)
@@ -67,10 +69,12 @@ void sizes(benchmark::internal::Benchmark* bench)
 
 } // namespace
 
-// The store read as start-up reads it (the library's construction), each
-// load in a fresh process beside the SQLite reference; budget 100 ms at
-// 10,000, and at most half the reference's time ("x_sqlite" 0.5) at every
-// size. Seven pairs of loads; the median of each figure is the one to read.
+// The store read as start-up reads it (the library's construction) and its
+// records brought in as their first reader does, each load in a fresh
+// process beside the SQLite reference; budget 100 ms at 10,000, and at most
+// half the reference's time ("x_sqlite" 0.5) at every size. "startup_ms" is
+// the construction's part. Seven pairs of loads; the median of each figure is
+// the one to read.
 static void BM_LoadLibraryCold(benchmark::State& state)
 {
     coldLoad(state);

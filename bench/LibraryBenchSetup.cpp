@@ -225,9 +225,9 @@ std::optional<ColdLoad> loadInFreshProcess(ColdSource source, const QString& fol
     if (child == nullptr)
         return std::nullopt;
     ColdLoad load;
-    const int read = std::fscanf(
-        child, "%lf %lf %lf %lf %lf", &load.seconds, &load.faults, &load.heldBytes, &load.peakBytes, &load.records);
-    if (pclose(child) != 0 || read != 5)
+    const int read = std::fscanf(child, "%lf %lf %lf %lf %lf %lf", &load.seconds, &load.faults, &load.heldBytes,
+        &load.peakBytes, &load.records, &load.startupSeconds);
+    if (pclose(child) != 0 || read != 6)
         return std::nullopt;
     return load;
 }
@@ -252,17 +252,28 @@ std::optional<int> runColdLoadChild(int argc, char** argv)
     std::int64_t records = 0;
     if (sqlite) {
         records = sqliteLoad(folder, table);
-    } else {
-        // Built as start-up builds it: the constructor reads the store.
+    }
+    double startupSeconds = 0;
+    if (!sqlite) {
+        // Built as start-up builds it: the constructor reads the store and
+        // counts its records ...
         library = std::make_unique<Library_Class>();
+        startupSeconds = usage().seconds - before.seconds;
         records = recordCount(*library);
+        // ... which come in when a reader first asks for them.
+        for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
+            if (library->getCatSize(c) > 0) {
+                benchmark::DoNotOptimize(library->getItem(0, c));
+                break;
+            }
+        }
     }
     const Usage after = usage();
     if (records < 0)
         return 1;
-    std::printf("%.9f %.0f %.0f %.0f %lld\n", after.seconds - before.seconds, after.faults - before.faults,
+    std::printf("%.9f %.0f %.0f %.0f %lld %.9f\n", after.seconds - before.seconds, after.faults - before.faults,
         after.anonymousBytes - before.anonymousBytes, after.peakBytes - before.residentBytes,
-        static_cast<long long>(records));
+        static_cast<long long>(records), startupSeconds);
     return 0;
 }
 

@@ -36,6 +36,10 @@ struct ColdLoad {
     double heldBytes = 0; // resident memory the loaded records hold
     double peakBytes = 0; // the most resident memory the load took
     double records = 0;
+    // Of `seconds`, what the library's construction took: start-up reads
+    // the store and only counts its records, which come in when first
+    // asked for.
+    double startupSeconds = 0;
 };
 
 // What is loaded in the fresh process: the store as start-up reads it, or

@@ -1,5 +1,6 @@
 #include "app/EditorLock.h"
 #include "app/EditorStartup.h"
+#include "app/FirstShowReport.h"
 #include "editor/EditXWindow.h"
 #include "editor/EditorPrompts.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     // while the windows are being made. Not before the application object,
     // which changes the environment the MIDI libraries read.
     RtMidiPlatform::EarlyChoice earlyMidi(MIDI_OSX_Module::kClientName);
+    FirstShowReport::installIfAsked();
     EditorStartup::startEditor();
     const int result = GuardedApplication::exec();
     // Windows go before the application object does.

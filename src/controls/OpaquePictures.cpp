@@ -22,7 +22,11 @@ bool isOpaque(const QImage& picture)
     }
     bool opaque = !picture.isNull();
     if (opaque && picture.hasAlphaChannel()) {
-        const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+        // Premultiplying keeps the alpha, so the 32-bit pictures are read as
+        // they are instead of through a converted copy.
+        const bool direct
+            = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+        const QImage straight = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; opaque && y < straight.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
             for (int x = 0; x < straight.width(); ++x) {

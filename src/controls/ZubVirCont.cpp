@@ -13,10 +13,10 @@ namespace {
 // value already chosen (the value menu's mode is the other one).
 constexpr std::int64_t kDirectChange = 1;
 
-// Slider of kind 4: the travel is counted in 61 steps, the thumb is 31 high.
+// A slider: the travel is counted in 61 steps, the thumb is 31 high.
 constexpr std::int64_t kSliderSteps = 61;
 constexpr std::int64_t kSliderThumb = 31;
-// A control of kind 9 starts on this frame.
+// A drag-only control starts on this frame.
 constexpr std::int64_t kDragOnlyFrame = 2;
 
 // Effect types whose knobs get their own captions.
@@ -47,7 +47,7 @@ void ZubVirCont::makeFace()
     drawnFrom_.reset();
     stripGround_.reset();
     opaqueFace_ = false;
-    if (CntType == kKindDataOnly) {
+    if (controlKind() == ControlKind::DataOnly) {
         ImageX = QImage();
         return;
     }
@@ -62,25 +62,25 @@ void ZubVirCont::prepareControl()
     mTop = static_cast<float>(Top);
     mWidth = static_cast<float>(Width);
     mHeight = static_cast<float>(Height);
-    switch (CntType) {
-    case kKindKnob:
+    switch (controlKind()) {
+    case ControlKind::Knob:
         KnobIndex = 0;
         Range = Max - Min;
         break;
-    case kKindDragOnly:
+    case ControlKind::DragOnly:
         KnobIndex = kDragOnlyFrame;
         break;
-    case kKindSlider:
+    case ControlKind::Slider:
         THUMBSize = kSliderThumb;
         SliderZone = Height;
         Range = (Max - Min) / kSliderSteps;
         MoveSlider(Min);
         break;
-    case kKindArpModeStrip:
-    case kKindArpOctaveStrip:
-    case kKindGlideModeStrip:
-    case kKindLfoShapeStrip:
-    case kKindTimeSignatureGrid:
+    case ControlKind::ArpModeStrip:
+    case ControlKind::ArpOctaveStrip:
+    case ControlKind::GlideModeStrip:
+    case ControlKind::LfoShapeStrip:
+    case ControlKind::TimeSignatureGrid:
         DrawStripLED();
         break;
     default:
@@ -97,7 +97,7 @@ void ZubVirCont::ScaleMe()
     makeFace();
     // A strip only moves its lit LED when painted; its ground must be laid
     // again on the new picture, or the strip would show two LEDs on nothing.
-    if (CntType >= kKindArpModeStrip && CntType <= kKindTimeSignatureGrid) {
+    if (isLedStrip(controlKind())) {
         DrawStripLED();
     }
     Paint();
@@ -105,9 +105,9 @@ void ZubVirCont::ScaleMe()
 
 void ZubVirCont::showFrame()
 {
-    if (CntType == kKindKnob) {
+    if (controlKind() == ControlKind::Knob) {
         KnobIndex = GetValueK(xValue);
-    } else if (CntType == kKindSlider) {
+    } else if (controlKind() == ControlKind::Slider) {
         MoveSlider(xValue);
     }
 }
@@ -188,7 +188,7 @@ void ZubVirCont::setValue(std::int64_t value, bool send)
     runEffectHooks(c);
     Vozavor_DI1_Module::holdValue(*this, c);
     showFrame();
-    if (CntType != kKindDataOnly) {
+    if (controlKind() != ControlKind::DataOnly) {
         Paint();
     }
     if (send) {

@@ -27,25 +27,6 @@ class QPainter;
 // ZubVirCont_Painting.cpp.
 class ZubVirCont : public ParameterDescriptor {
 public:
-    // Control kinds (CntType).
-    static constexpr std::int64_t kKindDataOnly = -1;
-    static constexpr std::int64_t kKindValueBox = 0;
-    static constexpr std::int64_t kKindLamp = 1;
-    static constexpr std::int64_t kKindKnob = 3;
-    static constexpr std::int64_t kKindSlider = 4;
-    static constexpr std::int64_t kKindBareSwitch = 5;
-    static constexpr std::int64_t kKindDragOnly = 9;
-    static constexpr std::int64_t kKindTwoZone = 11;
-    static constexpr std::int64_t kKindSmallValueBox = 12;
-    static constexpr std::int64_t kKindToggleLamp = 101;
-    static constexpr std::int64_t kKindThreeWay = 102;
-    static constexpr std::int64_t kKindSingleLed = 103;
-    static constexpr std::int64_t kKindArpModeStrip = 305;
-    static constexpr std::int64_t kKindArpOctaveStrip = 306;
-    static constexpr std::int64_t kKindGlideModeStrip = 307;
-    static constexpr std::int64_t kKindLfoShapeStrip = 308;
-    static constexpr std::int64_t kKindTimeSignatureGrid = 309;
-
     // Interactions recorded in CallType; nothing depends on them.
     static constexpr std::int64_t kCallSent = 1;
     static constexpr std::int64_t kCallEntered = 2;
@@ -75,14 +56,14 @@ public:
 
     ZubVirCont() = default;
 
-    std::int64_t KnobIndex = 0; // film frame that shows the value, kind 3
+    std::int64_t KnobIndex = 0; // a knob's film frame that shows the value
     std::int64_t Y_onMouseDown = 0;
     std::int64_t X_onMouseDown = 0;
-    std::int64_t ThumbPosition = 0; // kind 4
-    // Kind 3: Max - Min. Kind 4: value units per slider pixel.
+    std::int64_t ThumbPosition = 0; // of a slider
+    // A knob: Max - Min. A slider: value units per slider pixel.
     std::int64_t Range = 0;
-    std::int64_t SliderZone = 0; // kind 4
-    std::int64_t THUMBSize = 0; // kind 4
+    std::int64_t SliderZone = 0; // of a slider
+    std::int64_t THUMBSize = 0; // of a slider
     bool DragOn = false; // a press armed a drag
     bool DownOn = false; // a value box was pressed in its top 18 pixels
     std::int64_t xCC = 0;

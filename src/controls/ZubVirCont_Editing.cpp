@@ -43,33 +43,33 @@ bool ZubVirCont::MouseDown(std::int64_t x, std::int64_t y)
 {
     X_onMouseDown = x;
     Y_onMouseDown = y;
-    switch (CntType) {
-    case kKindValueBox:
+    switch (controlKind()) {
+    case ControlKind::ValueBox:
         if (y < kValueBoxHeight) {
             DownOn = true;
             return true;
         }
         return false;
-    case kKindKnob:
+    case ControlKind::Knob:
         DragOn = true;
         bValue = xValue;
         // The reference of the circular mode starts from the value shown: a
         // program set since this knob last sent must not hold it at an end.
         chValue = xValue;
         return true;
-    case kKindSlider:
-    case kKindDragOnly:
+    case ControlKind::Slider:
+    case ControlKind::DragOnly:
         DragOn = true;
         bValue = xValue;
         return false;
-    case kKindLamp:
-    case kKindBareSwitch:
-    case kKindToggleLamp:
-    case kKindSingleLed:
+    case ControlKind::Lamp:
+    case ControlKind::BareSwitch:
+    case ControlKind::ToggleLamp:
+    case ControlKind::SingleLed:
         chValue = xValue == 0 ? 1 : 0;
         Send_Change();
         return false;
-    case kKindThreeWay: {
+    case ControlKind::ThreeWay: {
         const double h = static_cast<double>(Width) / 2.0;
         const auto px = static_cast<double>(x);
         if (h - kThreeWayReach < px && px < h) {
@@ -81,7 +81,7 @@ bool ZubVirCont::MouseDown(std::int64_t x, std::int64_t y)
         }
         return false;
     }
-    case kKindTwoZone:
+    case ControlKind::TwoZone:
         if (x > kLeftZoneFrom && x < kLeftZoneTo && y < kZoneHeight) {
             chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
             Send_Change();
@@ -91,19 +91,19 @@ bool ZubVirCont::MouseDown(std::int64_t x, std::int64_t y)
             Send_Change();
         }
         return false;
-    case kKindArpModeStrip:
+    case ControlKind::ArpModeStrip:
         SwitchStripLedGesture(y, kArpModeRows);
         return false;
-    case kKindArpOctaveStrip:
+    case ControlKind::ArpOctaveStrip:
         SwitchStripLedGesture(y, kArpOctaveRows);
         return false;
-    case kKindGlideModeStrip:
+    case ControlKind::GlideModeStrip:
         SwitchStripLedGesture(y, kGlideModeRows);
         return false;
-    case kKindLfoShapeStrip:
+    case ControlKind::LfoShapeStrip:
         SwitchStripLedGesture(y, kLfoShapeRows);
         return false;
-    case kKindTimeSignatureGrid:
+    case ControlKind::TimeSignatureGrid:
         SwitchStripLedGesture_10(x, y);
         return false;
     default:
@@ -116,12 +116,12 @@ void ZubVirCont::MouseDrag(std::int64_t x, std::int64_t y)
     if (!DragOn) {
         return;
     }
-    if (CntType == kKindSlider) {
+    if (controlKind() == ControlKind::Slider) {
         chValue = GetValueV(y);
         Send_Change();
         return;
     }
-    if (CntType != kKindKnob) {
+    if (controlKind() != ControlKind::Knob) {
         return;
     }
     const KnobTurn::Drag drag { preference(kKnobModeEntry), X_onMouseDown, Y_onMouseDown, bValue, chValue, Min, Max,
@@ -134,7 +134,7 @@ void ZubVirCont::MouseDrag(std::int64_t x, std::int64_t y)
 
 void ZubVirCont::MouseUp(std::int64_t, std::int64_t y)
 {
-    const bool openMenu = CntType == kKindValueBox && DownOn && y < kValueBoxHeight;
+    const bool openMenu = controlKind() == ControlKind::ValueBox && DownOn && y < kValueBoxHeight;
     // Cleared before the menu, so that a failing menu cannot leave the
     // control armed for the next press.
     DragOn = false;

@@ -187,44 +187,39 @@ const QImage& knobBase(const KnobBaseKey& key, const QImage& ground, const QImag
 }
 
 // Kinds whose face is laid afresh, ground first, on every paint.
-bool hasFace(std::int64_t kind)
+bool hasFace(ControlKind kind)
 {
     switch (kind) {
-    case ZubVirCont::kKindKnob:
-    case ZubVirCont::kKindValueBox:
-    case ZubVirCont::kKindSmallValueBox:
-    case ZubVirCont::kKindLamp:
-    case ZubVirCont::kKindToggleLamp:
-    case ZubVirCont::kKindTwoZone:
-    case ZubVirCont::kKindThreeWay:
-    case ZubVirCont::kKindSingleLed:
+    case ControlKind::Knob:
+    case ControlKind::ValueBox:
+    case ControlKind::SmallValueBox:
+    case ControlKind::Lamp:
+    case ControlKind::ToggleLamp:
+    case ControlKind::TwoZone:
+    case ControlKind::ThreeWay:
+    case ControlKind::SingleLed:
         return true;
     default:
         return false;
     }
 }
 
-bool isStrip(std::int64_t kind)
-{
-    return kind >= ZubVirCont::kKindArpModeStrip && kind <= ZubVirCont::kKindTimeSignatureGrid;
-}
-
 // The place of value v's LED in a strip, or none for a value the strip has
 // no row for.
-std::optional<QPoint> stripLedPlace(std::int64_t kind, std::int64_t v)
+std::optional<QPoint> stripLedPlace(ControlKind kind, std::int64_t v)
 {
     constexpr int kRowPitch = 16;
     auto inRows = [v](std::int64_t rows) { return v >= 0 && v < rows; };
     const int i = static_cast<int>(v);
     switch (kind) {
-    case ZubVirCont::kKindArpModeStrip:
-    case ZubVirCont::kKindLfoShapeStrip:
+    case ControlKind::ArpModeStrip:
+    case ControlKind::LfoShapeStrip:
         return inRows(5) ? std::optional<QPoint>(QPoint(4, kRowPitch * i + 2)) : std::nullopt;
-    case ZubVirCont::kKindArpOctaveStrip:
+    case ControlKind::ArpOctaveStrip:
         return inRows(3) ? std::optional<QPoint>(QPoint(3, 17 * i + 3)) : std::nullopt;
-    case ZubVirCont::kKindGlideModeStrip:
+    case ControlKind::GlideModeStrip:
         return inRows(4) ? std::optional<QPoint>(QPoint(4, 18 * i)) : std::nullopt;
-    case ZubVirCont::kKindTimeSignatureGrid:
+    case ControlKind::TimeSignatureGrid:
         if (!inRows(10)) {
             return std::nullopt;
         }
@@ -242,11 +237,11 @@ void ZubVirCont::Paint()
         return;
     }
     // The strips change LED by LED over the ground they laid once.
-    if (isStrip(CntType)) {
+    if (isLedStrip(controlKind())) {
         moveStripLed();
         return;
     }
-    if (!hasFace(CntType) || faceIsCurrent()) {
+    if (!hasFace(controlKind()) || faceIsCurrent()) {
         return;
     }
     layKnobBase();
@@ -268,7 +263,7 @@ bool ZubVirCont::faceIsCurrent() const
         && f.lampStyle == LED_TYPE && f.value == xValue && f.frame == KnobIndex && f.left == Left && f.top == Top
         && f.width == Width && f.height == Height && f.parentLeft == ParentLeft && f.parentTop == ParentTop
         && f.boxWidth == mWidth && f.valueText == xCaption && f.caption == Caption
-        && f.ground == (CntType == kKindKnob ? knobGround() : Back_Module::ParGBack).cacheKey()
+        && f.ground == (controlKind() == ControlKind::Knob ? knobGround() : Back_Module::ParGBack).cacheKey()
         && f.film == Additions_Module::KnobFilmImage.cacheKey();
 }
 
@@ -293,7 +288,7 @@ void ZubVirCont::rememberFace()
     f.boxWidth = mWidth;
     f.valueText = xCaption;
     f.caption = Caption;
-    const QImage& ground = CntType == kKindKnob ? knobGround() : Back_Module::ParGBack;
+    const QImage& ground = controlKind() == ControlKind::Knob ? knobGround() : Back_Module::ParGBack;
     f.ground = ground.cacheKey();
     f.film = Additions_Module::KnobFilmImage.cacheKey();
     f.face = ImageX.cacheKey();
@@ -305,49 +300,50 @@ void ZubVirCont::PaintCnt()
     if (ImageX.isNull()) {
         return;
     }
-    if (isStrip(CntType)) {
+    if (isLedStrip(controlKind())) {
         moveStripLed();
         return;
     }
     layKnobBase();
     QPainter g(&ImageX);
     paintFace(g);
-    if (hasFace(CntType)) {
-        opaqueFace_ = OpaquePictures::isOpaque(CntType == kKindKnob ? knobGround() : Back_Module::ParGBack);
+    if (hasFace(controlKind())) {
+        opaqueFace_
+            = OpaquePictures::isOpaque(controlKind() == ControlKind::Knob ? knobGround() : Back_Module::ParGBack);
     }
 }
 
 void ZubVirCont::paintFace(QPainter& g)
 {
-    switch (CntType) {
-    case kKindKnob:
+    switch (controlKind()) {
+    case ControlKind::Knob:
         paintKnob(g);
         break;
-    case kKindValueBox:
+    case ControlKind::ValueBox:
         paintPlaceBackground(g);
         paintValueBox(g);
         break;
-    case kKindSmallValueBox:
+    case ControlKind::SmallValueBox:
         paintPlaceBackground(g);
         paintSmallValueBox(g);
         break;
-    case kKindLamp:
+    case ControlKind::Lamp:
         paintPlaceBackground(g);
         paintLamp(g);
         break;
-    case kKindToggleLamp:
+    case ControlKind::ToggleLamp:
         paintPlaceBackground(g);
         paintToggleLamp(g);
         break;
-    case kKindTwoZone:
+    case ControlKind::TwoZone:
         paintPlaceBackground(g);
         paintTwoZone(g);
         break;
-    case kKindThreeWay:
+    case ControlKind::ThreeWay:
         paintPlaceBackground(g);
         paintThreeWay(g);
         break;
-    case kKindSingleLed:
+    case ControlKind::SingleLed:
         paintPlaceBackground(g);
         paintSingleLed(g);
         break;
@@ -377,7 +373,7 @@ const QImage& ZubVirCont::knobGround() const
 
 void ZubVirCont::layKnobBase()
 {
-    if (CntType != kKindKnob || ImageX.isNull()) {
+    if (controlKind() != ControlKind::Knob || ImageX.isNull()) {
         return;
     }
     const bool cutoff = xIndex == kHighPassCutoffByte || xIndex == kLowPassCutoffByte;
@@ -492,7 +488,8 @@ void ZubVirCont::paintSingleLed(QPainter& g) const
 
 void ZubVirCont::PaintCap()
 {
-    if (ImageX.isNull() || CntType == kKindValueBox || CntType == kKindToggleLamp || isStrip(CntType)) {
+    if (ImageX.isNull() || controlKind() == ControlKind::ValueBox || controlKind() == ControlKind::ToggleLamp
+        || isLedStrip(controlKind())) {
         return;
     }
     QPainter g(&ImageX);
@@ -501,31 +498,32 @@ void ZubVirCont::PaintCap()
 
 void ZubVirCont::paintCaption(QPainter& g) const
 {
-    if (CntType == kKindValueBox || CntType == kKindToggleLamp || isStrip(CntType)) {
+    if (controlKind() == ControlKind::ValueBox || controlKind() == ControlKind::ToggleLamp
+        || isLedStrip(controlKind())) {
         return;
     }
-    if (CntType == kKindKnob && Group != kEffect1Group && Group != kEffect2Group) {
+    if (controlKind() == ControlKind::Knob && Group != kEffect1Group && Group != kEffect2Group) {
         return;
     }
     TextStyle& style = textStyle(kTextSize);
     const QString caption = shown(Caption);
     const int x = centredX(mWidth, style, caption);
-    switch (CntType) {
-    case kKindLamp:
+    switch (controlKind()) {
+    case ControlKind::Lamp:
         drawText(g, style, ControlPalette::kCaptionText, QPointF(kLampCaptionX, kLampCaptionBaseline), caption);
         break;
-    case kKindKnob:
+    case ControlKind::Knob:
         drawText(g, style, ControlPalette::kCaptionText, QPointF(x, kKnobCaptionBaseline), caption);
         break;
-    case kKindTwoZone:
+    case ControlKind::TwoZone:
         drawText(g, style, ControlPalette::kCaptionText, kTwoZoneBothLabel, QStringLiteral("A + B"));
         drawText(g, style, ControlPalette::kCaptionText, kTwoZoneEitherLabel, QStringLiteral("A  |  B"));
         break;
-    case kKindSmallValueBox:
+    case ControlKind::SmallValueBox:
         drawText(
             g, style, ControlPalette::kCaptionText, QPointF(kSmallValueBoxCaptionX, kSmallValueBoxBaseline), caption);
         break;
-    case kKindThreeWay: {
+    case ControlKind::ThreeWay: {
         const double c = (static_cast<double>(Width) - kThreeWaySpan) / 2.0;
         drawText(g, style, ControlPalette::kCaptionText, QPointF(c + kHalfLabelOffset, kLedCaptionBaseline),
             QStringLiteral("Half"));
@@ -536,7 +534,7 @@ void ZubVirCont::paintCaption(QPainter& g) const
             g, textStyle(kLargeTextSize), ControlPalette::kCaptionText, QPointF(x, kThreeWayCaptionBaseline), caption);
         break;
     }
-    case kKindSingleLed:
+    case ControlKind::SingleLed:
         drawText(g, style, ControlPalette::kCaptionText, QPointF(x, kLedCaptionBaseline), caption);
         break;
     default:
@@ -595,20 +593,20 @@ void ZubVirCont::DrawStripLED()
     }
     QPoint from;
     QSize size = ImageX.size();
-    switch (CntType) {
-    case kKindArpModeStrip:
+    switch (controlKind()) {
+    case ControlKind::ArpModeStrip:
         from = kArpModeGround;
         break;
-    case kKindArpOctaveStrip:
+    case ControlKind::ArpOctaveStrip:
         from = kArpOctaveGround;
         break;
-    case kKindGlideModeStrip:
+    case ControlKind::GlideModeStrip:
         from = kGlideModeGround;
         break;
-    case kKindLfoShapeStrip:
+    case ControlKind::LfoShapeStrip:
         from = kLfoShapeGround;
         break;
-    case kKindTimeSignatureGrid:
+    case ControlKind::TimeSignatureGrid:
         from = kTimeSignatureGround;
         size = kTimeSignatureSize;
         break;
@@ -637,10 +635,10 @@ void ZubVirCont::moveStripLed()
     const FacePictures& p = pictures();
     {
         QPainter g(&ImageX);
-        if (const auto before = stripLedPlace(CntType, bValue)) {
+        if (const auto before = stripLedPlace(controlKind(), bValue)) {
             g.drawImage(*before, p.ledOff);
         }
-        if (const auto now = stripLedPlace(CntType, xValue)) {
+        if (const auto now = stripLedPlace(controlKind(), xValue)) {
             g.drawImage(*now, p.ledOn);
         }
     }

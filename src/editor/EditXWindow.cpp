@@ -20,6 +20,8 @@
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "platform/widgets/ScreenFit.h"
+#include "platform/widgets/ScrolledContent.h"
 #include "shell/NotePlayerLink.h"
 #include "shell/PageRegistry.h"
 #include "sysex/PendingEditBufferActions.h"
@@ -65,7 +67,8 @@ EditXWindow::EditXWindow()
 
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("EditSurface"));
-    setCentralWidget(surface_);
+    surfaceArea_ = new ScrolledContent(surface_, this);
+    setCentralWidget(surfaceArea_);
 
     auto* voice = new EditACon(surface_);
     topFrame_ = new TopFrame(surface_);
@@ -278,12 +281,20 @@ void EditXWindow::Event_Open()
 {
     setWindowTitle(QString::fromLatin1(NewLibrary_Module::SYNTH_NAME) + QLatin1String(kTitleSuffix));
     Preferences_Module::set_EditXposition(*this);
+    // A screen that cannot hold the window as it was made for gets it at the
+    // screen's height, its pages at their own height, scrolled: every page
+    // is laid out for that height, and a shorter one would leave controls
+    // below the window's edge.
+    ScreenFit::bringOnScreen(*this);
+    if (!ScreenFit::holds(*this, kCreationSize.height() + menuBarStrip()))
+        surfaceArea_->setLeastContentSize(QSize(0, kCreationSize.height()));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(kBackground));
     setPalette(colours);
     // The content area takes the window's new size before the layout reads it.
     if (QLayout* frame = layout())
         frame->activate();
+    surfaceArea_->fitContent();
     if (auto* voice = dynamic_cast<EditACon*>(EdP())) {
         for (const std::int64_t group : kVoiceGroupsParked) {
             if (Group_Class* panel = voice->ParGroupA(group)) {
@@ -409,6 +420,8 @@ void EditXWindow::paintEvent(QPaintEvent* /*event*/)
 void EditXWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // The layout reads the content area, which follows the window now.
+    surfaceArea_->fitContent();
     HandlerGuard::run("main window resize", [this] { Event_Resized(); });
 }
 

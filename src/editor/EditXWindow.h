@@ -20,6 +20,7 @@
 class HeaderCont;
 class MenuEdit;
 class QAction;
+class ScrolledContent;
 class TopFrame;
 class Wood_Class;
 
@@ -242,6 +243,10 @@ private:
     bool command(const std::function<bool()>& work) const;
 
     QWidget* surface_ = nullptr;
+    // Holds the content area. On a screen too small for the window the
+    // content keeps the height it was made for and scrolls in it; elsewhere
+    // it is the area's own size.
+    ScrolledContent* surfaceArea_ = nullptr;
     std::array<QPointer<QWidget>, 7> pages_ {};
     std::function<void(std::int64_t)> arrangeVoice_;
     TopFrame* topFrame_ = nullptr;

@@ -259,7 +259,7 @@ void Glob_Con::PrintLabels(QPainter& g)
     g.setPen(QColor::fromRgb(GlobalsLook::kCaptionText));
     for (const std::int64_t k : cntNo_) {
         const VirMainCont& c = *Global_Module::control(k);
-        if (c.CntType == VirMainCont::kKindValueBox) {
+        if (c.controlKind() == ControlKind::ValueBox) {
             PixelFont::drawAtBaseline(
                 g, static_cast<int>(c.Left) - kLabelLeftOf, static_cast<int>(c.Top) + kLabelBaseline, shown(c.Caption));
         }

@@ -55,7 +55,7 @@ void SendGlobalChange(
         value = chosen;
     }
     showOnPage(index, value);
-    if (Declarations::GONOT == 1 || !send)
+    if (Declarations::applyingReceivedData() || !send)
         return;
     MIDI_Module::Send_NRPN(nrpn, value);
     if (index == static_cast<std::int64_t>(kChannelIndex) && isGlobalChannel(value))

@@ -2,6 +2,7 @@
 
 #include "globals/GlobalValueTexts.h"
 #include "globals/Global_Module.h"
+#include "model/ControlKind.h"
 
 #include <string>
 
@@ -17,41 +18,37 @@ struct Row {
     std::int64_t width;
     std::int64_t height;
     std::int64_t max;
-    std::int64_t kind;
+    ControlKind kind;
     std::int64_t format;
     std::int64_t nrpn;
 };
 
 namespace ValueFormat = Global_Module::ValueFormat;
 
-constexpr std::int64_t kKnob = VirMainCont::kKindKnob;
-constexpr std::int64_t kBox = VirMainCont::kKindValueBox;
-constexpr std::int64_t kSwitch = VirMainCont::kKindSwitch;
-
 // Index 16 has no parameter of its own here; its NRPN (1048) is stored
-// without a control.
+// without a control. The on/off kind (Lamp) is drawn on this page as a switch.
 constexpr Row kRows[] = {
-    { 0, "Coarse", 30, 60, 64, 65, 24, kKnob, ValueFormat::kCoarseTune, 1025 },
-    { 1, "Fine", 100, 60, 64, 65, 100, kKnob, ValueFormat::kFineTune, 1024 },
-    { 2, "MIDI Channel:", 330, 50, 100, 22, 16, kBox, ValueFormat::kMidiChannel, 1026 },
-    { 3, "MIDI Clock Mode", 130, 148, 100, 32, 4, kBox, ValueFormat::kClockMode, 1027 },
-    { 4, "MIDI Clock Cable", 130, 182, 100, 32, 1, kBox, ValueFormat::kClockCable, 1028 },
-    { 5, "MIDI Param Send", 130, 216, 100, 32, 2, kBox, ValueFormat::kParameterSend, 1029 },
-    { 6, "MIDI Param Recv", 130, 250, 100, 32, 2, kBox, ValueFormat::kParameterReceive, 1030 },
-    { 7, "MIDI Controller Enable", 230, 106, 170, 20, 1, kSwitch, ValueFormat::kOnOff, 1031 },
-    { 8, "MIDI SysEx Cable", 350, 148, 100, 32, 1, kBox, ValueFormat::kSysexCable, 1032 },
-    { 9, "MIDI Out Select", 350, 182, 100, 32, 2, kBox, ValueFormat::kOutSelect, 1033 },
-    { 10, "Local Control Off/On", 230, 78, 170, 20, 1, kSwitch, ValueFormat::kOnOff, 1035 },
-    { 11, "Pot Mode:", 570, 148, 100, 32, 2, kBox, ValueFormat::kPotMode, 1037 },
-    { 12, "Alternate Tuning", 790, 182, 140, 32, 16, kBox, ValueFormat::kAlternateTuning, 1044 },
-    { 13, "Mono/Stereo", 570, 250, 100, 32, 1, kBox, ValueFormat::kMonoStereo, 1043 },
-    { 14, "ScreenSaver", 690, 248, 170, 20, 1, kSwitch, ValueFormat::kOnOff, 1047 },
-    { 15, "MIDI Out/Thru", 350, 216, 100, 32, 1, kBox, ValueFormat::kOutThru, 1034 },
-    { 17, "Key Sens", 790, 216, 60, 32, 9, kBox, ValueFormat::kKeySensitivity, 1049 },
-    { 18, "Seq. Jack Mode", 570, 216, 100, 32, 3, kBox, ValueFormat::kJackMode, 1041 },
-    { 19, "Pedal Polarity", 570, 182, 100, 32, 1, kBox, ValueFormat::kPedalPolarity, 1042 },
-    { 46, "Scale Mode", 790, 148, 100, 32, 21, kBox, ValueFormat::kScaleMode, 1045 },
-    { 47, "MIDI Seq/Arp Out", 250, 248, 150, 20, 1, kSwitch, ValueFormat::kOnOff, 1046 },
+    { 0, "Coarse", 30, 60, 64, 65, 24, ControlKind::Knob, ValueFormat::kCoarseTune, 1025 },
+    { 1, "Fine", 100, 60, 64, 65, 100, ControlKind::Knob, ValueFormat::kFineTune, 1024 },
+    { 2, "MIDI Channel:", 330, 50, 100, 22, 16, ControlKind::ValueBox, ValueFormat::kMidiChannel, 1026 },
+    { 3, "MIDI Clock Mode", 130, 148, 100, 32, 4, ControlKind::ValueBox, ValueFormat::kClockMode, 1027 },
+    { 4, "MIDI Clock Cable", 130, 182, 100, 32, 1, ControlKind::ValueBox, ValueFormat::kClockCable, 1028 },
+    { 5, "MIDI Param Send", 130, 216, 100, 32, 2, ControlKind::ValueBox, ValueFormat::kParameterSend, 1029 },
+    { 6, "MIDI Param Recv", 130, 250, 100, 32, 2, ControlKind::ValueBox, ValueFormat::kParameterReceive, 1030 },
+    { 7, "MIDI Controller Enable", 230, 106, 170, 20, 1, ControlKind::Lamp, ValueFormat::kOnOff, 1031 },
+    { 8, "MIDI SysEx Cable", 350, 148, 100, 32, 1, ControlKind::ValueBox, ValueFormat::kSysexCable, 1032 },
+    { 9, "MIDI Out Select", 350, 182, 100, 32, 2, ControlKind::ValueBox, ValueFormat::kOutSelect, 1033 },
+    { 10, "Local Control Off/On", 230, 78, 170, 20, 1, ControlKind::Lamp, ValueFormat::kOnOff, 1035 },
+    { 11, "Pot Mode:", 570, 148, 100, 32, 2, ControlKind::ValueBox, ValueFormat::kPotMode, 1037 },
+    { 12, "Alternate Tuning", 790, 182, 140, 32, 16, ControlKind::ValueBox, ValueFormat::kAlternateTuning, 1044 },
+    { 13, "Mono/Stereo", 570, 250, 100, 32, 1, ControlKind::ValueBox, ValueFormat::kMonoStereo, 1043 },
+    { 14, "ScreenSaver", 690, 248, 170, 20, 1, ControlKind::Lamp, ValueFormat::kOnOff, 1047 },
+    { 15, "MIDI Out/Thru", 350, 216, 100, 32, 1, ControlKind::ValueBox, ValueFormat::kOutThru, 1034 },
+    { 17, "Key Sens", 790, 216, 60, 32, 9, ControlKind::ValueBox, ValueFormat::kKeySensitivity, 1049 },
+    { 18, "Seq. Jack Mode", 570, 216, 100, 32, 3, ControlKind::ValueBox, ValueFormat::kJackMode, 1041 },
+    { 19, "Pedal Polarity", 570, 182, 100, 32, 1, ControlKind::ValueBox, ValueFormat::kPedalPolarity, 1042 },
+    { 46, "Scale Mode", 790, 148, 100, 32, 21, ControlKind::ValueBox, ValueFormat::kScaleMode, 1045 },
+    { 47, "MIDI Seq/Arp Out", 250, 248, 150, 20, 1, ControlKind::Lamp, ValueFormat::kOnOff, 1046 },
 };
 
 // The quick-program descriptors hold data only; their pickers draw them.
@@ -69,8 +66,8 @@ std::string quickCaption(std::int64_t slot, const char* what)
 void describeQuick(
     std::int64_t index, const std::string& caption, std::int64_t max, std::int64_t format, std::int64_t nrpn)
 {
-    Global_Module::MprV[static_cast<std::size_t>(index)]->InitializeMe(index, kGlobalGroup, caption, 0, 0,
-        kQuickBoxSide, kQuickBoxSide, 0, max, VirMainCont::kKindDataOnly, format, nrpn);
+    Global_Module::MprV[static_cast<std::size_t>(index)]->InitializeMe(
+        index, kGlobalGroup, caption, 0, 0, kQuickBoxSide, kQuickBoxSide, 0, max, ControlKind::DataOnly, format, nrpn);
 }
 
 } // namespace

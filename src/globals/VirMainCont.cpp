@@ -16,7 +16,7 @@ constexpr std::size_t kKnobModeEntry = 1;
 } // namespace
 
 void VirMainCont::InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption, std::int64_t left,
-    std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, std::int64_t kind,
+    std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, ControlKind kind,
     std::int64_t format, std::int64_t nrpn)
 {
     if (width < 1 || height < 1)
@@ -34,14 +34,14 @@ void VirMainCont::InitializeMe(std::int64_t index, std::int64_t group, const std
     Caption = caption;
     Min = min;
     Max = max;
-    CntType = kind;
+    CntType = static_cast<std::int64_t>(kind);
     Param = format;
     xValue = 0;
     mLeft = static_cast<float>(Left);
     mTop = static_cast<float>(Top);
     mWidth = static_cast<float>(Width);
     mHeight = static_cast<float>(Height);
-    if (kind == kKindKnob) {
+    if (kind == ControlKind::Knob) {
         KnobIndex = 0;
         Range = Max - Min;
     }
@@ -53,9 +53,9 @@ void VirMainCont::setValue(std::int64_t value, bool send)
     // The text tells the value as it came, even where the control cannot
     // show it.
     xCaption = Global_Module::MainValDes(Param, value);
-    if (CntType == kKindKnob)
+    if (controlKind() == ControlKind::Knob)
         KnobIndex = GetValueK(xValue);
-    if (CntType != kKindDataOnly)
+    if (controlKind() != ControlKind::DataOnly)
         Paint();
     if (send)
         Global_Module::SendGlobalChange(kChangeValue, xIndex, Param, NRPN, value, true);
@@ -84,20 +84,20 @@ bool VirMainCont::MouseDown(std::int64_t x, std::int64_t y)
 {
     X_onMouseDown = x;
     Y_onMouseDown = y;
-    switch (CntType) {
-    case kKindValueBox:
+    switch (controlKind()) {
+    case ControlKind::ValueBox:
         if (y >= kLabelStripHeight)
             return false;
         DownOn = true;
         return true;
-    case kKindKnob:
+    case ControlKind::Knob:
         DragOn = true;
         bValue = xValue;
         // A dump may have moved the knob since it last asked for a value:
         // the circular guards compare with what it shows now.
         chValue = xValue;
         return true;
-    case kKindSwitch:
+    case ControlKind::Lamp: // a switch on this page
         if (x < kSwitchPictureWidth) {
             chValue = xValue == 0 ? 1 : 0;
             Send_Change();
@@ -110,7 +110,7 @@ bool VirMainCont::MouseDown(std::int64_t x, std::int64_t y)
 
 void VirMainCont::MouseUp(std::int64_t, std::int64_t y)
 {
-    const bool openMenu = CntType == kKindValueBox && DownOn && y < kLabelStripHeight;
+    const bool openMenu = controlKind() == ControlKind::ValueBox && DownOn && y < kLabelStripHeight;
     // Cleared before the pop-up, so that a failing one cannot leave the
     // control armed for the next press.
     DragOn = false;
@@ -121,7 +121,7 @@ void VirMainCont::MouseUp(std::int64_t, std::int64_t y)
 
 void VirMainCont::MouseDrag(std::int64_t x, std::int64_t y)
 {
-    if (!DragOn || CntType != kKindKnob)
+    if (!DragOn || controlKind() != ControlKind::Knob)
         return;
     const KnobTurn::Drag drag { Pref_Module::Pref_Control[kKnobModeEntry], X_onMouseDown, Y_onMouseDown, bValue,
         chValue, Min, Max, Width / 2 };

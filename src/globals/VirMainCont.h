@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/KnobTurn.h"
+#include "model/ControlKind.h"
 
 #include <QImage>
 #include <cstdint>
@@ -20,12 +21,6 @@ class QPainter;
 // page and sends it. No undo record is made.
 class VirMainCont {
 public:
-    // Control kinds (CntType).
-    static constexpr std::int64_t kKindDataOnly = -1;
-    static constexpr std::int64_t kKindValueBox = 0;
-    static constexpr std::int64_t kKindSwitch = 1;
-    static constexpr std::int64_t kKindKnob = 3;
-
     // Kind of a SendGlobalChange: a plain value, or the value pop-up.
     static constexpr std::int64_t kChangeValue = 1;
     static constexpr std::int64_t kChangeFromMenu = 99;
@@ -46,8 +41,10 @@ public:
     // Stores the definition; a box narrower or lower than one pixel leaves the
     // control uninitialised. Draws nothing and sends nothing.
     void InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption, std::int64_t left,
-        std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max,
-        std::int64_t kind, std::int64_t format, std::int64_t nrpn);
+        std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, ControlKind kind,
+        std::int64_t format, std::int64_t nrpn);
+
+    ControlKind controlKind() const { return static_cast<ControlKind>(CntType); }
 
     // Shows a value clamped to the range, with the text of the value as
     // passed; with send, passes it on to the store, which sends it.
@@ -78,7 +75,7 @@ public:
     std::int64_t Range = 0;
     bool DragOn = false;
     bool DownOn = false;
-    std::int64_t CntType = 0;
+    std::int64_t CntType = 0; // a ControlKind as its number
     std::string xCaption;
     std::string Caption;
     std::int64_t Param = 0;

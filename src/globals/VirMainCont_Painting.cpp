@@ -72,14 +72,14 @@ void VirMainCont::PaintCnt()
     GlobalsLook::layPanelUnder(g,
         QRect(static_cast<int>(Left + ParentLeft), static_cast<int>(Top + ParentTop), static_cast<int>(Width),
             static_cast<int>(Height)));
-    switch (CntType) {
-    case kKindValueBox:
+    switch (controlKind()) {
+    case ControlKind::ValueBox:
         paintValueBox(g);
         break;
-    case kKindSwitch:
+    case ControlKind::Lamp: // the on/off kind, drawn on this page as a switch
         paintSwitch(g);
         break;
-    case kKindKnob:
+    case ControlKind::Knob:
         paintKnob(g);
         break;
     default:
@@ -123,11 +123,11 @@ void VirMainCont::paintKnob(QPainter& g) const
 
 void VirMainCont::PaintCap()
 {
-    if (ImageX.isNull() || (CntType != kKindSwitch && CntType != kKindKnob))
+    if (ImageX.isNull() || (controlKind() != ControlKind::Lamp && controlKind() != ControlKind::Knob))
         return;
     QPainter g(&ImageX);
     const QString caption = shown(Caption);
-    if (CntType == kKindSwitch) {
+    if (controlKind() == ControlKind::Lamp) {
         drawText(g, GlobalsLook::kCaptionText, kSwitchCaptionX, kSwitchCaptionBaseline, caption);
     } else {
         drawText(g, GlobalsLook::kCaptionText, PixelFont::centredX(static_cast<int>(Width), textFont(), caption),

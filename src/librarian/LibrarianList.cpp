@@ -15,7 +15,7 @@
 
 LibrarianList::LibrarianList(
     QWidget* parent, const char* dragTag, ProgramDragData::DropTarget dropTarget, const char* fileExtension)
-    : QListWidget(parent)
+    : NoSidewaysScroll(parent)
     , rowHeight_(static_cast<int>(NewLibrary_Module::RowsHeight))
     , dragTag_(dragTag)
     , dropTarget_(dropTarget)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TZ_program.h"
+#include "platform/widgets/NoSidewaysScroll.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QListWidget>
@@ -16,7 +17,7 @@
 // library's drag list and carries only its tag; the drop is a plain method
 // each list defines, so tests drive both without a pointer (the platform's
 // drag loop does not run offscreen).
-class LibrarianList : public QListWidget {
+class LibrarianList : public NoSidewaysScroll<QListWidget> {
 public:
     int defaultRowHeight() const { return rowHeight_; }
     // The row height every row takes from now on.

@@ -98,7 +98,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         HandlerGuard::run("library list selection", [this] {
             const int row = ListIndex();
-            if (Declarations::GONOT != 1 && row >= 0 && count() > 0)
+            if (!Declarations::applyingReceivedData() && row >= 0 && count() > 0)
                 Change_LibSelection(row);
         });
     });

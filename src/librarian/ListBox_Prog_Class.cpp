@@ -98,14 +98,14 @@ void ListBox_Prog_Class::Event_Change()
     // Every change auditions the lowest selected row, so extending a
     // selection auditions that row again.
     const int row = ListIndex();
-    if (Declarations::GONOT == 1 || row < 0)
+    if (Declarations::applyingReceivedData() || row < 0)
         return;
     Action(row);
 }
 
 void ListBox_Prog_Class::Action(int row)
 {
-    if (row < 0 || count() == 0 || Declarations::GONOT == 1)
+    if (row < 0 || count() == 0 || Declarations::applyingReceivedData())
         return;
     Program_Module::Cur_SPr = row;
     if (!isAUTO || !isAUTO()) {

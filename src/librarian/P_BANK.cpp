@@ -13,6 +13,7 @@
 #include "model/SynthName.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
+#include "platform/widgets/ScreenFit.h"
 #include "shell/NotePlayerLink.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
@@ -74,6 +75,10 @@ P_BANKWindow::P_BANKWindow()
     BuildMenuBar();
     CreateControls();
     placeMenuBar();
+    // On a screen too short for the window it opens at the screen's height:
+    // the lists follow the height, and the controls above and beside them
+    // stay in reach.
+    ScreenFit::bringOnScreen(*this);
     OpenControls();
     Event_Open();
 }

@@ -31,6 +31,14 @@ public:
         if (Zub_ProgListCont* list = listOf(bank))
             list->ListIndex(static_cast<int>(row));
     }
+    void showRow(std::int64_t bank, std::int64_t row) override
+    {
+        Zub_ProgListCont* list = listOf(bank);
+        if (!list)
+            return;
+        list->ShowRow(static_cast<int>(row));
+        PRBK_cont::current()->showBankList(static_cast<int>(bank));
+    }
     void action(std::int64_t bank) override
     {
         if (Zub_ProgListCont* list = listOf(bank))

@@ -16,6 +16,8 @@
 #include <QCursor>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 PRBK_cont* page = nullptr;
@@ -140,6 +142,24 @@ void PRBK_cont::BUT_FB_Changed()
 void PRBK_cont::BankScr_Changed()
 {
     showListsFrom(bankScr_->Value);
+}
+
+void PRBK_cont::showBankList(int bank)
+{
+    if (bankHolder_->isHidden() || bank < 0 || bank >= BankLista_cont::kLists)
+        return;
+    const QRect list = bankHolder_->PBGrid(bank)->geometry().translated(bankHolder_->pos());
+    if (list.left() >= 0 && list.right() < width())
+        return;
+    // From the list itself, or as far as the scroller goes, so that the
+    // last banks fill the page rather than leave it empty on their right.
+    // The scroller shows where the lists stand; when it stands there
+    // already (the buttons move the lists without it), it is not asked.
+    const int first = std::min(bank, bankScr_->Max);
+    if (bankScr_->Value == first)
+        showListsFrom(first);
+    else
+        bankScr_->SetPosition(first);
 }
 
 void PRBK_cont::BUT_CT_Changed()

@@ -53,6 +53,10 @@ public:
     void BUT_SEARCH_Changed();
     void BankScr_Changed();
 
+    // Moves the bank lists so that list `bank` is wholly in sight when it is
+    // not; nothing while the category browser is the panel shown.
+    void showBankList(int bank);
+
     // Shows the search window modally and returns once it closed; only
     // tests connect another in its place.
     static void showSearchWindow();

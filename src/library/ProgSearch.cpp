@@ -38,11 +38,16 @@ ProgSearch::ProgSearch(QWidget* parent)
         SearchBox_prg_FOUND(bank, program, name);
     };
     SearchBox_prg_->CloseIt = [this] { close(); };
+    SearchBox_prg_->NOTFOUND = [this](bool nothingMatches) { SearchBox_prg_NOTFOUND(nothingMatches); };
 }
 
 void ProgSearch::Event_Open()
 {
     SearchBox_prg_->PREPARESEARCH(VIMSearchCombo::kBankPrograms);
+    // The last program found still stands in the editor; a search that
+    // found nothing is over with the text it was about.
+    if (STAT_->text() == QLatin1String(kNotFound))
+        STAT_->setText(QString::fromLatin1(kPrompt));
     SearchBox_prg_->setFocus();
 }
 
@@ -60,6 +65,14 @@ void ProgSearch::ShowModal()
 void ProgSearch::SearchBox_prg_FOUND(std::int64_t bank, std::int64_t program, const std::string& name)
 {
     STAT_->setText(QString::fromLatin1(Vozavor_DI1_Module::FormatPrg(bank, program) + "   " + name));
+}
+
+void ProgSearch::SearchBox_prg_NOTFOUND(bool nothingMatches)
+{
+    // The label speaks of the text in the box: a program it found, no
+    // program at all, or, while the text may still become a name, the
+    // prompt.
+    STAT_->setText(QString::fromLatin1(nothingMatches ? kNotFound : kPrompt));
 }
 
 void ProgSearch::keyPressEvent(QKeyEvent* event)

@@ -19,6 +19,7 @@ public:
     static constexpr QRgb kFill = 0x202124;
     static constexpr const char* kTitle = "Search";
     static constexpr const char* kPrompt = "Search for Program:";
+    static constexpr const char* kNotFound = "No program found.";
 
     explicit ProgSearch(QWidget* parent = nullptr);
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void SearchBox_prg_FOUND(std::int64_t bank, std::int64_t program, const std::string& name);
+    void SearchBox_prg_NOTFOUND(bool nothingMatches);
 
     QLabel* STAT_;
     VIMSearchCombo* SearchBox_prg_;

@@ -7,6 +7,7 @@
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
+#include "platform/widgets/NoSidewaysScroll.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/NotePlayerLink.h"
 #include "widgets/Back_Module.h"
@@ -69,9 +70,9 @@ public:
 
 // Every key typed into the list goes to the note player and stops there, so
 // no key, the arrows included, moves the selection.
-class PickList : public QTableWidget {
+class PickList : public NoSidewaysScroll<QTableWidget> {
 public:
-    using QTableWidget::QTableWidget;
+    using NoSidewaysScroll::NoSidewaysScroll;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -170,7 +171,7 @@ void ProgSelClass::DisplayBank(std::int64_t bank)
 
 void ProgSelClass::PrGrid_Change()
 {
-    if (Declarations::GONOT == 1)
+    if (Declarations::applyingReceivedData())
         return;
     const QModelIndexList chosen = PrGrid_->selectionModel()->selectedRows();
     if (chosen.isEmpty())

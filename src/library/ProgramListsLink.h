@@ -20,6 +20,10 @@ public:
     // Selects a row of bank list `bank` (-1: none) and repaints it, without
     // raising the list's change event.
     virtual void setListIndex(std::int64_t bank, std::int64_t row) = 0;
+    // Brings row `row` of bank list `bank` into view: the list scrolls to
+    // it and, while the bank lists are the panel shown, the page moves to a
+    // list that is out of its sight.
+    virtual void showRow(std::int64_t bank, std::int64_t row) = 0;
     // Bank list `bank` repaints itself from the bank store.
     virtual void action(std::int64_t bank) = 0;
     // Row style and height of bank list `bank`, then of the browser's list.

@@ -50,7 +50,7 @@ void SelectBankProgram(std::int64_t bank, std::int64_t program, bool send)
         lists->setListIndex(bank, program);
     }
 
-    if (!send || Declarations::GONOT == 1) {
+    if (!send || Declarations::applyingReceivedData()) {
         return;
     }
     const std::int64_t channel = Key_Piano_Module::MIDI_CH;

@@ -1,5 +1,6 @@
 #include "library/VIMSearchCombo.h"
 
+#include "library/ProgramListsLink.h"
 #include "library/ProgramSelection.h"
 #include "model/Declaration_Module.h"
 #include "platform/HandlerGuard.h"
@@ -119,6 +120,19 @@ std::int64_t VIMSearchCombo::FindSelected(const std::string& text) const
     return -1;
 }
 
+bool VIMSearchCombo::CanMatch(const std::string& text) const
+{
+    const QString typed = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    for (std::int64_t row = 0; row <= ListUBound && row < static_cast<std::int64_t>(ITEMZ.size()); ++row) {
+        const std::string& name = ITEMZ[static_cast<std::size_t>(row)];
+        if (QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
+                .startsWith(typed, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void VIMSearchCombo::SEARCH(std::int64_t row)
 {
     if (row < 0 || SearchMode.empty() || row >= static_cast<std::int64_t>(ENO.size())) {
@@ -128,6 +142,10 @@ void VIMSearchCombo::SEARCH(std::int64_t row)
     const std::int64_t bank = code / kCodeBase;
     const std::int64_t program = code - bank * kCodeBase;
     NewLibrary_Module::SelectBankProgram(bank, program, true);
+    // The selection marks the row; the user is to see it too.
+    if (BankPageLists* lists = BankPageLists::slot.current()) {
+        lists->showRow(bank, program);
+    }
     if (FOUND) {
         FOUND(bank, program, trimmedSlotName(bank, program));
     }
@@ -148,7 +166,15 @@ void VIMSearchCombo::textChanged(const QString& text)
         return;
     }
     handledText_ = text;
-    rowChosen(FindSelected(text.toLatin1().toStdString()));
+    const std::string typed = text.toLatin1().toStdString();
+    const std::int64_t row = FindSelected(typed);
+    if (row >= 0) {
+        rowChosen(row);
+        return;
+    }
+    if (NOTFOUND) {
+        NOTFOUND(!typed.empty() && !CanMatch(typed));
+    }
 }
 
 void VIMSearchCombo::keyPressEvent(QKeyEvent* event)

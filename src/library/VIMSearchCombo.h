@@ -24,6 +24,8 @@ public:
     void SEARCH(std::int64_t row);
     // The first row whose name equals the text, or -1.
     std::int64_t FindSelected(const std::string& text) const;
+    // Whether some name begins with the text (any letter case).
+    bool CanMatch(const std::string& text) const;
 
     std::vector<std::int64_t> ENO;
     std::vector<std::string> ITEMZ;
@@ -33,6 +35,9 @@ public:
     // Raised to the host.
     std::function<void(std::int64_t bank, std::int64_t program, const std::string& name)> FOUND;
     std::function<void()> CloseIt;
+    // After an edit that selected nothing: true when no name can match the
+    // text however it goes on, false while it is empty or begins a name.
+    std::function<void(bool nothingMatches)> NOTFOUND;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -55,7 +55,7 @@ void MIDI_IOWindow::ChKbd_Clicked()
 
 void MIDI_IOWindow::CB_KB_Change()
 {
-    if (Declarations::GONOT != 0)
+    if (Declarations::applyingReceivedData())
         return;
     const int keyboard = CB_KB->ListIndex();
     if (keyboard < 0 || keyboard == CB_IN->ListIndex())

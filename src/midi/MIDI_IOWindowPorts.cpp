@@ -57,7 +57,7 @@ void MIDI_IOWindow::DisplayDevices()
 
 void MIDI_IOWindow::CONNECT()
 {
-    if (Declarations::GONOT != 0)
+    if (Declarations::applyingReceivedData())
         return;
     const int input = CB_IN->ListIndex();
     const int output = CB_OUT->ListIndex();

@@ -48,6 +48,74 @@ void listDirection(int count, std::int64_t& storedCount, std::array<std::string,
     }
 }
 
+// One direction of the device back end: the object it opens, the device
+// number chosen for it, and where the name of a device that opened is saved.
+template <class Endpoint> struct Device {
+    std::unique_ptr<Endpoint>& endpoint;
+    const std::int64_t& number;
+    std::string& savedName;
+    const std::array<std::string, MIDI_Module::kPortNameEntries>& names;
+    // What the direction does with its new object: open it on the device
+    // index, and whatever else it needs before it counts as open.
+    void (*open)(Endpoint&, int index);
+};
+
+// Inputs start only once they opened; the last error then says how both went.
+void startIfOpened(WindowsMidiInput& input)
+{
+    if (input.LastError() == MidiDeviceErrors::kNone)
+        input.Start();
+}
+
+Device<WindowsMidiInput> inputDevice()
+{
+    using namespace MIDI_Module;
+    return { MIDI_PC_INPUT_IN, MIDI_IN_NUMBER, MIDI_IN_STRING, MIDIPORT_IN_NAME,
+        [](WindowsMidiInput& input, int index) {
+            input.Open(index, kInputBufferSize);
+            startIfOpened(input);
+        } };
+}
+
+Device<WindowsMidiOutput> outputDevice()
+{
+    using namespace MIDI_Module;
+    return { MIDI_PC_OUTPUT_OUT, MIDI_OUT_NUMBER, MIDI_OUT_STRING, MIDIPORT_OUT_NAME,
+        [](WindowsMidiOutput& out, int index) { out.Open(index); } };
+}
+
+Device<WindowsMidiKeyboard> keyboardDevice()
+{
+    using namespace MIDI_Module;
+    return { MIDI_PC_INPUT_KBD, MIDI_KBD_NUMBER, MIDI_KBD_STRING, MIDIPORT_IN_NAME,
+        [](WindowsMidiKeyboard& keys, int index) {
+            keys.Open(index, kKeyboardBufferSize);
+            // Joined to the output whether or not the device opened.
+            keys.Connect(MIDI_PC_OUTPUT_OUT.get());
+            startIfOpened(keys);
+        } };
+}
+
+// A closed object is kept until the next opening makes a new one.
+template <class Endpoint> void closeDevice(const Device<Endpoint>& device)
+{
+    if (device.endpoint)
+        device.endpoint->Close();
+}
+
+// Closes what the direction has open, then opens a new object on the chosen
+// device; the saved name changes only when it opened without error.
+template <class Endpoint> void openDevice(const Device<Endpoint>& device)
+{
+    closeDevice(device);
+    if (!listable(device.number))
+        return;
+    device.endpoint = std::make_unique<Endpoint>();
+    device.open(*device.endpoint, static_cast<int>(device.number));
+    if (device.endpoint->LastError() == MidiDeviceErrors::kNone)
+        device.savedName = nameAt(device.names, device.number);
+}
+
 template <class F> void carryOn(F&& step)
 {
     try {
@@ -119,29 +187,12 @@ void GetDeviceNamesPC()
 
 void MIDI_IN_PC_ACTIVATE()
 {
-    using namespace MIDI_Module;
-    MIDI_IN_PC_DEACTIVATE();
-    if (!listable(MIDI_IN_NUMBER))
-        return;
-    MIDI_PC_INPUT_IN = std::make_unique<WindowsMidiInput>();
-    MIDI_PC_INPUT_IN->Open(static_cast<int>(MIDI_IN_NUMBER), kInputBufferSize);
-    if (MIDI_PC_INPUT_IN->LastError() != MidiDeviceErrors::kNone)
-        return;
-    MIDI_PC_INPUT_IN->Start();
-    if (MIDI_PC_INPUT_IN->LastError() == MidiDeviceErrors::kNone)
-        MIDI_IN_STRING = nameAt(MIDIPORT_IN_NAME, MIDI_IN_NUMBER);
+    openDevice(inputDevice());
 }
 
 void MIDI_OUT_PC_ACTIVATE()
 {
-    using namespace MIDI_Module;
-    MIDI_OUT_PC_DEACTIVATE();
-    if (!listable(MIDI_OUT_NUMBER))
-        return;
-    MIDI_PC_OUTPUT_OUT = std::make_unique<WindowsMidiOutput>();
-    MIDI_PC_OUTPUT_OUT->Open(static_cast<int>(MIDI_OUT_NUMBER));
-    if (MIDI_PC_OUTPUT_OUT->LastError() == MidiDeviceErrors::kNone)
-        MIDI_OUT_STRING = nameAt(MIDIPORT_OUT_NAME, MIDI_OUT_NUMBER);
+    openDevice(outputDevice());
 }
 
 void MIDI_KBD_PC_ACTIVATE()
@@ -151,33 +202,22 @@ void MIDI_KBD_PC_ACTIVATE()
     // opened earlier stays as it is.
     if (!listable(MIDI_KBD_NUMBER) || MIDI_KBD_NUMBER == MIDI_IN_NUMBER)
         return;
-    MIDI_KBD_PC_DEACTIVATE();
-    MIDI_PC_INPUT_KBD = std::make_unique<WindowsMidiKeyboard>();
-    MIDI_PC_INPUT_KBD->Open(static_cast<int>(MIDI_KBD_NUMBER), kKeyboardBufferSize);
-    MIDI_PC_INPUT_KBD->Connect(MIDI_PC_OUTPUT_OUT.get());
-    if (MIDI_PC_INPUT_KBD->LastError() != MidiDeviceErrors::kNone)
-        return;
-    MIDI_PC_INPUT_KBD->Start();
-    if (MIDI_PC_INPUT_KBD->LastError() == MidiDeviceErrors::kNone)
-        MIDI_KBD_STRING = nameAt(MIDIPORT_IN_NAME, MIDI_KBD_NUMBER);
+    openDevice(keyboardDevice());
 }
 
 void MIDI_IN_PC_DEACTIVATE()
 {
-    if (MIDI_PC_INPUT_IN)
-        MIDI_PC_INPUT_IN->Close();
+    closeDevice(inputDevice());
 }
 
 void MIDI_OUT_PC_DEACTIVATE()
 {
-    if (MIDI_PC_OUTPUT_OUT)
-        MIDI_PC_OUTPUT_OUT->Close();
+    closeDevice(outputDevice());
 }
 
 void MIDI_KBD_PC_DEACTIVATE()
 {
-    if (MIDI_PC_INPUT_KBD)
-        MIDI_PC_INPUT_KBD->Close();
+    closeDevice(keyboardDevice());
 }
 
 WindowsMidiOutput* OpenOutput()

@@ -51,7 +51,7 @@ void fill(MidiListClass& list, const std::array<std::string, MIDI_Module::kPortN
 } // namespace
 
 MidiListClass::MidiListClass(QWidget* parent)
-    : QListWidget(parent)
+    : NoSidewaysScroll(parent)
 {
     MidiListArtwork::registerPictures();
     setItemDelegate(new RowPainter(*this));

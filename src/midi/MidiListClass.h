@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/NoSidewaysScroll.h"
+
 #include <QListWidget>
 #include <QRgb>
 #include <QSize>
@@ -14,7 +16,7 @@ class QPainter;
 // strip picture, the selected row on a filled highlight in bold. The rows'
 // own texts stay empty; the names live in PortName. Below the last row the
 // list is black. The owner hears of selection changes through Change.
-class MidiListClass : public QListWidget {
+class MidiListClass : public NoSidewaysScroll<QListWidget> {
 public:
     static constexpr int kRowHeight = 22;
     static constexpr std::size_t kPortNameEntries = 130;

@@ -99,30 +99,29 @@ std::size_t SysexPieceSize()
 
 namespace {
 
-void sendSysexToDevice(std::string_view message)
+bool sendSysexToDevice(std::string_view message)
 {
     WindowsMidiOutput* output = MIDI_PC_Module::OpenOutput();
     if (!output)
-        return;
+        return false;
     if (message.size() <= kDeviceSysexWholeUpTo) {
         output->SendBuffer(std::vector<std::uint8_t>(message.begin(), message.end()));
-        return;
+        return true;
     }
     for (std::size_t start = 0; start < message.size(); start += kDeviceSysexPieceSize) {
         const std::string_view piece = message.substr(start, kDeviceSysexPieceSize);
         output->SendBuffer(std::vector<std::uint8_t>(piece.begin(), piece.end()));
     }
     MidiActivityLamps::slot.current().Trigger_OUT();
+    return true;
 }
 
 } // namespace
 
-void Send_sysex(std::string_view message)
+bool Send_sysex(std::string_view message)
 {
-    if (!Declarations::MACX) {
-        sendSysexToDevice(message);
-        return;
-    }
+    if (!Declarations::MACX)
+        return sendSysexToDevice(message);
     if (!OutputOpen()) {
         // The pauses only give an instrument time to take the pieces in;
         // with none to reach there is nothing to wait for and nothing that
@@ -131,11 +130,11 @@ void Send_sysex(std::string_view message)
             MIDI_OSX_Module::SendSysexPacket(message);
         } catch (const MidiError&) {
         }
-        return;
+        return false;
     }
     if (message.size() < kSysexWholeBelow) {
         MIDI_OSX_Module::SendSysexPacket(message);
-        return;
+        return true;
     }
     const std::size_t piece = SysexPieceSize();
     MidiPlatform& platform = MidiService::instance().platform();
@@ -143,6 +142,7 @@ void Send_sysex(std::string_view message)
         MIDI_OSX_Module::SendSysexPacket(message.substr(start, piece));
         platform.blockingDelay(kSysexPieceSeconds);
     }
+    return true;
 }
 
 } // namespace MIDI_Module

@@ -52,12 +52,17 @@ void Send_NRPN(std::int64_t number, std::int64_t value);
 // light nothing; a failed send of the output is thrown to the caller (so an
 // NRPN ends at its failing controller). A SysEx message of up to 256 bytes
 // lights no lamp there.
-void Send_sysex(std::string_view message);
+//
+// True when an output was open for the message. An output can go between a
+// look at OutputOpen and the send (a MIDI server that dies meanwhile); a
+// write that only counts once its bytes went out asks this answer as well.
+bool Send_sysex(std::string_view message);
 
 // True while the back end in use has an output connected to a destination
-// that is still listed. The sends themselves report nothing when there is
-// none, so whatever must only count as done once the bytes went out (a write
-// into a slot, a transfer, "Check connection.") asks this first.
+// that is still listed. The channel sends report nothing when there is none
+// (and a SysEx send only once it has gone out), so whatever must only count
+// as done once the bytes went out (a write into a slot, a transfer, "Check
+// connection.") asks this first.
 bool OutputOpen();
 
 // For a send the user asked for (an audition, a program sent, a request for

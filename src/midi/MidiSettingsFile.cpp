@@ -9,7 +9,6 @@
 #include <QString>
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,23 +17,6 @@ namespace {
 
 // Start-up removes what a killed save of the MIDI settings file left behind.
 [[maybe_unused]] const bool joinedOwnStores = OwnStores::join(MidiSettingsFile::kFileName);
-
-// Any of "\r\n", "\r" and "\n" ends a line. Each line is copied once, so
-// the work grows with the file's size, however long its lines.
-std::vector<std::string> splitLines(const QByteArray& content)
-{
-    std::vector<std::string> lines;
-    const std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++start;
-    }
-    return lines;
-}
 
 bool sameWord(std::string_view line, std::string_view word)
 {
@@ -61,29 +43,13 @@ std::string_view flag(bool on)
 
 std::int64_t MidiSettingsFile::leadingNumber(std::string_view line)
 {
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-        negative = line[i] == '-';
-        ++i;
-    }
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max();
-    std::int64_t value = 0;
-    for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
-        const int digit = line[i] - '0';
-        // Saturates instead of overflowing; the digits after a decimal point
-        // are dropped, which truncates toward zero.
-        value = value > (kLimit - digit) / 10 ? kLimit : value * 10 + digit;
-    }
-    return negative ? -value : value;
+    return SettingsText::leadingNumber(line);
 }
 
 void MidiSettingsFile::apply(const QByteArray& content)
 {
     using namespace MIDI_Module;
-    const std::vector<std::string> lines = splitLines(content);
+    const std::vector<std::string> lines = SettingsText::splitLines(content, SettingsText::LineEnds::AnyBreak);
     const auto has = [&](int line) { return static_cast<std::size_t>(line) < lines.size(); };
     const auto at = [&](int line) -> const std::string& { return lines[static_cast<std::size_t>(line)]; };
 
@@ -134,7 +100,7 @@ QByteArray MidiSettingsFile::compose()
 
 std::optional<int> MidiSettingsFile::unreadableLine(const QByteArray& content)
 {
-    const std::vector<std::string> lines = splitLines(content);
+    const std::vector<std::string> lines = SettingsText::splitLines(content, SettingsText::LineEnds::AnyBreak);
     for (const int line : { kInNumberLine, kOutNumberLine, kKbdNumberLine }) {
         if (static_cast<std::size_t>(line) < lines.size()
             && !SettingsText::readsAsNumber(lines[static_cast<std::size_t>(line)]))

@@ -47,7 +47,8 @@ public:
     // none when every one the file has reads.
     static std::optional<int> unreadableLine(const QByteArray& content);
 
-    // The number a line begins with, truncated toward zero; 0 when none.
+    // The number a line begins with, truncated toward zero; 0 when none. Read
+    // as every settings file reads its numbers.
     static std::int64_t leadingNumber(std::string_view line);
 };
 

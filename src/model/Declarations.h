@@ -10,6 +10,14 @@ namespace Declarations {
 // parameter changes are then stored but not sent, and list handlers return.
 inline uint8_t GONOT = 0;
 
+// Whether received data or a selection made in code is being applied: the
+// question every sender and list handler asks, so that none of them depends
+// on the flag's value being exactly 1.
+inline bool applyingReceivedData()
+{
+    return GONOT != 0;
+}
+
 // True when the CoreMIDI-style back end is in use (start-up sets it).
 inline bool MACX = false;
 

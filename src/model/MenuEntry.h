@@ -18,6 +18,7 @@ struct MenuEntry {
     Kind kind = Kind::Submenu;
     std::string text;
     std::int64_t tag = kNoTag; // items only
+    bool checked = false; // items only: shown with a check mark
     std::vector<MenuEntry> entries; // submenus only, in display order
 
     static MenuEntry item(std::string text, std::int64_t tag);

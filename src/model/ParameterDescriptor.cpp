@@ -9,7 +9,7 @@ constexpr std::int64_t kCaptionLineHeight = 16;
 
 void ParameterDescriptor::InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption,
     std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max,
-    std::int64_t kind, std::int64_t valueTextCode, std::int64_t nrpn)
+    ControlKind kind, std::int64_t valueTextCode, std::int64_t nrpn)
 {
     if (width < 1 || height < 1) {
         return;
@@ -25,7 +25,7 @@ void ParameterDescriptor::InitializeMe(std::int64_t index, std::int64_t group, c
     Caption = caption;
     Min = min;
     Max = max;
-    CntType = kind;
+    CntType = static_cast<std::int64_t>(kind);
     Param = valueTextCode;
     xValue = 0;
     LedType = 1;

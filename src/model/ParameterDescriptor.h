@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ControlKind.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,7 +26,7 @@ public:
     std::int64_t Height = 0;
     std::int64_t Min = 0; // smallest value, allowed
     std::int64_t Max = 0; // largest value, allowed
-    std::int64_t CntType = 0; // control kind
+    std::int64_t CntType = 0; // control kind: a ControlKind as its number
     std::int64_t Param = 0; // value-text code
     std::int64_t NRPN = 0; // number that carries the byte to and from the instrument
     std::int64_t xValue = 0; // the value shown
@@ -41,8 +43,10 @@ public:
     // control: the descriptor is left exactly as it was. The stored top is 16
     // less than the given one (the box is given with its caption line above).
     void InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption, std::int64_t left,
-        std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max,
-        std::int64_t kind, std::int64_t valueTextCode, std::int64_t nrpn);
+        std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, ControlKind kind,
+        std::int64_t valueTextCode, std::int64_t nrpn);
+
+    ControlKind controlKind() const { return static_cast<ControlKind>(CntType); }
 
     // Defines a hidden byte: index, group, caption and range only; kind,
     // value-text code, NRPN and box keep what they had.

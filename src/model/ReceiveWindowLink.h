@@ -21,6 +21,10 @@ public:
     virtual void setStatus(const std::string& text) = 0;
     // The receive is complete.
     virtual void close() = 0;
+    // Whether an arriving program dump belongs to the receive. A receive the
+    // user stopped, or that lost its connection, takes none until it starts
+    // again: a late answer to one of its requests is not a program received.
+    virtual bool takesDumps() const { return true; }
 
     // The window in use, or nullptr while none exists.
     static Slot<ReceiveWindowLink, Slots::EmptyIsNull> slot;

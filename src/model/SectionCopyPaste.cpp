@@ -29,8 +29,6 @@ using ProgramSections::kArpeggiatorOnPosition;
 using ProgramSections::kArpeggiatorSection;
 using ProgramSections::kFilterSection;
 
-constexpr std::uint8_t kReceivedDataApplied = 1;
-
 // The clipboard is made from the default image on its first copy and keeps
 // that object for the rest of the run; each copy gives it an image of its own.
 void copyToClipboard(std::shared_ptr<TZ_program>& clipboard, const TZ_program& program)
@@ -140,7 +138,7 @@ void TZ_program::Paste_Arpegio(const TZ_program* source, bool turnOn, bool, bool
     // The on/off switch shows the template's state, even when that undoes
     // the switch-on above.
     const std::int64_t on = storeArpeggiatorOn(values[kArpeggiatorOnPosition]);
-    if (Declarations::GONOT != kReceivedDataApplied) {
+    if (!Declarations::applyingReceivedData()) {
         sendArpeggiatorOn(on);
     }
 }
@@ -167,7 +165,7 @@ void TZ_program::Paste_Arp(bool display, bool send)
         sendSectionValue(kArpeggiatorSection[n], values[n]);
     }
     const std::int64_t on = storeArpeggiatorOn(values[kArpeggiatorOnPosition]);
-    if (Declarations::GONOT == kReceivedDataApplied) {
+    if (Declarations::applyingReceivedData()) {
         return;
     }
     // The on/off value goes last once more, so the instrument ends in the

@@ -1,5 +1,6 @@
 #include "model/SequencerDescriptors.h"
 
+#include "model/ControlKind.h"
 #include "model/ParameterGroups.h"
 #include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
@@ -16,7 +17,6 @@ constexpr std::int64_t kStepTop = 40;
 constexpr std::int64_t kStepWidth = 100;
 constexpr std::int64_t kStepHeight = 30;
 constexpr std::int64_t kStepMax = 255;
-constexpr std::int64_t kDataOnly = -1; // never drawn; the sequencer page edits the steps
 constexpr std::int64_t kPlainNumber = 0;
 constexpr std::int64_t kNoteRow = 0;
 constexpr std::int64_t kValueRow = 1; // velocity and slew
@@ -26,8 +26,10 @@ void defineStep(std::size_t byte, std::int64_t step, const char* row, std::int64
     auto& descriptor = *Vozavor_DI1_Module::ParV.at(byte);
     const auto index = static_cast<std::int64_t>(byte);
     const std::string caption = "Seq Step " + std::to_string(step + 1) + row;
+    // Never drawn: the sequencer page edits the steps.
     descriptor.InitializeMe(index, ParameterGroup::kSequencerSteps, caption, kStepLeft, kStepHeight * step + kStepTop,
-        kStepWidth, kStepHeight, 0, kStepMax, kDataOnly, kPlainNumber, index + ProgramImageLayout::kStepNrpnOffset);
+        kStepWidth, kStepHeight, 0, kStepMax, ControlKind::DataOnly, kPlainNumber,
+        index + ProgramImageLayout::kStepNrpnOffset);
     descriptor.seq_Note = 0;
     descriptor.seq_mode = mode;
     descriptor.seq_index = step;

@@ -115,8 +115,7 @@ void PadControl::Event_Open()
 
 void PadControl::LoadPad(const std::vector<std::uint8_t>& record)
 {
-    presets_->Pad_Add(record);
-    Set_Preset(presets_->PST_Factory_Size + 1);
+    Set_Preset(presets_->Pad_Restore(record));
 }
 
 std::vector<std::uint8_t> PadControl::SavePad() const

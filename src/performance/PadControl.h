@@ -74,8 +74,8 @@ public:
     LedCheckClass& ResetB() const { return *resetB_; }
     OneShotTimer& TimePar() const { return *timePar_; }
 
-    // For the hosts: a pad record becomes the preset after the factory ones
-    // and is selected; the current preset as a record.
+    // For the hosts: the preset of a pad record, saved by an earlier run,
+    // back in its place and selected; the current preset as a record.
     void LoadPad(const std::vector<std::uint8_t>& record);
     std::vector<std::uint8_t> SavePad() const;
     // A negative index or one past the list changes nothing.

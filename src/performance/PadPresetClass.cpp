@@ -108,8 +108,10 @@ void PadPresetClass::Factory()
 std::int64_t PadPresetClass::Select_Preset(std::int64_t x, std::int64_t y)
 {
     MenuEntry root = MenuEntry::submenu({});
-    for (std::int64_t i = 0; i <= Size(); ++i)
+    for (std::int64_t i = 0; i <= Size(); ++i) {
         root.entries.push_back(MenuEntry::item(PST_Name[static_cast<std::size_t>(i)], i));
+        root.entries.back().checked = i == Cur_Pad;
+    }
     Declaration_Module::BaseMenu = std::move(root);
     const auto screen = [](std::int64_t v) {
         return static_cast<int>(
@@ -188,6 +190,25 @@ void PadPresetClass::Pad_Add(const Record& record)
         return;
     AddPreset(preset.name, preset.xa, preset.xb, preset.ya, preset.yb);
     Cur_Pad = Size();
+}
+
+std::int64_t PadPresetClass::Pad_Restore(const Record& record)
+{
+    Preset preset;
+    if (!readRecord(record, preset))
+        return kMenuDismissed;
+    // Each run saves only its current preset, and starts again from the
+    // factory ones: appending the record at every start would list a preset
+    // twice, under one name, beside the one it was saved from.
+    const auto named = std::find(PST_Name.begin(), PST_Name.end(), preset.name);
+    if (named == PST_Name.end()) {
+        Pad_Add(record);
+        return Cur_Pad;
+    }
+    const auto index = static_cast<std::int64_t>(std::distance(PST_Name.begin(), named));
+    Pad_Apply(record, index);
+    Cur_Pad = index;
+    return index;
 }
 
 std::int64_t PadPresetClass::byteOfRow(std::int64_t row) const

@@ -57,8 +57,8 @@ public:
     std::int64_t Size() const;
     void Factory();
 
-    // The presets by name at the screen point; the chosen index, or
-    // kMenuDismissed.
+    // The presets by name at the screen point, the current one checked; the
+    // chosen index, or kMenuDismissed.
     std::int64_t Select_Preset(std::int64_t x, std::int64_t y);
 
     // Empties the list; the current index and the factory size stay.
@@ -73,6 +73,11 @@ public:
     // the first kRecordLength bytes count.
     void Pad_Apply(const Record& record, std::int64_t index);
     void Pad_Add(const Record& record);
+    // A preset saved by an earlier run, made current: it takes the place of
+    // the preset of its name, as that preset stood when it was saved, or
+    // follows the others when no preset bears its name. The index it took;
+    // kMenuDismissed, and nothing changed, for a record that is too short.
+    std::int64_t Pad_Restore(const Record& record);
 
     // The program byte a slot of the current preset drives; below 0: none.
     std::int64_t Par_Pad_XA() const;

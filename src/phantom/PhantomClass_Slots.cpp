@@ -305,7 +305,8 @@ void PhantomClass::EXE_drag_ToPhantom(const QMimeData* data, bool startedInThisP
 
 void PhantomClass::Change_FactoryList(std::int64_t factoryBank)
 {
-    if (Declarations::GONOT == 1 || factoryBank < 0 || factoryBank >= static_cast<std::int64_t>(FiveBankLayout::kBanks))
+    if (Declarations::applyingReceivedData() || factoryBank < 0
+        || factoryBank >= static_cast<std::int64_t>(FiveBankLayout::kBanks))
         return;
     factoryShown_ = factoryBank;
     const std::vector<std::vector<std::uint8_t>>& images = DefaultBanks::images();

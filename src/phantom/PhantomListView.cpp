@@ -97,7 +97,7 @@ private:
 };
 
 PhantomListView::PhantomListView(std::vector<int> columnWidths, QWidget* parent)
-    : QTableView(parent)
+    : NoSidewaysScroll(parent)
     , columnWidths_(std::move(columnWidths))
 {
     adapter_ = new PhantomTableAdapter(static_cast<int>(columnWidths_.size()), this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phantom/core/PhantomListModel.h"
+#include "platform/widgets/NoSidewaysScroll.h"
 
 #include <QTableView>
 #include <QtGlobal>
@@ -18,7 +19,7 @@ class PhantomTableAdapter;
 //
 // The view's own selection is not used: the highlight is the model's, so a
 // row selected by a command and one clicked show alike.
-class PhantomListView : public QTableView {
+class PhantomListView : public NoSidewaysScroll<QTableView> {
 public:
     static constexpr int kRowHeight = 22;
 

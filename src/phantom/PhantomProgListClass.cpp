@@ -42,8 +42,9 @@ public:
         const std::shared_ptr<PhantomListModel>& model = list_.listModel();
         const int row = index.row();
         const int column = index.column();
-        const bool highlighted = model && (model->selectedIndex() == row || model->isSelected(row))
-            && column <= PhantomProgListClass::kNameColumn;
+        // The whole row: a highlight on the number and name alone left the
+        // category and the send key of the chosen program in the stripes.
+        const bool highlighted = model && (model->selectedIndex() == row || model->isSelected(row));
         QRgb back = row % 2 == 0 ? PhantomProgListClass::kEvenRow : PhantomProgListClass::kOddRow;
         if (highlighted)
             back = PhantomProgListClass::kHighlight;
@@ -95,7 +96,7 @@ bool PhantomProgListClass::CellClick(int row, int column)
 {
     PhantomClass* phantom = collection();
     const std::shared_ptr<PhantomListModel>& model = listModel();
-    if (Declarations::GONOT != 0 || !phantom || !model || row < 0 || row >= model->rowCount())
+    if (Declarations::applyingReceivedData() || !phantom || !model || row < 0 || row >= model->rowCount())
         return false;
     // A row without a name holds no program: the click does nothing at all.
     if (model->cell(row, kNameColumn).empty())
@@ -239,7 +240,7 @@ void PhantomProgListClass::mouseReleaseEvent(QMouseEvent* event)
 void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton && Declarations::GONOT == 0)
+    if (event->button() == Qt::LeftButton && !Declarations::applyingReceivedData())
         HandlerGuard::run("phantom program rename", [this] { DoubleClick(); });
 }
 

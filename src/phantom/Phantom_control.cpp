@@ -65,6 +65,13 @@ Phantom_control::Phantom_control(
     resize(kDesignWidth, kDesignHeight);
     butPhantomBanks_ = button(this, kPhantomButton, QStringLiteral("PHANTOM BANKS"), [this] { SwitchPhan(true); });
     butFactory_ = button(this, kFactoryButton, QStringLiteral("FACTORY BANKS"), [this] { SwitchPhan(false); });
+    // A button opens with its state off: the view is marked again then.
+    for (ZubBut* view : { butPhantomBanks_, butFactory_ }) {
+        view->OpenMe = [this, setUp = view->OpenMe] {
+            setUp();
+            markView();
+        };
+    }
     butEdit_ = button(this, kEditButton, QStringLiteral("EDIT"), [] {
         if (PhantomClass* phantom = collection())
             phantom->Send_and_edit();
@@ -159,12 +166,21 @@ void Phantom_control::SwitchPhan(bool phantom)
             owner->Change_FactoryList(0);
     }
     comboProg_->show();
+    markView();
     comboBank_->refresh();
     facList_->refresh();
     comboProg_->refresh();
     if (Switch_Panels)
         Switch_Panels();
     ResizeMe();
+}
+
+void Phantom_control::markView()
+{
+    const PhantomClass* owner = collection();
+    const bool phantom = owner == nullptr || owner->ACTIVE;
+    for (ZubBut* view : { butPhantomBanks_, butFactory_ })
+        view->SetValue((view == butPhantomBanks_) == phantom, kViewShown, kViewShownCaption);
 }
 
 void Phantom_control::ResizeMe()

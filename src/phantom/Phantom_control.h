@@ -33,6 +33,9 @@ public:
     static constexpr QRgb kBackground = 0x0B0B0B;
     static constexpr QRgb kStatText = 0xFFFFFF;
     static constexpr QRgb kLabelText = 0xF7F7F7;
+    // The button of the view shown, lit in the lists' highlight.
+    static constexpr QRgb kViewShown = 0x0093D9;
+    static constexpr QRgb kViewShownCaption = 0x000000;
 
     // The lists show these models; new ones when none are given.
     Phantom_control(std::shared_ptr<PhantomListModel> bankList, std::shared_ptr<PhantomListModel> programList,
@@ -73,6 +76,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The button of the view shown stays pressed in and lit.
+    void markView();
     void FacList_Open();
     void FacList_Change();
 

@@ -23,6 +23,7 @@ namespace {
 constexpr std::int64_t kNewNoteVelocity = 100;
 constexpr std::size_t kLengthByte = 95;
 constexpr int kLabelLeft = 19;
+constexpr int kCaptionLeft = 16;
 constexpr int kLabelWidth = 49;
 constexpr int kListWidth = 60;
 constexpr int kScaleWidth = 60;
@@ -94,7 +95,10 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     // Unlike the voice page's panels, which their page shows and hides, the
     // length panel is part of the page's layout: it shows with the page.
     groupSeq_->setVisible(true);
-    staticText1_ = label(QStringLiteral("Sequencer Length:"), { 16, 3, 99, 15 }, this);
+    // The caption's box runs up to the length panel: 99 pixels cut the colon
+    // off in the fonts here, which are wider than those it was sized for.
+    staticText1_
+        = label(QStringLiteral("Sequencer Length:"), { kCaptionLeft, 3, groupSeq_->x() - kCaptionLeft, 15 }, this);
     scrLen_ = new HorScrollClass(this);
     scrLen_->setGeometry(164, 4, 536, 15);
     // Standing at the length of the program already held, the scroller is

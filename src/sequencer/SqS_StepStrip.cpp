@@ -58,16 +58,29 @@ void SqS_StepStrip::repaintForLength()
     PaintMe();
 }
 
-bool SqS_StepStrip::makePictures()
+void SqS_StepStrip::notePictureHeight() const
+{
+    if (pictureHeight_ <= 0 && height() > 0)
+        pictureHeight_ = height();
+}
+
+bool SqS_StepStrip::makePictures() const
 {
     if (!buff_.isNull())
         return true;
-    if (height() <= 0)
+    notePictureHeight();
+    if (pictureHeight_ <= 0)
         return false;
-    column_ = QImage(kColumnWidth, height(), QImage::Format_ARGB32_Premultiplied);
-    buff_ = QImage(kStripWidth, height(), QImage::Format_ARGB32_Premultiplied);
+    column_ = QImage(kColumnWidth, pictureHeight_, QImage::Format_ARGB32_Premultiplied);
+    buff_ = QImage(kStripWidth, pictureHeight_, QImage::Format_ARGB32_Premultiplied);
     buff_.fill(kBackground);
     return true;
+}
+
+const QImage& SqS_StepStrip::picture() const
+{
+    makePictures();
+    return buff_;
 }
 
 void SqS_StepStrip::paintStep(std::int64_t step, bool redraw)
@@ -111,12 +124,12 @@ void SqS_StepStrip::drawCentredText(QPainter& g, const QString& text)
 
 void SqS_StepStrip::Event_Open()
 {
-    makePictures();
+    notePictureHeight();
 }
 
 void SqS_StepStrip::Event_Paint(QPainter& g)
 {
-    if (!buff_.isNull())
+    if (makePictures())
         g.drawImage(0, 0, buff_);
 }
 
@@ -125,5 +138,5 @@ void SqS_StepStrip::resizeEvent(QResizeEvent* event)
     DrawnCanvas::resizeEvent(event);
     // Past the 64 columns the strip leaves its container showing.
     setCoversWholeArea(width() <= kStripWidth);
-    makePictures();
+    notePictureHeight();
 }

@@ -15,9 +15,10 @@ class TZ_program;
 //
 // Each column is painted into a one-column picture and copied into an
 // off-screen strip of all 64 columns; a repaint of the screen only copies the
-// strip, so a single edit costs one column. The pictures are made once, when
-// the strip first has a height; until its first whole repaint the strip is
-// plain background.
+// strip, so a single edit costs one column. The pictures take the height the
+// strip first has, and are made when first needed (a strip on a page never
+// shown costs nothing); until its first whole repaint the strip is plain
+// background.
 class SqS_StepStrip : public DrawnCanvas {
 public:
     static constexpr int kColumnWidth = 30;
@@ -53,7 +54,7 @@ public:
     virtual void PaintMe();
 
     // The off-screen strip as the screen shows it.
-    const QImage& picture() const { return buff_; }
+    const QImage& picture() const;
 
 protected:
     // Paints one step into the column picture (already filled with the
@@ -79,10 +80,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Makes the pictures at the strip's height, once; false while the strip
-    // has no height yet.
-    bool makePictures();
+    // Takes the strip's height for the pictures, the first time it has one.
+    void notePictureHeight() const;
+    // Makes the pictures at that height, once; false while the strip has no
+    // height yet.
+    bool makePictures() const;
 
-    QImage column_;
-    QImage buff_;
+    // Made on first need, from whichever reader asks first.
+    mutable int pictureHeight_ = 0;
+    mutable QImage column_;
+    mutable QImage buff_;
 };

@@ -3,6 +3,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/core/TickClock.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -39,7 +40,9 @@ OneShotTimer::~OneShotTimer()
 void OneShotTimer::start()
 {
     dueAt_ = tickClock().milliseconds() + timer_.interval();
-    if (handDriven)
+    // Without an application there is no event loop to run the real timer;
+    // the due time still serves the tick clock.
+    if (handDriven || !QCoreApplication::instance())
         timer_.stop();
     else
         timer_.start();

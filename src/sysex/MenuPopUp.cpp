@@ -28,6 +28,7 @@ std::vector<PopUpMenuEntry> toPopUpEntries(const std::vector<MenuEntry>& entries
         case MenuEntry::Kind::Item:
             shown.text = toText(entry.text);
             shown.tag = static_cast<int>(entry.tag);
+            shown.checked = entry.checked;
             break;
         case MenuEntry::Kind::Submenu:
             shown.text = toText(entry.text);

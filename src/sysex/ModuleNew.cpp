@@ -10,12 +10,6 @@
 
 namespace ModuleNew {
 
-namespace {
-
-constexpr std::uint8_t kReceivedDataApplied = 1;
-
-} // namespace
-
 void SendParamChange(
     std::int64_t kind, std::int64_t byte, std::int64_t format, std::int64_t nrpn, std::int64_t value, bool send)
 {
@@ -32,7 +26,7 @@ void SendParamChange(
         Vozavor_DI1_Module::Set_Sequencer_OnOff(0, false);
     }
     Declaration_Module::EVL_EDIT.SetParamChange(byte, value);
-    if (send && Declarations::GONOT != kReceivedDataApplied) {
+    if (send && !Declarations::applyingReceivedData()) {
         MIDI_Module::Send_NRPN(nrpn, value);
     }
 }

@@ -61,10 +61,8 @@ void saveToFile()
 
 PendingEditBufferActions::PendingEditBufferActions()
     : QObject(QCoreApplication::instance())
+    , timer_("edit-buffer watchdog", kWatchdogMs, &PendingEditBufferActions::TimerED_Action)
 {
-    timer_.setSingleShot(true);
-    timer_.setInterval(kWatchdogMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { expire(); });
 }
 
 PendingEditBufferActions& PendingEditBufferActions::instance()
@@ -114,36 +112,19 @@ void PendingEditBufferActions::restartWatchdog()
         EditBufferWatchdog::start();
         return;
     }
-    instance().startStandIn();
+    instance().timer_.start();
 }
 
 bool PendingEditBufferActions::standInWatchdogActive()
 {
-    return service && service->dueAt_.has_value();
+    return service && service->timer_.isActive();
 }
 
 void PendingEditBufferActions::fireStandInWatchdogIfDue()
 {
-    if (service && service->dueAt_ && *service->dueAt_ <= tickClock().milliseconds()) {
-        service->expire();
+    if (service && service->timer_.isActive() && *service->timer_.dueAt() <= tickClock().milliseconds()) {
+        service->timer_.fire();
     }
-}
-
-void PendingEditBufferActions::startStandIn()
-{
-    dueAt_ = tickClock().milliseconds() + kWatchdogMs;
-    // Without an application there is no event loop to fire the real timer;
-    // the due time still serves the tick clock.
-    if (QCoreApplication::instance()) {
-        timer_.start();
-    }
-}
-
-void PendingEditBufferActions::expire()
-{
-    timer_.stop();
-    dueAt_.reset();
-    HandlerGuard::run("edit-buffer watchdog", &PendingEditBufferActions::TimerED_Action);
 }
 
 namespace RUD_MIDI_Module {

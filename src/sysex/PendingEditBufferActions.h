@@ -1,11 +1,9 @@
 #pragma once
 
 #include "midi/MidiSends.h"
+#include "shell/OneShotTimer.h"
 
 #include <QObject>
-#include <QTimer>
-#include <cstdint>
-#include <optional>
 
 // Commands that act on the program the instrument holds right now (add it to
 // the phantom banks, open the write dialog for it, put it on the library
@@ -17,7 +15,9 @@
 //
 // The watchdog is the main window's (EditBufferWatchdog::start, installed by
 // the window). Until a window has installed it, a one-shot timer of this
-// service with the same action stands in; tests drive it on the tick clock.
+// service with the same action stands in. Both are window timers of the
+// shell: real time runs them in the application, the tick clock in tests
+// that drive timers by hand.
 class PendingEditBufferActions : public QObject {
 public:
     static constexpr int kWatchdogMs = 1000;
@@ -44,19 +44,15 @@ public:
     static void restartWatchdog();
 
     // The stand-in watchdog: whether it runs, and its expiry when the tick
-    // clock has reached its due time (for tests; the real timer fires by
-    // itself).
+    // clock has reached its due time (for tests; OneShotTimer::fireDue fires
+    // it too).
     static bool standInWatchdogActive();
     static void fireStandInWatchdogIfDue();
 
 private:
     PendingEditBufferActions();
     static PendingEditBufferActions& instance();
-    void startStandIn();
-    void expire();
-
-    QTimer timer_;
-    std::optional<std::int64_t> dueAt_;
+    OneShotTimer timer_;
 };
 
 namespace RUD_MIDI_Module {

@@ -153,8 +153,11 @@ void Sound_Dump(std::string_view dump)
         return;
     }
 
-    const auto stored = storeInSlot(image, bank, program);
     ReceiveWindowLink* window = ReceiveWindowLink::slot.current();
+    if (window && !window->takesDumps()) {
+        return;
+    }
+    const auto stored = storeInSlot(image, bank, program);
     if (!window) {
         return;
     }

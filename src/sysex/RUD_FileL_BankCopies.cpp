@@ -185,9 +185,11 @@ void preLoad(const BankCopy& copy, std::optional<std::string_view> content)
     if (content) {
         payload = FiveBankContainer::wholePayload(*content);
     }
-    std::vector<Image> images;
+    std::vector<Image> read;
+    // The default banks are used where they are kept, not copied.
+    const std::vector<Image>* images = &read;
     if (payload) {
-        images = TaggedContainer::splitImages(*payload);
+        read = TaggedContainer::splitImages(*payload);
         *copy.heldBack = false;
     } else {
         // A missing or empty copy is a first run; anything else was a copy
@@ -195,10 +197,10 @@ void preLoad(const BankCopy& copy, std::optional<std::string_view> content)
         if (!content || !content->empty()) {
             keepDamaged(copy);
         }
-        images = DefaultBanks::images();
+        images = &DefaultBanks::images();
     }
     FileCallPoints::yieldNow();
-    commitBanks(copy.firstBank, kBanks, images);
+    commitBanks(copy.firstBank, kBanks, *images);
 }
 
 // True when any slot of the five banks holds a program: banks that were never
@@ -246,8 +248,19 @@ void ensureDefaultBanks()
         DefaultBanks::install(std::nullopt);
         return;
     }
-    const QByteArray bytes = WholeFile::read(path);
-    DefaultBanks::install(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    // Read straight into the text the default banks keep: no copy of half a
+    // megabyte is made on the way.
+    std::string content;
+    if (const std::unique_ptr<ByteSource> source = WholeFile::openSource(path)) {
+        content.resize(static_cast<std::size_t>(source->size()));
+        const std::optional<std::string_view> read = source->read(0, content.size(), content.data());
+        if (!read) {
+            content.clear();
+        } else if (read->data() != content.data()) {
+            content.assign(*read);
+        }
+    }
+    DefaultBanks::install(std::move(content));
 }
 
 } // namespace

@@ -67,7 +67,11 @@ bool Send_Write_Program(const TZ_program& program, std::int64_t bank, std::int64
         return false;
     }
     Declaration_Module::MIDIOutXBuffer = std::move(message);
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    // The output can still go before the send (a MIDI server that dies
+    // meanwhile): then nothing went out.
+    if (!MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer)) {
+        return false;
+    }
     PUSHpr(program, bank, number);
     if (refresh) {
         Bank_Module::updateProgramBanks(bank);

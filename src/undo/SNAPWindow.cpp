@@ -321,7 +321,7 @@ void SNAPWindow::mnuRename()
 
 bool SNAPWindow::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT != 0 || row < 0)
+    if (Declarations::applyingReceivedData() || row < 0)
         return false;
     CurSnap = snapshotOfRow(row);
     if (contextual)
@@ -477,7 +477,7 @@ bool SNAPWindow::eventFilter(QObject* watched, QEvent* event)
             const bool contextual = press->button() == Qt::RightButton
                 || (press->button() == Qt::LeftButton && (press->modifiers() & Qt::MetaModifier) != 0);
             // Received data being applied: the list takes no clicks at all.
-            if (Declarations::GONOT != 0)
+            if (Declarations::applyingReceivedData())
                 return true;
             bool handled = false;
             HandlerGuard::run(
@@ -488,7 +488,7 @@ bool SNAPWindow::eventFilter(QObject* watched, QEvent* event)
                 snGrid_->selectRow(index.row());
             return handled;
         }
-        if (event->type() == QEvent::MouseButtonDblClick && Declarations::GONOT != 0)
+        if (event->type() == QEvent::MouseButtonDblClick && Declarations::applyingReceivedData())
             return true;
         if (event->type() == QEvent::ContextMenu) {
             const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();

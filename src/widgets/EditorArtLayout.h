@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ControlKind.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -11,18 +13,6 @@
 // before the parameter table exists, so these are kept here as fixed data;
 // they are the same numbers the parameter definitions use.
 namespace EditorArtLayout {
-
-// Control kinds that the artwork treats differently.
-inline constexpr int kKindValueBox = 0;
-inline constexpr int kKindKnob = 3;
-inline constexpr int kKindToggle = 101;
-inline constexpr int kKindThreeWay = 102;
-inline constexpr int kKindSingleLed = 103;
-inline constexpr int kKindArpModeStrip = 305;
-inline constexpr int kKindArpOctaveStrip = 306;
-inline constexpr int kKindGlideModeStrip = 307;
-inline constexpr int kKindLfoShapeStrip = 308;
-inline constexpr int kKindTimeSignatureGrid = 309;
 
 // The top band of the editor artwork holds the top frame's groups; the voice
 // page's groups lie below it, each at its home rectangle moved down by this.
@@ -41,7 +31,7 @@ struct Control {
     int byte;
     const char* caption;
     int group;
-    int kind;
+    ControlKind kind;
     QRect box; // inside the group panel, as the control stands
 };
 
@@ -61,7 +51,7 @@ const std::vector<Control>& controls();
 // copied from), the places of its LEDs inside that rectangle and the value
 // names of its rows.
 struct Strip {
-    int kind;
+    ControlKind kind;
     QRect onArtwork;
     std::vector<QPoint> ledPlaces; // by value
     QStringList valueNames; // by value

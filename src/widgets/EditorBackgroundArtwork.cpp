@@ -50,7 +50,7 @@ void paintUnlitStripLeds(QPainter& painter)
     const QImage unlit
         = adjustBrightness(WidgetArtwork::picture(WidgetArtwork::kPanelLedOff), -ArtPalette::kBackgroundBrightening);
     for (const EditorArtLayout::Strip& strip : EditorArtLayout::strips()) {
-        if (strip.kind != EditorArtLayout::kKindGlideModeStrip && strip.kind != EditorArtLayout::kKindLfoShapeStrip)
+        if (strip.kind != ControlKind::GlideModeStrip && strip.kind != ControlKind::LfoShapeStrip)
             continue;
         for (const QPoint& led : strip.ledPlaces)
             painter.drawImage(strip.onArtwork.topLeft() + led, unlit);

@@ -76,11 +76,6 @@ std::vector<QPoint> candidates(const QRect& box, const QRect& tight, bool headed
     };
 }
 
-bool isStrip(int kind)
-{
-    return kind >= EditorArtLayout::kKindArpModeStrip && kind <= EditorArtLayout::kKindTimeSignatureGrid;
-}
-
 std::optional<PanelTextLayout::Text> placeCaption(
     const Control& control, const QRect& box, const QRect& allowed, const std::vector<QRect>& blocked)
 {
@@ -88,7 +83,7 @@ std::optional<PanelTextLayout::Text> placeCaption(
     for (int size : { PanelTextLayout::kCaptionPixelSize, PanelTextLayout::kSmallCaptionPixelSize }) {
         const QFont font = PixelFont::system(size);
         const QRect tight = QFontMetrics(font).tightBoundingRect(caption);
-        for (const QPoint& at : candidates(box, tight, isStrip(control.kind))) {
+        for (const QPoint& at : candidates(box, tight, isLedStrip(control.kind))) {
             PanelTextLayout::Text text = textAt(caption, font, tight, at, control.byte);
             if (allowed.contains(text.ink) && !clashes(text.ink, blocked))
                 return text;
@@ -113,11 +108,11 @@ QFont valueNameFont(const QStringList& names, int room)
 
 } // namespace
 
-bool PanelTextLayout::controlDrawsItsCaption(int kind, int group, int height)
+bool PanelTextLayout::controlDrawsItsCaption(ControlKind kind, int group, int height)
 {
-    if (kind == EditorArtLayout::kKindSingleLed)
+    if (kind == ControlKind::SingleLed)
         return true;
-    return kind == EditorArtLayout::kKindKnob && (group == kEffect1Group || group == kEffect2Group)
+    return kind == ControlKind::Knob && (group == kEffect1Group || group == kEffect2Group)
         && height >= kEffectKnobHeight;
 }
 
@@ -152,7 +147,7 @@ PanelTextLayout PanelTextLayout::compute()
         // The strips come last: their captions are the ones that may have to
         // give way, since the strip's value names already tell what it is.
         std::stable_partition(
-            members.begin(), members.end(), [](const Control* control) { return !isStrip(control->kind); });
+            members.begin(), members.end(), [](const Control* control) { return !isLedStrip(control->kind); });
         const QRect allowed = slice.adjusted(kPanelMargin, kPanelMargin, -kPanelMargin, -kPanelMargin);
         for (const Control* control : members) {
             if (controlDrawsItsCaption(control->kind, control->group, control->box.height()))
@@ -193,7 +188,7 @@ PanelTextLayout PanelTextLayout::compute()
             const int baseline = area.top() + led.y() + (kLedSize + capHeight) / 2;
             const int x = namedOnLeft(led) ? area.left() + led.x() - kGapToLed - PixelFont::textWidth(font, name)
                                            : area.left() + led.x() + kLedSize + kGapToLed;
-            layout.valueNames_.push_back(textAt(name, font, QPoint(x, baseline), strip.kind));
+            layout.valueNames_.push_back(textAt(name, font, QPoint(x, baseline), static_cast<int>(strip.kind)));
         }
     }
     return layout;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ControlKind.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -21,7 +23,7 @@ public:
         QFont font;
         QPoint baselineLeft;
         QRect ink; // the pixels the text darkens, on the artwork
-        int owner = 0; // group number of a title; program byte of a caption
+        int owner = 0; // group number of a title; program byte of a caption; strip kind of a value name
     };
 
     static constexpr int kTitlePixelSize = 11;
@@ -43,7 +45,7 @@ public:
 
     // Whether a control draws its caption into its own face, so the artwork
     // must not repeat it.
-    static bool controlDrawsItsCaption(int kind, int group, int height);
+    static bool controlDrawsItsCaption(ControlKind kind, int group, int height);
 
 private:
     std::vector<Text> titles_;

@@ -24,6 +24,9 @@ constexpr QRgb kPresetApplicationCaption = 0xFFFFFF;
 constexpr QRgb kPresetUpFrame = 0x2D8CBA;
 constexpr QRgb kPresetDnFrame = 0x000000;
 
+// How strongly the on colour lights a picture face.
+constexpr double kOnTintOpacity = 0.6;
+
 constexpr QRgb kOuterOutline = 0x000000;
 constexpr QRgb kInnerOutline = 0xC0C0C0;
 
@@ -248,10 +251,18 @@ void ZubBut::paintPicture(QPainter& g, int w, int h, int captionX)
     constexpr int kDarkCapWidth = 3;
     constexpr int kSilverCapWidth = 10;
     const int capX = w - (application ? kDarkCapWidth : kSilverCapWidth);
-    g.drawImage(0, 0,
-        PictureFace::compose(
-            QSize(w, h), WidgetArtwork::picture(body), WidgetArtwork::picture(cap), capX, !application, Down));
-    g.setPen(rgb(ForeColor));
+    QImage face = PictureFace::compose(
+        QSize(w, h), WidgetArtwork::picture(body), WidgetArtwork::picture(cap), capX, !application, Down || Value);
+    // An "on" button of these styles stays pressed in, lit in its on colour,
+    // so that of a row of buttons the one whose state is current stands out.
+    if (Value) {
+        QPainter tint(&face);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        tint.setOpacity(kOnTintOpacity);
+        tint.fillRect(face.rect(), rgb(BackColorOn));
+    }
+    g.drawImage(0, 0, face);
+    g.setPen(rgb(Value ? ForeColorOn : ForeColor));
     PixelFont::drawAtBaseline(g, captionX, topOffset + FontSize + (application ? 1 : 0), Caption);
 }
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 // The editor's own push button: a caption on a face chosen by a style code,
-// a pressed look while the mouse is held on it, an optional "on" state, and
-// optionally a pop-up menu in place of the click.
+// a pressed look while the mouse is held on it, an optional "on" state (its
+// own colours on the flat face; on the picture faces pressed in and lit in
+// its fill colour), and optionally a pop-up menu in place of the click.
 //
 // A click either raises Changed (command code 9999) or hands the command code
 // to the main window's command router. A button with menu items pops its

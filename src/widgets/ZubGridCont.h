@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/widgets/DrawnCanvas.h"
-#include "widgets/VerticalScroller.h"
+#include "widgets/ProgramRowsCanvas.h"
 
 #include <QImage>
 #include <QRgb>
@@ -11,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class QDrag;
 class QMimeData;
 
 // The drawn, scrolling program grid of the program pickers: one row per
@@ -30,10 +28,11 @@ class QMimeData;
 // (another style, or an OpenMe that answered true without Set_Style) paints
 // its ground only and ignores presses, keys and the wheel.
 //
-// The scroll bar is the lists' VerticalScroller. Rows lists the rows;
-// Set_Style sets 100 (style 0) or 127 (style 1) until the owner's fill sets
-// the real count, which is the size of BN and PR.
-class ZubGridCont : public DrawnCanvas, public VerticalScroller {
+// The selection, scroll bar, keys and row drag are the program lists'
+// (ProgramRowsCanvas). Rows lists the rows; Set_Style sets 100 (style 0) or
+// 127 (style 1) until the owner's fill sets the real count, which is the size
+// of BN and PR.
+class ZubGridCont : public ProgramRowsCanvas {
 public:
     static constexpr int kColumnSlots = 6;
     static constexpr int kInitialListEntries = 128;
@@ -44,7 +43,6 @@ public:
 
     explicit ZubGridCont(QWidget* parent = nullptr);
 
-    int Row = -1; // the selected row, -1 for none; a write by the owner shows at the next paint
     int Cols = 0; // index of the last column
     std::array<int, kColumnSlots> ColWidth {};
     std::array<int, kColumnSlots> TextSizes {};
@@ -55,51 +53,29 @@ public:
     QRgb Color_Back = 0x000000; // the list below the last row
     QRgb Color_BackSel = 0x000000;
     QRgb Color_Grid = 0x000000;
-    int Style = 0;
     std::vector<std::int64_t> BN = std::vector<std::int64_t>(kInitialListEntries, 0);
     std::vector<std::int64_t> PR = std::vector<std::int64_t>(kInitialListEntries, 0);
-    QImage LIST;
-    QImage SLD;
-    bool drag_On = false; // the press is dragging the thumb
-    bool drag_OBJ = false; // the press was made with a modifier: its first drag starts a row drag
     // Off for lists whose rows must stay where they are (program pickers): a
     // press with a modifier then only selects.
     bool rowDragEnabled = true;
-    int msX = 0;
-    // The grid's index in its owner's control array, passed as the bank of
-    // the exchange slots; negative for a grid outside a control array.
-    std::int64_t Index = -1;
 
     // Events to the owner.
-    std::function<void(int row)> ValueChanged;
     std::function<void(int row, int column, int x, int y)> Pop;
     std::function<QString(int row, int column)> GetCaption;
     std::function<void(int row, int column, int x, int y)> Pop_Menu;
     std::function<bool()> OpenMe; // true: the owner has set up the look itself
-    std::function<void()> mouse_DoubleClick;
-
-    // Runs a row drag until it is dropped; the framework's modal drag unless
-    // set.
-    std::function<void(QDrag& drag)> RunDrag;
 
     // The row pictures: (Width - 20) x RowHeight, in the selected look for the
     // selected row. f_drawRow is the same; the drag picture uses it.
     QImage drawRow(int row);
-    QImage f_drawRow(int row);
+    QImage f_drawRow(int row) override;
     void Set_Style(int style);
-    bool Scroll_MouseDown(int y);
     int find_column(int x) const;
-    void ListIndex(int row);
     void ResetTopIndex();
-    void Action();
     void Make_LIst();
-    void Make_Scroll();
-    void RePaint(QPainter& g);
-    int get_Row(int x, int y) const;
-    void Bank_Drag_End();
-    void Bank_Drag_start(int x, int y, std::int64_t index, int row);
+    void RePaint(QPainter& g) override;
 
-    void Increment(int d);
+    void Increment(int d) override;
 
     void setWidths(const std::vector<int>& widths);
     void setTextSizes(const std::vector<int>& sizes);
@@ -117,23 +93,10 @@ public:
     void DropObject(const QMimeData* data, bool startedInThisProcess);
 
 protected:
-    bool event(QEvent* event) override;
     void Event_Open() override;
-    void Event_Paint(QPainter& g) override;
-    bool Event_MouseDown(int x, int y) override;
-    void Event_MouseDrag(int x, int y) override;
-    void Event_MouseUp(int x, int y) override;
-    void Event_MouseMove(int x, int y) override;
-    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
-    bool Event_KeyDown(const QString& key) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    int scrollHeight() const override { return height(); }
-    void scrollChanged() override { reDraw(false); }
-
-private:
-    int listWidth() const { return width() - kScrollZone; }
-
-    Qt::KeyboardModifiers pressModifiers_ = Qt::NoModifier;
+    bool pressOpensPopUp(int row, int x, int y) override;
+    bool armsRowDrag() const override;
 };

@@ -2,7 +2,6 @@
 
 #include "model/Bank_Module.h"
 #include "platform/HandlerGuard.h"
-#include "widgets/Bank_ModuleGrids.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QDragEnterEvent>
@@ -19,15 +18,6 @@ bool swapsSlots(const QMimeData* data, bool startedInThisProcess)
 }
 
 } // namespace
-
-void ZubGridCont::Bank_Drag_start(int, int, std::int64_t index, int row)
-{
-    Bank_Module::Exchange_SetSource_A(index, row);
-    Bank_Module::releaseDragItem();
-
-    // The row in its selected look follows the pointer.
-    Bank_Module::runSlotDrag(*this, f_drawRow(Row), RunDrag);
-}
 
 bool ZubGridCont::DragOver(const QMimeData* data, bool startedInThisProcess, int x, int y)
 {
@@ -48,24 +38,10 @@ void ZubGridCont::DropObject(const QMimeData* data, bool startedInThisProcess)
     Bank_Drag_End();
 }
 
-void ZubGridCont::Bank_Drag_End()
-{
-    if (!Bank_Module::DPR)
-        return;
-    Bank_Module::Exchange_Execute();
-    Bank_Module::releaseDragItem();
-}
-
 void ZubGridCont::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    bool allowed = false;
-    HandlerGuard::run("program grid drag over",
-        [&] { allowed = DragOver(event->mimeData(), event->source() != nullptr, at.x(), at.y()); });
-    if (allowed)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    // An entering drag is answered as one moving over the grid.
+    dragMoveEvent(event);
 }
 
 void ZubGridCont::dragMoveEvent(QDragMoveEvent* event)

@@ -202,12 +202,6 @@ void ZubGridCont::Make_LIst()
     }
 }
 
-void ZubGridCont::Make_Scroll()
-{
-    if (scrollVisible)
-        SLD = VerticalScrollerPainting::track(height(), CalculateTop());
-}
-
 void ZubGridCont::RePaint(QPainter& g)
 {
     if (hasRowHeight())
@@ -219,9 +213,4 @@ void ZubGridCont::RePaint(QPainter& g)
         return;
     Make_Scroll();
     VerticalScrollerPainting::paintBar(g, width(), height(), SLD);
-}
-
-void ZubGridCont::Event_Paint(QPainter& g)
-{
-    RePaint(g);
 }

@@ -1,31 +1,31 @@
 #include "widgets/Zub_ProgListCont.h"
 
-#include "app/shared/App_DoubleClick.h"
 #include "model/Bank_Module.h"
 #include "platform/core/OwnerEvent.h"
 #include "widgets/Bank_ModuleGrids.h"
 
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace {
 
-constexpr QChar kLeftArrow(28);
-constexpr QChar kRightArrow(29);
-constexpr QChar kUpArrow(30);
-constexpr QChar kDownArrow(31);
-
 // The list shows its bar whatever its row height; one no taller than the
 // thumb's travel keeps its thumb still; a press on the track is compared
 // with the thumb's computed top, 16 px above where it is drawn; an empty
-// list takes a position to -1 before it compares it.
-constexpr VerticalScroller::Details kScrollDetails {
-    .hiddenWithoutRowHeight = false,
-    .shortListHoldsThumb = true,
-    .thumbPressOffset = 0,
-    .pressRechecksBar = false,
-    .emptyClampsToMax = true,
-    .repaintOnTopIndex = false,
+// list takes a position to -1 before it compares it. Its right 16 px never
+// count toward a double click; a release records its row in every view.
+constexpr ProgramRowsCanvas::Details kDetails {
+    .scroll = {
+        .hiddenWithoutRowHeight = false,
+        .shortListHoldsThumb = true,
+        .thumbPressOffset = 0,
+        .pressRechecksBar = false,
+        .emptyClampsToMax = true,
+        .repaintOnTopIndex = false,
+    },
+    .idleWithoutRowHeight = false,
+    .noDoubleClickZone = 16,
+    .releaseRecordsOnlyInStyle0 = false,
+    .rowOfEmptyList = 0,
 };
 
 constexpr int kExpandedHeight = 48;
@@ -44,22 +44,9 @@ int rowHeightOf(int style)
 } // namespace
 
 Zub_ProgListCont::Zub_ProgListCont(QWidget* parent)
-    : DrawnCanvas(parent)
-    , VerticalScroller(kScrollDetails)
+    : ProgramRowsCanvas(parent, kDetails)
 {
     RowHeight = kExpandedHeight;
-    // The list takes the focus itself on a press that is not the second of a
-    // double click; Tab reaches it too.
-    setFocusPolicy(Qt::TabFocus);
-}
-
-bool Zub_ProgListCont::event(QEvent* event)
-{
-    // The drawn press handler gets only the position; the modifiers held at
-    // the press arm a slot drag.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
-    return DrawnCanvas::event(event);
 }
 
 void Zub_ProgListCont::Event_Open()
@@ -77,105 +64,15 @@ void Zub_ProgListCont::Change_View(int mode)
     reDraw(true);
 }
 
-int Zub_ProgListCont::get_Row(int, int y) const
+bool Zub_ProgListCont::pressOpensPopUp(int row, int x, int y)
 {
-    if (RowHeight <= 0)
-        return 0;
-    const int row = static_cast<int>(TopIndex + static_cast<double>(y) / static_cast<double>(RowHeight));
-    return std::max(0, std::min(row, Rows - 1));
-}
-
-bool Zub_ProgListCont::Event_MouseDown(int x, int y)
-{
-    drag_On = false;
-    drag_OBJ = false;
-    Bank_Module::dragprg_OBJ = false;
-
-    if (x < width() - kNoDoubleClickZone && App::is_DoubleClick(x, y)) {
-        OwnerEvent::raise(mouse_DoubleClick);
-        return false;
-    }
-    setFocus(Qt::MouseFocusReason);
-    if (Rows == 0)
-        return false;
-    if (x > width() - kScrollZone)
-        return Scroll_MouseDown(y);
-
-    setToolTip(QString());
-    const int row = get_Row(x, y);
     if (IsContextualClick()) {
         OwnerEvent::raise(Pop_Menu, row, x, y);
         reDraw(false);
-        return false;
+        return true;
     }
-    const int within = y - RowHeight * static_cast<int>(static_cast<double>(y) / static_cast<double>(RowHeight));
-    if (x > width() - kPopZoneWidth && within > kPopDepth) {
+    if (x > width() - kPopZoneWidth && depthInRow(y) > kPopDepth) {
         OwnerEvent::raise(Pop, row, kPopKind, x, y);
-        return false;
-    }
-
-    Row = row;
-    OwnerEvent::raise(ValueChanged, row);
-    reDraw(false);
-    constexpr Qt::KeyboardModifiers kArming
-        = Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier;
-    if ((pressModifiers_ & kArming) != Qt::NoModifier)
-        drag_OBJ = true;
-    return true;
-}
-
-bool Zub_ProgListCont::Scroll_MouseDown(int y)
-{
-    if (!pressBar(y))
-        return false;
-    drag_On = true;
-    return true;
-}
-
-void Zub_ProgListCont::Event_MouseDrag(int x, int y)
-{
-    if (drag_On) {
-        dragThumb(y);
-        return;
-    }
-    if (drag_OBJ) {
-        Bank_Module::dragprg_OBJ = true;
-        drag_OBJ = false; // the rest of this press's movement belongs to the drag
-        Bank_Drag_start(x, y, Index, Row);
-    }
-}
-
-void Zub_ProgListCont::Event_MouseUp(int, int)
-{
-    // A click on a row without a drag records that slot as swap source.
-    if (!Bank_Module::dragprg_OBJ)
-        Bank_Module::Exchange_SetSource_A(Index, Row);
-}
-
-void Zub_ProgListCont::Event_MouseMove(int x, int)
-{
-    msX = x;
-}
-
-bool Zub_ProgListCont::Event_MouseWheel(int, int, int, int deltaY)
-{
-    if (!scrollVisible)
-        return true;
-    wheelScroll(deltaY, msX > width() - kScrollZone);
-    return true;
-}
-
-bool Zub_ProgListCont::Event_KeyDown(const QString& key)
-{
-    if (key.isEmpty())
-        return false;
-    const QChar k = key.at(0);
-    if (k == kLeftArrow || k == kUpArrow) {
-        Increment(-1);
-        return true;
-    }
-    if (k == kRightArrow || k == kDownArrow) {
-        Increment(1);
         return true;
     }
     return false;
@@ -199,15 +96,25 @@ void Zub_ProgListCont::Increment(int d)
     reDraw(false);
 }
 
-void Zub_ProgListCont::ListIndex(int row)
+void Zub_ProgListCont::ShowRow(int row)
 {
-    if (row < 0)
-        Row = -1;
-    else if (row > Rows - 1)
-        Row = Rows - 1;
+    if (row < 0 || row >= Rows || !hasRowHeight())
+        return;
+    SetMax();
+    const int whole = std::max(visibleRows(), 1);
+    int top = TopIndex;
+    if (row < top)
+        top = row;
+    else if (row > top + whole - 1)
+        top = row - whole + 1;
     else
-        Row = row;
-    reDraw(false);
+        return;
+    SetPosition(top);
+    // The position may stand there already with the rows elsewhere.
+    if (TopIndex != Value) {
+        TopIndex = Value;
+        scrollChanged();
+    }
 }
 
 void Zub_ProgListCont::ResetTopIndex()
@@ -215,11 +122,6 @@ void Zub_ProgListCont::ResetTopIndex()
     Row = -1;
     restartAtTop();
     Row = -1;
-}
-
-void Zub_ProgListCont::Action()
-{
-    reDraw(false);
 }
 
 void Zub_ProgListCont::fill(const Bank_Module::Slots& rows)

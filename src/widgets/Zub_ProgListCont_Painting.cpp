@@ -3,7 +3,6 @@
 #include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "platform/HandlerGuard.h"
-#include "widgets/Bank_ModuleGrids.h"
 #include "widgets/ProgramDragData.h"
 #include "widgets/ProgramListRows.h"
 #include "widgets/VerticalScrollerPainting.h"
@@ -100,12 +99,6 @@ void Zub_ProgListCont::Make_List()
     p.drawRect(0, 0, w - 1, h - 1);
 }
 
-void Zub_ProgListCont::Make_Scroll()
-{
-    if (scrollVisible)
-        SLD = VerticalScrollerPainting::track(height(), CalculateTop());
-}
-
 void Zub_ProgListCont::RePaint(QPainter& g)
 {
     SetMax();
@@ -118,18 +111,6 @@ void Zub_ProgListCont::RePaint(QPainter& g)
         return;
     Make_Scroll();
     VerticalScrollerPainting::paintBar(g, width(), height(), SLD);
-}
-
-void Zub_ProgListCont::Event_Paint(QPainter& g)
-{
-    RePaint(g);
-}
-
-void Zub_ProgListCont::Bank_Drag_start(int, int, std::int64_t index, int row)
-{
-    Bank_Module::Exchange_SetSource_A(index, row);
-    Bank_Module::releaseDragItem();
-    Bank_Module::runSlotDrag(*this, f_drawRow(Row), RunDrag);
 }
 
 void Zub_ProgListCont::DragOver(const QMimeData* data, bool startedInThisProcess, int x, int y)
@@ -146,13 +127,6 @@ void Zub_ProgListCont::DropObject(const QMimeData* data, bool startedInThisProce
             .compare(QLatin1String(ProgramDragData::kBankTag), Qt::CaseInsensitive)
         == 0)
         Bank_Drag_End();
-}
-
-void Zub_ProgListCont::Bank_Drag_End()
-{
-    if (Bank_Module::DPR)
-        Bank_Module::Exchange_Execute();
-    Bank_Module::releaseDragItem();
 }
 
 namespace {

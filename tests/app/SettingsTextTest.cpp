@@ -43,4 +43,39 @@ TEST(SettingsLines, BothLineEndingsEndALineAndAnEmptyFileIsOneEmptyLine)
     EXPECT_EQ(SettingsText::joinLines({ "a", "", "c" }), QByteArray("a\n\nc\n"));
 }
 
+// One table for both readings: the main settings and preferences files end
+// lines at a newline only; the MIDI settings file at any line break, and
+// reads an empty file as no lines at all.
+TEST(SettingsLines, EachFileReadsItsLineEndsAsItAlwaysDid)
+{
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* content;
+        Lines newline;
+        Lines anyBreak;
+    };
+    const Case cases[] = {
+        { "", { "" }, {} },
+        { "a", { "a" }, { "a" } },
+        { "a\n", { "a" }, { "a" } },
+        { "a\nb", { "a", "b" }, { "a", "b" } },
+        { "a\r\nb", { "a", "b" }, { "a", "b" } },
+        { "a\rb", { "a\rb" }, { "a", "b" } },
+        { "a\n\nb", { "a", "", "b" }, { "a", "", "b" } },
+        { "a\n\n", { "a", "" }, { "a", "" } },
+        { "\n", { "" }, { "" } },
+        { "\r\n", { "" }, { "" } },
+        { "\r", { "\r" }, { "" } },
+        { "a\r", { "a\r" }, { "a" } },
+        { "a\r\r\nb", { "a\r", "b" }, { "a", "", "b" } },
+        { "a\n\rb\r\n", { "a", "\rb" }, { "a", "", "b" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.content)));
+        EXPECT_EQ(SettingsText::splitLines(c.content, SettingsText::LineEnds::Newline), c.newline);
+        EXPECT_EQ(SettingsText::splitLines(c.content), c.newline) << "newlines unless told otherwise";
+        EXPECT_EQ(SettingsText::splitLines(c.content, SettingsText::LineEnds::AnyBreak), c.anyBreak);
+    }
+}
+
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(Faces, AStripMovesOnlyItsLitLed)
 TEST_F(Faces, AStripIsLaidFromTheEditorArtworkAndFirstPaintedWithOneLitLed)
 {
     ZubVirCont strip;
-    strip.InitializeMe(90, 19, "OCTAVES", 66, 44, 70, 51, 0, 2, ZubVirCont::kKindArpOctaveStrip, 3, 162);
+    strip.InitializeMe(90, 19, "OCTAVES", 66, 44, 70, 51, 0, 2, ControlKind::ArpOctaveStrip, 3, 162);
     const QImage laid = face(strip);
     EXPECT_TRUE(sameIn(laid, Back_Module::di1_back.copy(306, 28, 70, 51), laid.rect()));
 
@@ -299,7 +299,7 @@ TEST_F(Faces, AHiddenControlIsNotCopiedButCanBeDrawnElsewhere)
 TEST_F(Faces, APatchMakerControlTakesItsGroundFromItsPlaceOnItsWindow)
 {
     ZubVirCont lamp;
-    lamp.InitializeMe(91, 19, "Arpeggiator", 10, 16, 65, 48, 0, 1, ZubVirCont::kKindToggleLamp, 12, 160);
+    lamp.InitializeMe(91, 19, "Arpeggiator", 10, 16, 65, 48, 0, 1, ControlKind::ToggleLamp, 12, 160);
     lamp.ParentLeft = 300;
     lamp.ParentTop = 40;
     lamp.setValue(1, false);

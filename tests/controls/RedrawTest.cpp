@@ -27,15 +27,15 @@ constexpr std::int64_t kMixer = 4;
 constexpr std::int64_t kOsc1Level = 7;
 
 // The first shown control of a kind.
-ZubVirCont& firstOfKind(std::int64_t kind)
+ZubVirCont& firstOfKind(ControlKind kind)
 {
     for (std::int64_t k = 0; k < 512; ++k) {
         ZubVirCont* c = ParameterControls::controlAt(k);
-        if (c && c->CntType == kind && c->Visible) {
+        if (c && c->controlKind() == kind && c->Visible) {
             return *c;
         }
     }
-    throw std::logic_error("no control of kind " + std::to_string(kind));
+    throw std::logic_error("no control of kind " + std::to_string(static_cast<std::int64_t>(kind)));
 }
 
 QImage brighter(const QImage& picture)
@@ -71,26 +71,26 @@ TEST_F(Redraw, AFaceFollowsEveryChangeOfWhatItIsDrawnFrom)
 {
     struct Case {
         const char* what;
-        std::int64_t kind;
+        ControlKind kind;
         std::function<void(ZubVirCont&)> change;
     };
     const Case cases[] = {
-        { "caption", ZubVirCont::kKindKnob, [](ZubVirCont& c) { c.Caption = "DRIVE"; } },
-        { "value text", ZubVirCont::kKindValueBox, [](ZubVirCont& c) { c.xCaption = "changed"; } },
-        { "knob frame", ZubVirCont::kKindKnob, [](ZubVirCont& c) { c.KnobIndex = 40; } },
-        { "place on the ground", ZubVirCont::kKindToggleLamp, [](ZubVirCont& c) { c.ParentLeft += 37; } },
-        { "panel texture", ZubVirCont::kKindToggleLamp,
+        { "caption", ControlKind::Knob, [](ZubVirCont& c) { c.Caption = "DRIVE"; } },
+        { "value text", ControlKind::ValueBox, [](ZubVirCont& c) { c.xCaption = "changed"; } },
+        { "knob frame", ControlKind::Knob, [](ZubVirCont& c) { c.KnobIndex = 40; } },
+        { "place on the ground", ControlKind::ToggleLamp, [](ZubVirCont& c) { c.ParentLeft += 37; } },
+        { "panel texture", ControlKind::ToggleLamp,
             [](ZubVirCont&) { Back_Module::ParGBack = brighter(Back_Module::ParGBack); } },
-        { "knob film", ZubVirCont::kKindKnob,
+        { "knob film", ControlKind::Knob,
             [](ZubVirCont&) { Additions_Module::KnobFilmImage = brighter(Additions_Module::KnobFilmImage); } },
-        { "drawing from outside", ZubVirCont::kKindSingleLed,
+        { "drawing from outside", ControlKind::SingleLed,
             [](ZubVirCont& c) {
                 QPainter p(&c.ImageX);
                 p.fillRect(c.ImageX.rect(), Qt::green);
             } },
     };
     for (const Case& k : cases) {
-        ZubVirCont& c = k.kind == ZubVirCont::kKindKnob ? control(kEffect1Param1) : firstOfKind(k.kind);
+        ZubVirCont& c = k.kind == ControlKind::Knob ? control(kEffect1Param1) : firstOfKind(k.kind);
         c.setValue(1, false);
         k.change(c);
         // The value itself is the same: only the change can draw it again.

@@ -114,7 +114,7 @@ TEST_F(ValuePath, EffectHooksRunBeforeTheNewValueIsStored)
 TEST_F(ValuePath, DataOnlyAndReservedControlsStoreButNeverPaint)
 {
     ZubVirCont& step = control(130); // a sequencer step note, kind -1, 0..255
-    ASSERT_EQ(step.CntType, ZubVirCont::kKindDataOnly);
+    ASSERT_EQ(step.controlKind(), ControlKind::DataOnly);
     step.setValue(300, false);
     EXPECT_EQ(step.xValue, 255);
     EXPECT_EQ(step.xCaption, Vozavor_DI1_Module::SndValDes(step.Param, 255));
@@ -131,7 +131,7 @@ TEST_F(ValuePath, InitializeMeIgnoresAnEmptyBoxAndOtherwiseRaisesTheTopBy16)
 {
     for (const auto& [width, height] : { std::pair { 0, 56 }, std::pair { 54, 0 }, std::pair { -3, -3 } }) {
         ZubVirCont c;
-        c.InitializeMe(kFine, 2, "FINE", 102, 34, width, height, 0, 254, 3, 21, 6);
+        c.InitializeMe(kFine, 2, "FINE", 102, 34, width, height, 0, 254, ControlKind::Knob, 21, 6);
         EXPECT_FALSE(c.Visible);
         EXPECT_EQ(c.CntType, 0);
         EXPECT_EQ(c.Max, 0);
@@ -141,7 +141,7 @@ TEST_F(ValuePath, InitializeMeIgnoresAnEmptyBoxAndOtherwiseRaisesTheTopBy16)
     }
 
     ZubVirCont c;
-    c.InitializeMe(kFine, 2, "FINE", 102, 34, 54, 56, 0, 254, 3, 21, 6);
+    c.InitializeMe(kFine, 2, "FINE", 102, 34, 54, 56, 0, 254, ControlKind::Knob, 21, 6);
     EXPECT_TRUE(c.Visible);
     EXPECT_EQ(c.Left, 102);
     EXPECT_EQ(c.Top, 18);
@@ -166,7 +166,7 @@ TEST_F(ValuePath, KnobFramesFollowTheSinglePrecisionRule)
     };
     for (const Case& c : cases) {
         ZubVirCont knob;
-        knob.InitializeMe(kFine, 2, "K", 0, 16, 54, 56, c.min, c.max, ZubVirCont::kKindKnob, 0, 6);
+        knob.InitializeMe(kFine, 2, "K", 0, 16, 54, 56, c.min, c.max, ControlKind::Knob, 0, 6);
         knob.setValue(c.value, false);
         EXPECT_EQ(knob.KnobIndex, c.frame) << c.min << ".." << c.max << " at " << c.value;
         EXPECT_EQ(knob.GetValueK(c.value), c.frame);

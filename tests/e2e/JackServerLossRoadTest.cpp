@@ -1,16 +1,24 @@
-// The JACK server goes away in the middle of a bank receive. Over a server
-// of the test's own (never the one the other tests share): the editor does
-// not hang, the receive says where it stopped, and the programs that arrived
-// before stay while no other slot counts as received.
+// The JACK server goes away in the middle of a bank receive or a bank
+// transmit. Over a server of the test's own (never the one the other tests
+// share): the editor does not hang, the transfer says where it stopped and
+// that the connection is gone, what came through before stays while no other
+// slot counts as received or written, and the editor still quits.
 #include "EndToEndTest.h"
 
 #ifdef AS1_E2E_OVER_JACK
 
 #include "ModalScript.h"
+#include "app/App.h"
+#include "app/shared/Migration_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramPlaceTexts.h"
 #include "sysex/Program_Module.h"
 #include "transfer/ReceiveWindow.h"
+#include "transfer/TransmitWindow.h"
 #include "transfer/Window_Menus_Commands.h"
+#include "transfer/core/BankClass.h"
+#include "transfer/core/Transmit_Support.h"
+#include "transfer/core/WinPrgSend_supportModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +169,7 @@ constexpr int kPrograms = 99;
 // Received before the server goes.
 constexpr int kReceivedFirst = 20;
 constexpr int kWaitMs = 20000;
+const QString kCheckConnection = QStringLiteral("Check connection.");
 
 TEST_F(JackServerLossRoad, AReceiveWhoseServerIsKilledStopsWithAMessageAndKeepsWhatArrived)
 {
@@ -171,7 +180,9 @@ TEST_F(JackServerLossRoad, AReceiveWhoseServerIsKilledStopsWithAMessageAndKeepsW
         theirs.push_back(instrument().program(kBank, k));
         before.push_back(editorSlot(kBank, k));
     }
-    prompts->expectThreeButtons(0, "Data not received or received incomplete - request again?");
+    // Asking whether to request again would be pointless: the connection is
+    // gone, and the receive says so.
+    prompts->expectMessage(kCheckConnection);
 
     Window_Menus::Menu_Receive(kReceiveMode);
     ReceiveWindow& window = M_REC();
@@ -179,8 +190,6 @@ TEST_F(JackServerLossRoad, AReceiveWhoseServerIsKilledStopsWithAMessageAndKeepsW
     ASSERT_TRUE(waitFor([&] { return window.PBar().value() >= kReceivedFirst; }, kWaitMs));
     ASSERT_TRUE(server_.stop()) << "the server did not stop";
 
-    // The request that was out stays unanswered: the time-out asks, the
-    // user stops, and nothing is left running.
     EXPECT_TRUE(waitFor([&] { return prompts->allShown(); }, kWaitMs));
     ReceiveController& receive = window.controller();
     EXPECT_FALSE(receive.requestTimer().isActive());
@@ -188,7 +197,7 @@ TEST_F(JackServerLossRoad, AReceiveWhoseServerIsKilledStopsWithAMessageAndKeepsW
     EXPECT_TRUE(window.isVisible());
     const int received = window.PBar().value();
     EXPECT_EQ(window.Stat().text(),
-        QStringLiteral("Stopped: F-3: %1 was not received.").arg(received + 1, 2, 10, QLatin1Char('0')));
+        QStringLiteral("Stopped: F-3: %1 could not be requested.").arg(received + 1, 2, 10, QLatin1Char('0')));
     for (int k = 0; k < kPrograms; ++k) {
         const auto at = static_cast<std::size_t>(k);
         EXPECT_EQ(editorSlot(kBank, k), k < received ? theirs[at] : before[at]) << "program " << k;
@@ -196,6 +205,69 @@ TEST_F(JackServerLossRoad, AReceiveWhoseServerIsKilledStopsWithAMessageAndKeepsW
     window.PushButton1().click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+// F-2 is written from a transfer bank of programs the editor does not hold,
+// one after another; each takes about half a second in its paced pieces.
+constexpr int kTransmittedBank = 6;
+constexpr int kWrittenFirst = 3;
+
+TZ_program programFor(int slot)
+{
+    TZ_program program;
+    program.INITIALIZE();
+    for (std::size_t k = 0; k < 100; ++k)
+        program.image()[k] = static_cast<std::uint8_t>((slot * 37 + static_cast<int>(k) * 11) % 100);
+    program.SetNameA("LOSS " + std::to_string(slot));
+    return program;
+}
+
+TEST_F(JackServerLossRoad, ATransmitWhoseServerIsKilledStopsWithAMessageAndTheEditorStillQuits)
+{
+    startEditor();
+    WinPrgSend_supportModule::TimerSpoolPeriod = 1;
+    BankClass& bank = Transmit_Support::placeNew(kTransmittedBank);
+    std::vector<Bytes> before;
+    for (int k = 0; k < kPrograms; ++k) {
+        bank.PRG[static_cast<std::size_t>(k)] = programFor(k);
+        before.push_back(editorSlot(kTransmittedBank, k));
+    }
+    prompts->expectMessage(kCheckConnection);
+
+    int written = -1;
+    QString status;
+    const ModalScript script([&](QDialog& dialog) {
+        auto& window = static_cast<TransmitWindow&>(dialog);
+        window.StartCom().click();
+        // The bar shows the last program written.
+        ASSERT_TRUE(waitFor([&] { return window.PBar().value() >= kWrittenFirst; }, kWaitMs));
+        ASSERT_TRUE(server_.stop()) << "the server did not stop";
+        // Once RtMidi's ring was full, its send used to wait here for ever.
+        TransmitController& transmit = window.controller();
+        EXPECT_TRUE(
+            waitFor([&] { return !transmit.fireTimer().isActive() && !transmit.closeTimer().isActive(); }, kWaitMs))
+            << "the transmit did not stop";
+        EXPECT_TRUE(prompts->allShown());
+        written = window.PBar().value();
+        status = window.Stat().text();
+        window.PushClose().click();
+    });
+    bank.Send_Bank(kTransmittedBank, false);
+
+    ASSERT_GE(written, kWrittenFirst);
+    EXPECT_EQ(status.toStdString(),
+        "Stopped: " + Vozavor_DI1_Module::FormatPrg(kTransmittedBank, written + 1) + " was not written.");
+    for (int k = 0; k < kPrograms; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        EXPECT_EQ(editorSlot(kTransmittedBank, k), k <= written ? bank.PRG[at].GetData() : before[at])
+            << "program " << k;
+    }
+
+    // Quit asks, and every save runs: a failed one would say so.
+    prompts->expectYesNo(true, QString::fromLatin1(Migration_Module::kQuitQuestion));
+    EXPECT_FALSE(App::Event_CancelClose());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_TRUE(prompts->allShown());
 }
 
 } // namespace

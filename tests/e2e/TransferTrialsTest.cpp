@@ -129,6 +129,16 @@ const ReceiveTrial kReceiveTrials[] = {
     { "UnpluggedAfterProgram89", [](TransferTrials& t) { t.unplugInstrument(); },
         [](ScriptedPrompts& p) { p.expectMessage(kCheckConnection); }, false,
         "Stopped: F-3: 91 could not be requested." },
+    // The request for 90 is out when the cable goes: its time-out does not
+    // ask whether to request again over a connection that is gone.
+    { "UnpluggedWhileARequestIsOut",
+        [](TransferTrials& t) {
+            t.instrument().setSilent(true);
+            ASSERT_TRUE(t.waitFor([&] { return t.instrumentWasAskedFor(kReceivedBank, kTrouble); }));
+            t.unplugInstrument();
+        },
+        [](ScriptedPrompts& p) { p.expectMessage(kCheckConnection); }, false,
+        "Stopped: F-3: 91 could not be requested." },
 };
 
 TEST_P(BankReceiveTrial, EndsWithoutHangingSaysWhatHappenedAndKeepsOnlyWholeDumps)
@@ -191,6 +201,77 @@ TEST_P(BankReceiveTrial, EndsWithoutHangingSaysWhatHappenedAndKeepsOnlyWholeDump
 
 INSTANTIATE_TEST_SUITE_P(Instruments, BankReceiveTrial, ::testing::ValuesIn(kReceiveTrials),
     [](const ::testing::TestParamInfo<ReceiveTrial>& info) { return std::string(info.param.name); });
+
+// From program 90 on the instrument answers 2 s after each request, after
+// the time-out, and the user answers the time-out question with Cancel: at
+// once, or only once the late answer has come in.
+constexpr int kLateAnswerMs = 2000;
+
+struct CancelTrial {
+    const char* name;
+    // How long the question stays open before Cancel.
+    int answeredAfterMs;
+    // Whether the late answer to 90 came while the receive still ran.
+    bool lateAnswerKept;
+    const char* stoppedStatus;
+};
+
+void PrintTo(const CancelTrial& trial, std::ostream* out)
+{
+    *out << trial.name;
+}
+
+class CancelledReceiveTrial : public TransferTrials, public ::testing::WithParamInterface<CancelTrial> { };
+
+const CancelTrial kCancelTrials[] = {
+    { "CancelAtOnce", 0, false, "Stopped: F-3: 91 was not received." },
+    // Program 90 arrives with the question open; the request for 91 waits
+    // for the answer, which stops the receive before it goes out.
+    { "CancelAfterTheLateAnswer", kLateAnswerMs, true, "Stopped: F-3: 92 was not received." },
+};
+
+TEST_P(CancelledReceiveTrial, NothingIsRequestedOrTakenAfterCancelAndNoFurtherQuestionOpens)
+{
+    const CancelTrial& trial = GetParam();
+    startEditor();
+    const std::vector<Bytes> before = editorBank(kReceivedBank);
+    const Bytes editBuffer = editorEditBuffer();
+    prompts->expectThreeButtons(0, kQuestion);
+    if (trial.answeredAfterMs > 0)
+        prompts->whileShown([&] { passTime(trial.answeredAfterMs); });
+
+    Window_Menus::Menu_Receive(kReceiveMode);
+    ReceiveWindow& window = M_REC();
+    window.StartCom().click();
+    ASSERT_TRUE(waitFor([&] { return window.PBar().value() == kTrouble; }));
+    instrument().setAnswerDelay(kLateAnswerMs);
+    ASSERT_TRUE(waitFor([&] { return prompts->allShown(); }));
+    const std::map<int, int> askedBeforeCancel = requestsFor(kReceivedBank);
+
+    // Long enough for every late answer to arrive and any time-out to fire;
+    // a question opened now would fail the test as unexpected.
+    passTime(5 * kLateAnswerMs);
+    ReceiveController& receive = window.controller();
+    EXPECT_FALSE(receive.requestTimer().isActive());
+    EXPECT_FALSE(receive.timeOutTimer().isActive());
+    EXPECT_EQ(requestsFor(kReceivedBank), askedBeforeCancel);
+    EXPECT_EQ(askedBeforeCancel.rbegin()->first, kTrouble) << "asked for beyond the program that was late";
+    EXPECT_EQ(window.Stat().text().toStdString(), trial.stoppedStatus);
+    const std::vector<Bytes> after = editorBank(kReceivedBank);
+    for (int k = 0; k < kPrograms; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const bool received = k < kTrouble || (k == kTrouble && trial.lateAnswerKept);
+        EXPECT_EQ(after[at], received ? instrument().program(kReceivedBank, k) : before[at]) << "program " << k;
+    }
+    EXPECT_EQ(editorEditBuffer(), editBuffer);
+
+    window.PushButton1().click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+INSTANTIATE_TEST_SUITE_P(LateInstrument, CancelledReceiveTrial, ::testing::ValuesIn(kCancelTrials),
+    [](const ::testing::TestParamInfo<CancelTrial>& info) { return std::string(info.param.name); });
 
 // --- transmit ---
 

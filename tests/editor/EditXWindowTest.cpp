@@ -39,7 +39,8 @@ TEST_F(EditX_Window, TheAccessorCreatesOpensAndShowsOneWindow)
     EXPECT_GT(bar, 0);
     EXPECT_EQ(window.size(), QSize(1154, 746 + bar));
     EXPECT_EQ(window.menuWidget()->geometry(), QRect(0, 0, 1154, bar));
-    EXPECT_EQ(window.surface().geometry(), QRect(0, bar, 1154, 746));
+    QWidget& content = window.surface();
+    EXPECT_EQ(QRect(content.mapTo(&window, QPoint(0, 0)), content.size()), QRect(0, bar, 1154, 746));
 
     EXPECT_TRUE(window.ON_Intro);
     EXPECT_FALSE(window.ON_About);

@@ -65,7 +65,7 @@ TEST_F(ControlTest, KnobFramesFollowTheTravelInSinglePrecision)
 TEST_F(ControlTest, KnobOfNoRangeShowsFrameZeroAndTakesNoTurn)
 {
     VirMainCont knob;
-    knob.InitializeMe(0, 77, "Flat", 0, 16, 64, 65, 5, 5, VirMainCont::kKindKnob, 0, 1025);
+    knob.InitializeMe(0, 77, "Flat", 0, 16, 64, 65, 5, 5, ControlKind::Knob, 0, 1025);
     knob.setValue(5, false);
     EXPECT_EQ(knob.KnobIndex, 0);
     Pref_Module::Pref_Control[kKnobMode] = VirMainCont::kCircularMotion;
@@ -168,7 +168,7 @@ TEST_F(ControlTest, LinearDragsCountFromTheValueAtThePress)
     // A short range counts 15 pixels a step.
     clearSent();
     VirMainCont knob;
-    knob.InitializeMe(0, 77, "Short", 0, 16, 64, 65, 0, 10, VirMainCont::kKindKnob, 0, 1025);
+    knob.InitializeMe(0, 77, "Short", 0, 16, 64, 65, 0, 10, ControlKind::Knob, 0, 1025);
     Pref_Module::Pref_Control[kKnobMode] = VirMainCont::kVerticalMotion;
     ASSERT_TRUE(knob.MouseDown(30, 30));
     knob.MouseDrag(30, 16);

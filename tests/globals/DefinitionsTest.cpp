@@ -103,23 +103,25 @@ TEST_F(DefinitionsTest, EveryEntryHoldsAControlAndFortySevenAreDescribed)
 struct DefinitionCase {
     std::int64_t index;
     const char* caption;
-    std::int64_t left, boxTop, width, height, max, kind, format, nrpn, group;
+    std::int64_t left, boxTop, width, height, max;
+    ControlKind kind;
+    std::int64_t format, nrpn, group;
 };
 
 TEST_F(DefinitionsTest, DescriptorsCarryTheirCaptionBoxRangeKindFormatAndNumber)
 {
     const DefinitionCase cases[] = {
-        { 46, "Scale Mode", 790, 132, 100, 32, 21, VirMainCont::kKindValueBox, 45, 1045, 77 },
-        { 25, " PQ 6 Program ", 0, -16, 10, 10, 98, VirMainCont::kKindDataOnly, 56, 1055, 77 },
-        { 38, " PQ 6 Bank ", 0, -16, 10, 10, 9, VirMainCont::kKindDataOnly, 55, 1068, 77 },
-        { 32, " PQ 13 Program ", 0, -16, 10, 10, 98, VirMainCont::kKindDataOnly, 56, 1062, 77 },
-        { 45, " PQ 13 Bank ", 0, -16, 10, 10, 9, VirMainCont::kKindDataOnly, 55, 1075, 77 },
-        { 2, "MIDI Channel:", 330, 34, 100, 22, 16, VirMainCont::kKindValueBox, 3, 1026, 77 },
-        { 0, "Coarse", 30, 44, 64, 65, 24, VirMainCont::kKindKnob, 1, 1025, 77 },
-        { 1, "Fine", 100, 44, 64, 65, 100, VirMainCont::kKindKnob, 2, 1024, 77 },
-        { 47, "MIDI Seq/Arp Out", 250, 232, 150, 20, 1, VirMainCont::kKindSwitch, 8, 1046, 77 },
-        { 12, "Alternate Tuning", 790, 166, 140, 32, 16, VirMainCont::kKindValueBox, 17, 1044, 77 },
-        { 16, "", 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+        { 46, "Scale Mode", 790, 132, 100, 32, 21, ControlKind::ValueBox, 45, 1045, 77 },
+        { 25, " PQ 6 Program ", 0, -16, 10, 10, 98, ControlKind::DataOnly, 56, 1055, 77 },
+        { 38, " PQ 6 Bank ", 0, -16, 10, 10, 9, ControlKind::DataOnly, 55, 1068, 77 },
+        { 32, " PQ 13 Program ", 0, -16, 10, 10, 98, ControlKind::DataOnly, 56, 1062, 77 },
+        { 45, " PQ 13 Bank ", 0, -16, 10, 10, 9, ControlKind::DataOnly, 55, 1075, 77 },
+        { 2, "MIDI Channel:", 330, 34, 100, 22, 16, ControlKind::ValueBox, 3, 1026, 77 },
+        { 0, "Coarse", 30, 44, 64, 65, 24, ControlKind::Knob, 1, 1025, 77 },
+        { 1, "Fine", 100, 44, 64, 65, 100, ControlKind::Knob, 2, 1024, 77 },
+        { 47, "MIDI Seq/Arp Out", 250, 232, 150, 20, 1, ControlKind::Lamp, 8, 1046, 77 },
+        { 12, "Alternate Tuning", 790, 166, 140, 32, 16, ControlKind::ValueBox, 17, 1044, 77 },
+        { 16, "", 0, 0, 0, 0, 0, ControlKind::ValueBox, 0, 0, 0 },
     };
     for (const DefinitionCase& c : cases) {
         SCOPED_TRACE(c.index);
@@ -131,7 +133,7 @@ TEST_F(DefinitionsTest, DescriptorsCarryTheirCaptionBoxRangeKindFormatAndNumber)
         EXPECT_EQ(d.Height, c.height);
         EXPECT_EQ(d.Min, 0);
         EXPECT_EQ(d.Max, c.max);
-        EXPECT_EQ(d.CntType, c.kind);
+        EXPECT_EQ(d.controlKind(), c.kind);
         EXPECT_EQ(d.Param, c.format);
         EXPECT_EQ(d.NRPN, c.nrpn);
         EXPECT_EQ(d.Group, c.group);

@@ -125,7 +125,7 @@ TEST_F(MidiSendsTest, SysexGoesWholeOrInPacedPieces)
         world->clearRecord();
         MIDI_Module::MIDI_OUT_STRING = c.output;
         const std::string sent = message(c.length);
-        MIDI_Module::Send_sysex(sent);
+        EXPECT_TRUE(MIDI_Module::Send_sysex(sent)) << "it went out to the open output";
 
         EXPECT_EQ(world->packetSizes(), c.sizes);
         EXPECT_EQ(world->sentBytes(), Bytes(sent.begin(), sent.end())) << "every byte once, in order";
@@ -200,7 +200,7 @@ TEST_F(MidiSendsTest, WithoutDestinationSendsReachNoDeviceAndLampsBehaveAsUsual)
 
 // A whole-program dump with nowhere to go: no output chosen, the chosen one
 // unplugged, or no client at all. Nothing may wait on the missing instrument
-// or fail the caller.
+// or fail the caller, and the send says that it did not go out.
 TEST_F(MidiSendsTest, WithoutAnOpenOutputADumpNeitherWaitsNorFails)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
@@ -219,7 +219,9 @@ TEST_F(MidiSendsTest, WithoutAnOpenOutputADumpNeitherWaitsNorFails)
         openOutputTo(synth, "Synth:Port A");
         takeAway();
         world->clearRecord();
-        EXPECT_NO_THROW(MIDI_Module::Send_sysex(message(1182)));
+        bool wentOut = true;
+        EXPECT_NO_THROW(wentOut = MIDI_Module::Send_sysex(message(1182)));
+        EXPECT_FALSE(wentOut) << "a write must not count it as sent";
         EXPECT_EQ(world->delayCount(), 0);
         for (const auto& packet : world->packets())
             EXPECT_EQ(packet.endpoint, kNoMidiObject) << "nothing reaches a device";
@@ -232,7 +234,7 @@ TEST_F(MidiSendsTest, WithTheOtherBackEndSelectedNothingIsSent)
     MIDI_Module::Send_CC(0xB0, 1, 2);
     MIDI_Module::Send_PR(0xC0, 1);
     MIDI_Module::Send_NRPN(1, 1);
-    MIDI_Module::Send_sysex(message(60));
+    EXPECT_FALSE(MIDI_Module::Send_sysex(message(60)));
     EXPECT_TRUE(world->record().empty());
     EXPECT_TRUE(lamps->reports.empty());
 }

@@ -73,6 +73,24 @@ TEST_F(MidiSettingsFileTest, NumbersAreReadLeniently)
         EXPECT_EQ(MidiSettingsFile::leadingNumber(c.line), c.expected) << '"' << c.line << '"';
 }
 
+TEST_F(MidiSettingsFileTest, NumbersBelowTheLowestReadAsTheLowestAsInEverySettingsFile)
+{
+    MidiSettingsFile::apply("-9223372036854775808\n-9223372036854775809\n-99999999999999999999\n");
+    EXPECT_EQ(MIDI_IN_NUMBER, INT64_MIN);
+    EXPECT_EQ(MIDI_OUT_NUMBER, INT64_MIN);
+    EXPECT_EQ(MIDI_KBD_NUMBER, INT64_MIN);
+}
+
+TEST_F(MidiSettingsFileTest, AnEmptyFileSetsNothing)
+{
+    MIDI_IN_NUMBER = 5;
+    MIDI_IN_STRING = "kept";
+    put("");
+    MidiSettingsFile::read();
+    EXPECT_EQ(MIDI_IN_NUMBER, 5);
+    EXPECT_EQ(MIDI_IN_STRING, "kept");
+}
+
 TEST_F(MidiSettingsFileTest, FlagsReadAsEarlierFilesExpect)
 {
     struct Case {

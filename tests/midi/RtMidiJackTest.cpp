@@ -208,8 +208,11 @@ TEST_F(RtMidiJackTest, TheClientThatFoundTheServerIsTheOutputsClient)
         platform.createOutputPort(client, "outport");
         EXPECT_EQ(uuidOf(name), found);
         EXPECT_TRUE(uuidOf(name + "-01").empty());
+        // Beside it, the watch that learns when the server goes away.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened(name + " watch"); }, kWaitMs));
     }
     EXPECT_TRUE(uuidOf(name).empty());
+    EXPECT_FALSE(opened(name + " watch"));
 }
 
 TEST_F(RtMidiJackTest, AnInputsClientOpensWhenItListsOrConnectsFirst)
@@ -298,10 +301,12 @@ TEST_F(RtMidiJackTest, AnEarlyChoiceNobodyTookClosesItsClientsAtItsEnd)
     const std::string name = unique("as1-untaken");
     {
         RtMidiPlatform::EarlyChoice early(name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opened(name) && opened(name + " 2"); }, kWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return opened(name) && opened(name + " 2") && opened(name + " watch"); }, kWaitMs));
     }
     EXPECT_FALSE(opened(name));
     EXPECT_FALSE(opened(name + " 2"));
+    EXPECT_FALSE(opened(name + " watch"));
     // Ended before its thread is done: it waits for it and closes what it
     // opened.
     {

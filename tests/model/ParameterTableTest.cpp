@@ -1,4 +1,5 @@
 #include "model/ParameterTable.h"
+#include "model/ControlKind.h"
 #include "model/MidiNrpnState.h"
 #include "model/MissingObjectError.h"
 #include "model/ParameterGroups.h"
@@ -191,6 +192,33 @@ std::vector<GoldenRow> goldenRows()
     return rows;
 }
 
+// Whether a stored kind is one of ControlKind's names. The switch has no
+// default, so a kind added to the enum without a case here stops the build.
+bool isDeclaredKind(std::int64_t stored)
+{
+    switch (static_cast<ControlKind>(stored)) {
+    case ControlKind::DataOnly:
+    case ControlKind::ValueBox:
+    case ControlKind::Lamp:
+    case ControlKind::Knob:
+    case ControlKind::Slider:
+    case ControlKind::BareSwitch:
+    case ControlKind::DragOnly:
+    case ControlKind::TwoZone:
+    case ControlKind::SmallValueBox:
+    case ControlKind::ToggleLamp:
+    case ControlKind::ThreeWay:
+    case ControlKind::SingleLed:
+    case ControlKind::ArpModeStrip:
+    case ControlKind::ArpOctaveStrip:
+    case ControlKind::GlideModeStrip:
+    case ControlKind::LfoShapeStrip:
+    case ControlKind::TimeSignatureGrid:
+        return true;
+    }
+    return false;
+}
+
 class ParameterTable : public ::testing::Test {
 protected:
     void SetUp() override { Vozavor_DI1_Module::Load_DOZ_Parameters(); }
@@ -356,6 +384,14 @@ TEST_F(ParameterTable, UnusedBytesAreHidden)
     EXPECT_EQ(blank, ParameterDescriptor());
 }
 
+// A kind the controls have no name for would be drawn and edited as nothing
+// at all, with no error anywhere.
+TEST_F(ParameterTable, EveryDescriptorHasADeclaredControlKind)
+{
+    for (std::size_t k = 0; k < ParV.size(); ++k)
+        EXPECT_TRUE(isDeclaredKind(ParV[k]->CntType)) << "byte " << k << ": kind " << ParV[k]->CntType;
+}
+
 TEST_F(ParameterTable, NrpnMapEntries)
 {
     const std::vector<std::pair<std::size_t, std::int64_t>> cases = {
@@ -468,18 +504,18 @@ TEST_F(ParameterTable, GroupMembersMatchTheGroupTable)
 TEST(ParameterDescriptorInit, EmptyBoxChangesNothingAtAll)
 {
     ParameterDescriptor defined;
-    defined.InitializeMe(19, 11, "CUTOFF", 28, 34, 54, 56, 0, 164, 3, 0, 45);
+    defined.InitializeMe(19, 11, "CUTOFF", 28, 34, 54, 56, 0, 164, ControlKind::Knob, 0, 45);
     defined.xValue = 77;
     defined.xCaption = "77";
 
     for (const auto& [width, height] : std::vector<std::pair<int, int>> { { 0, 56 }, { 54, 0 }, { -1, 10 } }) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         ParameterDescriptor blank;
-        blank.InitializeMe(5, 3, "X", 1, 2, width, height, 0, 9, 3, 0, 7);
+        blank.InitializeMe(5, 3, "X", 1, 2, width, height, 0, 9, ControlKind::Knob, 0, 7);
         EXPECT_EQ(blank, ParameterDescriptor());
 
         ParameterDescriptor again = defined;
-        again.InitializeMe(5, 3, "X", 1, 2, width, height, 0, 9, 3, 0, 7);
+        again.InitializeMe(5, 3, "X", 1, 2, width, height, 0, 9, ControlKind::Knob, 0, 7);
         EXPECT_EQ(again, defined);
     }
 }
@@ -487,7 +523,7 @@ TEST(ParameterDescriptorInit, EmptyBoxChangesNothingAtAll)
 TEST(ParameterDescriptorInit, ReservedKeepsKindNumberAndBox)
 {
     ParameterDescriptor d;
-    d.InitializeMe(50, 6, "PARAM 1", 230, 34, 54, 70, 0, 255, 3, 420, 121);
+    d.InitializeMe(50, 6, "PARAM 1", 230, 34, 54, 70, 0, 255, ControlKind::Knob, 420, 121);
     d.xValue = 9;
     d.Reserved(60, 0, "---FREQ EXT SYN_1", 0, 0);
     EXPECT_EQ(d.xIndex, 60);

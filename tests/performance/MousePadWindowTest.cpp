@@ -151,16 +151,63 @@ TEST_F(MousePadWindowTest, TheQuitWritesTheCurrentPresetAndTheNextRunOffersIt)
     EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(record.data()), 100));
     EXPECT_EQ(first.GF_PADSET, record);
 
-    // The next run, as far as the window goes.
+    // The next run, as far as the window goes: the preset stands where it
+    // was, as it was.
     delete &first;
     Migration_Module::QUITED = false;
     MousePadWindow& next = MousePad();
     PadControl& pad = next.PadC();
-    EXPECT_EQ(pad.PadPC().Size(), 10);
-    EXPECT_EQ(pad.Presets().Tag, 10);
+    EXPECT_EQ(pad.PadPC().Size(), 9);
+    EXPECT_EQ(pad.Presets().Tag, 0);
     EXPECT_EQ(pad.Presets().Caption, "Osc 1 Shaping");
     EXPECT_EQ(pad.Pad_X_assign_B().Caption, "Time Signature");
     EXPECT_EQ(pad.SavePad(), record);
+}
+
+TEST_F(MousePadWindowTest, RestartsAddNoPresetAndTheMenuChecksTheSavedOne)
+{
+    const auto restart = [this](MousePadWindow& window) -> MousePadWindow& {
+        quit();
+        EXPECT_EQ(folder.contentOf(kPadFile).size(), 100);
+        delete &window;
+        Migration_Module::QUITED = false;
+        return openPad();
+    };
+    const auto menuOf = [this](PadControl& pad) {
+        prompts->expectPopUpMenuTree(-1);
+        pad.Presets_Changed();
+        return prompts->shown().back();
+    };
+
+    // A user who never touches the pad: each run saves preset 0 and the
+    // next one finds it in its place, however many runs there are.
+    MousePadWindow* window = &openPad();
+    for (int run = 2; run <= 4; ++run) {
+        SCOPED_TRACE(run);
+        window = &restart(*window);
+        PadControl& pad = window->PadC();
+        EXPECT_EQ(pad.PadPC().Size(), 9);
+        EXPECT_EQ(pad.Presets().Tag, 0);
+        const ScriptedPrompts::Shown menu = menuOf(pad);
+        EXPECT_EQ(menu.items.size(), 10);
+        EXPECT_EQ(menu.items.count("Osc 1 Shaping"), 1);
+        EXPECT_EQ(menu.checked, QStringList { "Osc 1 Shaping" });
+    }
+
+    // A factory preset saved with a slot of the user's own comes back in
+    // its place with that slot, the other presets as delivered.
+    window->PadC().Set_Preset(3);
+    window->PadC().Set_PadY_B(40);
+    window = &restart(*window);
+    PadControl& pad = window->PadC();
+    EXPECT_EQ(pad.PadPC().Size(), 9);
+    EXPECT_EQ(pad.Presets().Tag, 3);
+    EXPECT_EQ(pad.Presets().Caption, "LP Cutoff / Resonance");
+    EXPECT_EQ(pad.Pad_Y_assign_B().Caption, "FX 1 PARAM 1");
+    EXPECT_EQ(menuOf(pad).checked, QStringList { "LP Cutoff / Resonance" });
+    pad.Set_Preset(0);
+    EXPECT_EQ(pad.Pad_X_assign_B().Caption, "Osc 1 Pulse Width");
+    EXPECT_EQ(menuOf(pad).checked, QStringList { "Osc 1 Shaping" });
 }
 
 TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCanAndOnlyARecordIsTakenWithoutAWord)
@@ -178,9 +225,11 @@ TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCanAndOnlyARecordIs
         { "missing", {}, 0, "Osc 1 Shaping", nullptr },
         { "60 bytes", whole.left(60), 0, "Osc 1 Shaping", "The pad starts on its first preset." },
         { "99 bytes", whole.left(99), 0, "Osc 1 Shaping", "The pad starts on its first preset." },
-        { "100 bytes", whole, 10, "FX Mix", nullptr },
-        { "150 bytes", whole + QByteArray(50, '\x7f'), 10, "FX Mix",
+        { "100 bytes", whole, 7, "FX Mix", nullptr },
+        { "150 bytes", whole + QByteArray(50, '\x7f'), 7, "FX Mix",
             "Its first 100 bytes were read; the rest of it was not used." },
+        // Copies of one record are one preset, in its place.
+        { "two copies", whole + whole, 7, "FX Mix", "Its first 100 bytes were read; the rest of it was not used." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,7 +248,9 @@ TEST_F(MousePadWindowTest, PadFilesOfEveryLengthAreReadAsTheyCanAndOnlyARecordIs
         EXPECT_TRUE(prompts->allShown());
         EXPECT_EQ(window.PadC().Presets().Tag, c.preset);
         EXPECT_EQ(window.PadC().Presets().Caption, c.caption);
-        EXPECT_EQ(window.GF_PADSET.size(), c.preset == 10 ? 100u : 0u);
+        EXPECT_EQ(window.PadC().PadPC().Size(), 9) << "the factory presets alone";
+        EXPECT_EQ(window.GF_PADSET.size(), c.preset == 7 ? 100u : 0u);
+        EXPECT_EQ(window.PadC().Pad_X_assign_B().Tag, c.preset == 7 ? 42 : 5);
         EXPECT_EQ(folder.contentOf(kPadFile + ".bad"), c.outcome ? c.file : QByteArray());
         ASSERT_TRUE(window.File_Save_Pad());
         EXPECT_EQ(folder.contentOf(kPadFile).size(), 100);

@@ -132,6 +132,39 @@ TEST(PadPresetClass, RecordsAreReadLeniently)
     }
 }
 
+TEST(PadPresetClass, ASavedPresetTakesThePlaceOfThePresetOfItsName)
+{
+    struct Case {
+        const char* what;
+        Record saved;
+        std::int64_t index; // where it lands, kMenuDismissed for none
+        std::int64_t size;
+        std::int64_t xb; // slot B-X of the preset at index
+    };
+    const std::vector<Case> cases = {
+        { "a factory preset as delivered", record("Osc 1 Shaping", 5, 6, 5, 6), 0, 9, 5 },
+        { "a factory preset with a slot of its own", record("FX Mix", 35, 36, 77, 39), 7, 9, 77 },
+        { "a name no preset bears", record("Mine", 1, 2, 3, 4), 10, 10, 3 },
+        { "a name only in letter case apart", record("arp", 1, 2, 3, 4), 10, 10, 3 },
+        { "99 bytes", Record(99, 'x'), PadPresetClass::kMenuDismissed, 9, 5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PadPresetClass presets;
+        EXPECT_EQ(presets.Pad_Restore(c.saved), c.index);
+        EXPECT_EQ(presets.Size(), c.size);
+        EXPECT_EQ(presets.Cur_Pad, std::max<std::int64_t>(c.index, 0));
+        EXPECT_EQ(presets.get_Pad_XB(), c.xb);
+        if (c.index >= 0) {
+            EXPECT_EQ(presets.Pad_Collect(), c.saved) << "saved again as it was read";
+        }
+        // The presets of other names stay as delivered.
+        presets.set_CurPad(9);
+        EXPECT_EQ(presets.get_Pad_Name(), "Arp");
+        EXPECT_EQ(presets.get_Pad_XA(), 78);
+    }
+}
+
 TEST(PadPresetClass, NamesAreCutToSixtyBytesAndTheListTextIsFixedWidth)
 {
     PadPresetClass presets;
@@ -189,6 +222,12 @@ TEST(PadPresetClass, ThePresetMenuListsEveryPresetByNameAtThePoint)
     ASSERT_EQ(items.size(), 11);
     EXPECT_EQ(items.front(), "Osc 1 Shaping");
     EXPECT_EQ(items.back(), "Mine");
+    EXPECT_EQ(prompts.shown()[0].checked, QStringList { "Mine" }) << "the current preset";
+
+    presets.set_CurPad(4);
+    prompts.expectPopUpMenuTree(-1);
+    presets.Select_Preset(0, 0);
+    EXPECT_EQ(prompts.shown().back().checked, QStringList { "HP Cutoff / Resonance" });
 }
 
 } // namespace

@@ -105,6 +105,27 @@ TEST(ScriptedPrompts, APromptOfAnotherKindThanScriptedFailsAndLeavesTheScriptedO
         failures[1].find("expected prompt never shown: message box \"Program Bank not complete!\""), std::string::npos);
 }
 
+TEST(ScriptedPrompts, APromptHeldOpenTakesTheNextScriptedOneOnTopAndFailsAnUnexpectedOne)
+{
+    ScriptedPrompts script;
+    std::vector<int> answers;
+    script.expectThreeButtons(0, "Data not received or received incomplete - request again?")
+        .whileShown([&] { answers.push_back(prompts().askThreeButtons({ "Second question" })); })
+        .expectThreeButtons(1, "Second question");
+    answers.push_back(prompts().askThreeButtons({ "Data not received or received incomplete - request again?" }));
+    EXPECT_EQ(answers, (std::vector<int> { 1, 0 }));
+    EXPECT_TRUE(script.allShown());
+
+    // Held open with nothing expected after it, a second prompt fails.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts alone;
+            alone.expectMessage("Check connection.").whileShown([] { prompts().message("Check connection."); });
+            prompts().message("Check connection.");
+        },
+        "unexpected prompt: message box \"Check connection.\"");
+}
+
 TEST(ScriptedPrompts, WrongTextsAndAnswersTheQuestionCannotGiveFailTheTest)
 {
     EXPECT_NONFATAL_FAILURE(

@@ -62,7 +62,7 @@ TEST_F(SequencerPage, TheLayoutFollowsThePageSize)
         EXPECT_EQ(page->LabC_Slew()->y(), c.laneTop + 173);
         EXPECT_EQ(page->SliderL()->geometry(), QRect(76, c.laneTop + 195, gw, 16));
         // Fixed at every size.
-        EXPECT_EQ(page->StaticText1()->geometry(), QRect(16, 3, 99, 15));
+        EXPECT_EQ(page->StaticText1()->geometry(), QRect(16, 3, 103, 15));
         EXPECT_EQ(page->GroupSeq(99)->pos(), QPoint(119, 4));
         EXPECT_EQ(page->lengthScroller()->geometry(), QRect(164, 4, 536, 15));
         EXPECT_EQ(page->SMC()->geometry(), QRect(16, 24, 60, 20));

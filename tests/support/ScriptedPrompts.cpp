@@ -10,11 +10,13 @@ std::string quoted(const QString& text)
     return '"' + text.toStdString() + '"';
 }
 
-void flatten(const std::vector<PopUpMenuEntry>& entries, QStringList& texts)
+void flatten(const std::vector<PopUpMenuEntry>& entries, QStringList& texts, QStringList& checked)
 {
     for (const PopUpMenuEntry& entry : entries) {
         texts << entry.text;
-        flatten(entry.submenu, texts);
+        if (entry.checked)
+            checked << entry.text;
+        flatten(entry.submenu, texts, checked);
     }
 }
 
@@ -117,6 +119,15 @@ ScriptedPrompts& ScriptedPrompts::expectCheckBoxNotice(bool ticked, const QStrin
     return expect({ Kind::CheckBoxNotice, text, ticked ? 1 : 0 });
 }
 
+ScriptedPrompts& ScriptedPrompts::whileShown(std::function<void()> action)
+{
+    if (script_.empty())
+        ADD_FAILURE() << "whileShown without an expected prompt";
+    else
+        script_.back().whileShown = std::move(action);
+    return *this;
+}
+
 std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(Shown prompt)
 {
     shown_.push_back(std::move(prompt));
@@ -136,6 +147,10 @@ std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(Shown prompt)
     if (!expected.text.isEmpty() && expected.text != now.text)
         ADD_FAILURE() << describe(now.kind) << " showed " << quoted(now.text) << ", the script expected "
                       << quoted(expected.text);
+    // Taken off the script first: a prompt that opens meanwhile is the next
+    // one, or an unexpected one.
+    if (expected.whileShown)
+        expected.whileShown();
     return expected;
 }
 
@@ -210,7 +225,7 @@ int ScriptedPrompts::popUpMenu(const QStringList& items, QPoint screenPosition)
 int ScriptedPrompts::popUpMenuTree(const std::vector<PopUpMenuEntry>& entries, QPoint screenPosition)
 {
     Shown prompt { Kind::PopUpMenuTree };
-    flatten(entries, prompt.items);
+    flatten(entries, prompt.items, prompt.checked);
     prompt.position = screenPosition;
     const auto expected = take(std::move(prompt));
     if (!expected || expected->number == kNoChoice)

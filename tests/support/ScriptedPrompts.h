@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
         // buttons, the initial text of a text entry, or the check box's
         // caption of a notice.
         QStringList items;
+        // The texts of a menu's items that carry a check mark.
+        QStringList checked;
         std::array<bool, 3> buttonsShown {};
         FileDialogRequest file;
         QPoint position;
@@ -60,6 +63,10 @@ public:
     ScriptedPrompts& expectTextEntry(std::optional<QString> answer);
     // `ticked`: whether the user ticked the box while the notice was open.
     ScriptedPrompts& expectCheckBoxNotice(bool ticked, const QString& text = {});
+    // The prompt expected last stays open while `action` runs, as a user
+    // who takes a while to answer: what the action lets happen (time
+    // passing, input arriving) happens with the prompt still shown.
+    ScriptedPrompts& whileShown(std::function<void()> action);
 
     const std::vector<Shown>& shown() const { return shown_; }
     bool allShown() const { return script_.empty(); }
@@ -82,6 +89,7 @@ private:
         QString text;
         int number = 0;
         std::optional<QString> answerText;
+        std::function<void()> whileShown;
     };
 
     ScriptedPrompts& expect(Expected expected);

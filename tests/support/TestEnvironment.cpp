@@ -41,7 +41,7 @@ std::string& screenConfig()
     return path;
 }
 
-std::string screenConfigPath()
+std::string screenConfigPath(int width, int height)
 {
     // One file per process: tests run in parallel and must never read a file
     // another process is writing.
@@ -51,17 +51,17 @@ std::string screenConfigPath()
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const QString json = QString(R"({"screens":[{"name":"test","x":0,"y":0,"width":%1,"height":%2,)"
                                      R"("logicalDpiX":96,"logicalDpiY":96,"dpr":1}]})")
-                                 .arg(kScreenWidth)
-                                 .arg(kScreenHeight);
+                                 .arg(width)
+                                 .arg(height);
         file.write(json.toUtf8());
     }
     return path;
 }
 } // namespace
 
-void prepareBeforeApplication()
+void prepareBeforeApplication(int screenWidth, int screenHeight)
 {
-    screenConfig() = screenConfigPath();
+    screenConfig() = screenConfigPath(screenWidth, screenHeight);
     const std::string platform = "offscreen:configfile=" + screenConfig();
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     for (const char* name : kMachineSettings)

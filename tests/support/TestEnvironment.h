@@ -18,8 +18,8 @@ inline constexpr int kFontPixelSize = 12;
 inline constexpr const char* kStyle = "Fusion";
 
 // Sets the platform, scaling and font environment; call before QApplication
-// exists.
-void prepareBeforeApplication();
+// exists. A test binary of its own may give its screen another size.
+void prepareBeforeApplication(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight);
 
 // Applies the style, the fonts and the standard-paths test mode.
 void prepareApplication(QApplication& app);

@@ -4,6 +4,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
 #include "model/PhantomLink.h"
+#include "shell/OneShotTimer.h"
 #include "sysex/EditBufferActionCallPoints.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/LibraryClipboardLink.h"
@@ -262,6 +263,29 @@ TEST_F(PendingActions, ASilentInstrumentIsReportedOncePerKindOfWaitingAction)
     EXPECT_EQ(prompts->shown().size(), shown);
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].rfind("clipboard In Time clear | ---- |", 0), 0u) << actions[0];
+}
+
+// A test that drives the window timers by hand drives the stand-in with
+// them: no real timer can fire it behind the test's back (as one did in
+// tests slowed by a loaded machine), and the tick clock fires it in time.
+TEST_F(PendingActions, TheStandInWatchdogRunsByHandWithTheWindowTimers)
+{
+    struct HandDriven {
+        HandDriven() { OneShotTimer::driveByHand(true); }
+        ~HandDriven() { OneShotTimer::driveByHand(false); }
+    } handDriven;
+    req_DUMP_toCOPY();
+    clock.advance(PendingEditBufferActions::kWatchdogMs - 1);
+    OneShotTimer::fireDue();
+    EXPECT_TRUE(prompts->shown().empty());
+    EXPECT_TRUE(WRITE_ADD_toCOPY);
+
+    prompts->expectMessage("Check connection.");
+    clock.advance(1);
+    OneShotTimer::fireDue();
+    EXPECT_TRUE(prompts->allShown());
+    EXPECT_FALSE(anyRaised());
+    EXPECT_FALSE(PendingEditBufferActions::standInWatchdogActive());
 }
 
 TEST_F(PendingActions, WithoutPhantomBanksOrWriteDialogNothingIsAddedAndEachSaysWhy)

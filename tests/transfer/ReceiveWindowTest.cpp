@@ -252,7 +252,7 @@ TEST_F(ReceiveTest, CancelStallsTheReceiveAndStartBeginsAgain)
 TEST_F(ReceiveTest, DamagedOrStrayDumpsAreIgnoredOrStoredWhereTheyBelong)
 {
     answers = [](int, int program) { return program < 5; };
-    prompts->expectThreeButtons(0, kQuestion);
+    prompts->expectThreeButtons(1, kQuestion);
     ReceiveWindow& window = open(8);
     window.StartCom().click();
     runUntil(100);
@@ -269,7 +269,9 @@ TEST_F(ReceiveTest, DamagedOrStrayDumpsAreIgnoredOrStoredWhereTheyBelong)
     EXPECT_TRUE(prompts->allShown());
     EXPECT_TRUE(slot(7, 5).empty());
 
-    // A dump of another slot lands there and the chain goes on from it.
+    // Asked again, the instrument still keeps quiet about 5; a dump of
+    // another slot lands there and the chain goes on from it.
+    ASSERT_EQ(requests.back().program, 5);
     answers = [](int, int) { return true; };
     pending.push_back(InstrumentMessages::programDump(7, 90, image(7, 90)));
     runUntil(3000);

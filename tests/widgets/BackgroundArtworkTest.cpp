@@ -201,7 +201,7 @@ TEST(Back_Module, UnderEveryControlTheEditorArtworkIsThePlainPanelTheFacesCopy)
 
     for (const EditorArtLayout::Control& control : EditorArtLayout::controls()) {
         const QRect slice = EditorArtLayout::slice(control.group);
-        if (slice.isEmpty() || control.kind >= EditorArtLayout::kKindArpModeStrip)
+        if (slice.isEmpty() || control.kind >= ControlKind::ArpModeStrip)
             continue; // no slice, or a strip, whose face is the artwork itself
         const QRect box = control.box.translated(slice.topLeft());
         bool underLed = false;
@@ -221,7 +221,7 @@ TEST(Back_Module, TheGlideAndLfoStripsShowUnlitLedsEqualToTheLedPicture)
     Back_Module::SetEditBack();
     int checked = 0;
     for (const EditorArtLayout::Strip& strip : EditorArtLayout::strips()) {
-        if (strip.kind != EditorArtLayout::kKindGlideModeStrip && strip.kind != EditorArtLayout::kKindLfoShapeStrip)
+        if (strip.kind != ControlKind::GlideModeStrip && strip.kind != ControlKind::LfoShapeStrip)
             continue;
         for (const QPoint& led : strip.ledPlaces) {
             const QRect at(strip.onArtwork.topLeft() + led, QSize(10, 10));
@@ -307,7 +307,7 @@ TEST(PanelTextLayout, TheValueNamesOfEachStripStayInsideItsAreaOfTheArtwork)
     int names = 0;
     for (const EditorArtLayout::Strip& strip : EditorArtLayout::strips()) {
         for (const PanelTextLayout::Text& name : layout.valueNames()) {
-            if (name.owner != strip.kind)
+            if (name.owner != static_cast<int>(strip.kind))
                 continue;
             ++names;
             EXPECT_TRUE(strip.onArtwork.contains(name.ink)) << name.text.toStdString();

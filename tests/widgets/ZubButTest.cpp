@@ -363,6 +363,34 @@ TEST_F(ZubButTest, APressedPictureFaceIsTheRaisedOneDarkenedBy30WithTheCaptionUn
     }
 }
 
+TEST_F(ZubButTest, AnOnPictureFaceStaysPressedInLitInItsFillWithItsOnCaption)
+{
+    for (int style : { 202, 203 }) {
+        SCOPED_TRACE(style);
+        button.resize(60, 18);
+        button.SetMe("", 9999, style);
+        const QImage raised = renderAlone(button);
+        button.SetValue(true, 0x0093D9, 0xFF0000);
+        const QImage on = renderAlone(button);
+        const QColor middle = on.pixelColor(4, 9);
+        EXPECT_GT(middle.blue(), middle.red() + 60) << "lit in the fill colour";
+        EXPECT_EQ(qAlpha(on.pixel(0, 0)), qAlpha(raised.pixel(0, 0))) << "the face keeps its outline";
+
+        button.Caption = "Both";
+        bool onCaption = false;
+        const QImage captioned = renderAlone(button);
+        for (int y = 0; y < captioned.height(); ++y) {
+            for (int x = 0; x < captioned.width(); ++x)
+                onCaption = onCaption || (qRed(captioned.pixel(x, y)) > 0xC0 && qBlue(captioned.pixel(x, y)) < 0x60);
+        }
+        EXPECT_TRUE(onCaption);
+
+        button.Caption.clear();
+        button.SetValue(false, 0x0093D9, 0xFF0000);
+        EXPECT_EQ(firstDifference(renderAlone(button), raised), "") << "off again, the face is the raised one";
+    }
+}
+
 TEST_F(ZubButTest, TheFlatStyleSwapsItsFrameWhenPressedAndPressedWinsOverOn)
 {
     button.SetMe("On", 9999, ZubBut::kStyleFlat);

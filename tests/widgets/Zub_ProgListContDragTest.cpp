@@ -119,13 +119,13 @@ TEST_F(SlotDragTest, ARowDraggedWithAModifierOntoAnotherBankListSwapsTheSlots)
     EXPECT_TRUE(Bank_Module::DPR.isNull());
 }
 
-TEST_F(SlotDragTest, EveryModifierArmsTheDragAndAPlainPressNever)
+TEST_F(SlotDragTest, OptionShiftOrCommandArmsTheDragAPlainOrMetaPressNever)
 {
     const struct {
         Qt::KeyboardModifiers modifiers;
         std::size_t drags;
     } cases[] = { { Qt::NoModifier, 0 }, { Qt::AltModifier, 1 }, { Qt::ShiftModifier, 1 }, { Qt::ControlModifier, 1 },
-        { Qt::MetaModifier, 1 } };
+        { Qt::MetaModifier, 0 } };
     for (const auto& c : cases) {
         auto list = makeList(3, 3);
         pictures.clear();

@@ -1,5 +1,6 @@
 #include "app/shared/SettingsText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace SettingsText {
@@ -51,22 +52,28 @@ bool readsAsNumber(std::string_view line)
     return i < line.size() && isDigit(line[i]);
 }
 
-std::vector<std::string> splitLines(const QByteArray& content)
+std::vector<std::string> splitLines(const QByteArray& content, LineEnds ends)
 {
     std::vector<std::string> lines;
-    std::string_view rest(content.constData(), static_cast<std::size_t>(content.size()));
-    while (true) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+    const std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
+    if (text.empty() && ends == LineEnds::AnyBreak)
+        return lines;
+    const char* const breaks = ends == LineEnds::AnyBreak ? "\r\n" : "\n";
+    // Each line is copied once, so the work grows with the file's size,
+    // however long its lines.
+    std::size_t start = 0;
+    do {
+        const std::size_t end = std::min(text.find_first_of(breaks, start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        std::size_t next = end + 1;
+        // A carriage return just before a newline is part of the line end.
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++next;
+        else if (end < text.size() && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines.emplace_back(line);
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
-        if (rest.empty())
-            break;
-    }
+        start = next;
+    } while (start < text.size());
     return lines;
 }
 

@@ -21,10 +21,20 @@ std::int64_t leadingNumber(std::string_view line);
 // false when it holds something else, which leadingNumber reads as 0.
 bool readsAsNumber(std::string_view line);
 
-// The lines of a file, from line 0. Both "\n" and "\r\n" end a line; the
-// last line needs no ending. An empty file is one empty line, as a
-// line-by-line reader sees it.
-std::vector<std::string> splitLines(const QByteArray& content);
+// How the lines of a file end; the last line needs no ending either way.
+enum class LineEnds {
+    // "\n" or "\r\n"; any other carriage return is text. An empty file is
+    // one empty line, as a line-by-line reader sees it. The main settings
+    // and preferences files.
+    Newline,
+    // "\r\n", "\n" or a lone "\r", whichever system wrote the file; an empty
+    // file has no lines, so it sets nothing, as a missing one. The MIDI
+    // settings file.
+    AnyBreak,
+};
+
+// The lines of a file, from line 0.
+std::vector<std::string> splitLines(const QByteArray& content, LineEnds ends = LineEnds::Newline);
 
 // Each line followed by "\n".
 QByteArray joinLines(const std::vector<std::string>& lines);

@@ -178,7 +178,7 @@ void GeneratorPicker::ValueChanged(int row)
 {
     // A change that arrives while received data is being applied (an
     // audition's own display) is not the user's.
-    if (Declarations::GONOT != 0)
+    if (Declarations::applyingReceivedData())
         return;
     if (!slotAt(row))
         return;

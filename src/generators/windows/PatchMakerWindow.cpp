@@ -94,16 +94,16 @@ struct ValueControlPlace {
     QRect box;
     std::int64_t min;
     std::int64_t max;
-    std::int64_t kind;
+    ControlKind kind;
     std::int64_t valueText;
     std::int64_t nrpn;
 };
 constexpr ValueControlPlace kVolume { { 347, 114, 68, 73 }, { 403, 114 }, 27, 15, "Prog Volume", { 0, 20, 68, 68 }, 0,
-    127, ZubVirCont::kKindKnob, 0, 62 };
+    127, ControlKind::Knob, 0, 62 };
 constexpr ValueControlPlace kArpeggiator { { 623, 125, 65, 50 }, { 676, 125 }, 91, 19, "Arpeggiator", { 0, 20, 65, 48 },
-    0, 1, ZubVirCont::kKindToggleLamp, 12, 160 };
+    0, 1, ControlKind::ToggleLamp, 12, 160 };
 constexpr ValueControlPlace kTempo { { 543, 114, 68, 73 }, { 599, 114 }, 87, 17, "BPM", { 0, 20, 70, 65 }, 30, 250,
-    ZubVirCont::kKindKnob, 6, 167 };
+    ControlKind::Knob, 6, 167 };
 
 // The value controls' captions stand under their canvases, as the editor's
 // panels print them under their knobs.

@@ -54,7 +54,7 @@ private:
 } // namespace
 
 ProgramRowsList::ProgramRowsList(TextPainter textPainter, QWidget* parent)
-    : QTableWidget(parent)
+    : NoSidewaysScroll(parent)
 {
     setColumnCount(2);
     setColumnWidth(0, kNumberWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/NoSidewaysScroll.h"
 #include "widgets/ScrollListBox.h"
 
 #include <QPixmap>
@@ -12,7 +13,7 @@
 // selectable, no scroll bars of its own (a drawn scroller beside it moves
 // it). Its cells are painted by the page's cell painters; its drags and
 // drops follow the rules its owner gives through the events.
-class ProgramRowsList : public QTableWidget, public ScrollListBox {
+class ProgramRowsList : public NoSidewaysScroll<QTableWidget>, public ScrollListBox {
 public:
     static constexpr int kRowHeight = 16;
     static constexpr int kTextSize = 12;

@@ -14,7 +14,7 @@ Single_Class::Single_Class(QWidget* parent)
 Single_Class::~Single_Class() = default;
 
 void Single_Class::InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption, std::int64_t left,
-    std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, std::int64_t kind,
+    std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, ControlKind kind,
     std::int64_t valueTextCode, std::int64_t nrpn)
 {
     if (width < 1 || height < 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ControlKind.h"
 #include "platform/widgets/DrawnCanvas.h"
 
 #include <cstdint>
@@ -40,8 +41,8 @@ public:
     // stays); otherwise a new wrapped control is made and defined with all
     // twelve values.
     void InitializeMe(std::int64_t index, std::int64_t group, const std::string& caption, std::int64_t left,
-        std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max,
-        std::int64_t kind, std::int64_t valueTextCode, std::int64_t nrpn);
+        std::int64_t top, std::int64_t width, std::int64_t height, std::int64_t min, std::int64_t max, ControlKind kind,
+        std::int64_t valueTextCode, std::int64_t nrpn);
 
 protected:
     void Event_Paint(QPainter& g) override;

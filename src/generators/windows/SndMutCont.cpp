@@ -208,7 +208,7 @@ void SndMutCont::Generate(std::int64_t mode)
 void SndMutCont::Kids_Change()
 {
     // A change made while received data is applied is not the user's.
-    if (Declarations::GONOT != 0)
+    if (Declarations::applyingReceivedData())
         return;
     const int row = kids_->firstSelectedRow();
     if (row < 0 || kids_->rowCount() == 0)
@@ -277,7 +277,7 @@ void SndMutCont::BUT_CT_Changed()
 
 void SndMutCont::TopList_Change()
 {
-    if (Declarations::GONOT != 0)
+    if (Declarations::applyingReceivedData())
         return;
     const int row = topList_->firstSelectedRow();
     if (row < 0 || topList_->rowCount() == 0)

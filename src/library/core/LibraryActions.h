@@ -43,6 +43,9 @@ public:
 
     // The store in the preferences folder, to be read piece by piece; no
     // bytes when it is missing, none when it exists but cannot be opened.
+    // The library keeps the source and reads its records again when they
+    // are first needed, so it gives the same bytes for as long as it lives
+    // (an open file does, whatever is saved over its name).
     virtual std::unique_ptr<ByteSource> readStore() = 0;
     // Writes the store piece by piece and atomically.
     virtual WriteResult writeStore(const ContentWriter& content) = 0;

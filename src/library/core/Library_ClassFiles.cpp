@@ -168,6 +168,7 @@ std::string Library_Class::cat_getCategories() const
 
 bool Library_Class::file_Write(const ByteSink& sink) const
 {
+    takeRecordsFromStore();
     if (!sink(kLibraryStart)) {
         return false;
     }
@@ -195,15 +196,22 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
 }
 
 std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
-    ByteSource& source, std::uint64_t leastRecords, bool* readFailed, bool takeCutOff)
+    ByteSource& source, std::uint64_t leastRecords, bool* readFailed, ContainerUse use, bool takeCutOff)
 {
+    const bool keepRecords = use != ContainerUse::CountsAndNames;
+    if (keepRecords && use != ContainerUse::Records) {
+        // What is read is appended behind the records the store holds.
+        takeRecordsFromStore();
+    }
     // Each block grows once, to what it will hold, so a large library is
     // read once, copied once and holds no spare room.
-    const ExpectedCounts::Counts expected = ExpectedCounts::of(source);
     std::array<std::size_t, kBlockCount> before {};
-    for (std::size_t c = 0; c < DATAS.size(); ++c) {
-        before[c] = DATAS[c].size();
-        DATAS[c].reserve(before[c] + expected[c] * kRecord);
+    if (keepRecords) {
+        const ExpectedCounts::Counts expected = ExpectedCounts::of(source);
+        for (std::size_t c = 0; c < DATAS.size(); ++c) {
+            before[c] = DATAS[c].size();
+            DATAS[c].reserve(before[c] + expected[c] * kRecord);
+        }
     }
     const auto undo = [this, &before] {
         for (std::size_t c = 0; c < DATAS.size(); ++c) {
@@ -219,8 +227,12 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
     std::optional<std::uint64_t> payloadAt;
     const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
         kLibraryStart, kLibraryEnd, source,
-        [this, &filed](std::string_view image) {
+        [this, &filed, keepRecords](std::string_view image) {
             const auto byte = static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]);
+            filed.push_back(byte);
+            if (!keepRecords) {
+                return;
+            }
             // A category byte that names no block would lose the record at
             // the next save; it is filed unassigned instead.
             const std::uint8_t category = byte < kBlockCount ? byte : 0;
@@ -229,7 +241,6 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
             const auto* first = reinterpret_cast<const std::uint8_t*>(image.data());
             data.insert(data.end(), first, first + kRecord);
             data[at + ProgramImageLayout::kCategoryByte] = category;
-            filed.push_back(byte);
         },
         &found, &payloadAt);
     const std::optional<std::string> section = span ? sectionOf(source, *span) : std::nullopt;
@@ -244,30 +255,64 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
         outcome.records = filed.size();
         outcome.cutOff = true;
         outcome.cutRecordBytes = static_cast<std::size_t>((source.size() - *payloadAt) % kRecord);
-        outcome.repaired = static_cast<std::size_t>(
-            std::count_if(filed.begin(), filed.end(), [](std::uint8_t byte) { return byte >= kBlockCount; }));
+        for (const std::uint8_t byte : filed) {
+            ++outcome.counts[byte < kBlockCount ? byte : 0];
+            outcome.repaired += byte >= kBlockCount ? 1 : 0;
+        }
         return outcome;
     }
     if (!span || span->imageCount() < leastRecords || !section) {
         // Nothing of a source that holds no container, or could not be
         // read, is kept.
-        undo();
+        if (keepRecords) {
+            undo();
+        }
         return std::nullopt;
     }
     // An end marker that cuts a record apart ends the container before
     // records already filed.
     while (filed.size() > span->imageCount()) {
-        auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
-        data.erase(data.end() - static_cast<std::ptrdiff_t>(kRecord), data.end());
+        if (keepRecords) {
+            auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
+            data.erase(data.end() - static_cast<std::ptrdiff_t>(kRecord), data.end());
+        }
         filed.pop_back();
     }
     ContainerRead outcome;
     outcome.records = filed.size();
     outcome.cutEnd = span->fallbackEnd;
-    outcome.repaired = static_cast<std::size_t>(
-        std::count_if(filed.begin(), filed.end(), [](std::uint8_t byte) { return byte >= kBlockCount; }));
-    readNames(*section);
+    for (const std::uint8_t byte : filed) {
+        ++outcome.counts[byte < kBlockCount ? byte : 0];
+        outcome.repaired += byte >= kBlockCount ? 1 : 0;
+    }
+    if (use != ContainerUse::Records) {
+        readNames(*section);
+    }
     return outcome;
+}
+
+void Library_Class::takeRecordsFromStore() const
+{
+    if (!storeInFile_) {
+        return;
+    }
+    // Taken off first: the read fills the blocks through the same accessors.
+    const std::unique_ptr<StoreInFile> store = std::move(storeInFile_);
+    bool readFailed = false;
+    const std::optional<ContainerRead> read
+        = const_cast<Library_Class*>(this)->readContainer(*store->source, 0, &readFailed, ContainerUse::Records);
+    if (read && read->counts == store->counts) {
+        return;
+    }
+    // The file read well at start-up; a store that now reads otherwise
+    // keeps its records on disk, where the next start finds them.
+    for (auto& data : DATAS) {
+        data = {};
+    }
+    storeHeldBack_ = true;
+    ErrorReport::failed("the program library's records",
+        "the store could not be read again when they were first needed; the library stays empty and the store "
+        "will not be replaced when the editor quits");
 }
 
 void Library_Class::readNames(std::string_view section)
@@ -294,7 +339,7 @@ bool Library_Class::file_Load(ByteSource& source)
 
 std::optional<Library_Class::FileLoad> Library_Class::file_LoadRecovering(ByteSource& source)
 {
-    const std::optional<ContainerRead> read = readContainer(source, 1, nullptr, true);
+    const std::optional<ContainerRead> read = readContainer(source, 1, nullptr, ContainerUse::RecordsAndNames, true);
     if (!read) {
         return std::nullopt;
     }
@@ -318,14 +363,23 @@ void Library_Class::PreLoad_Lib()
     std::optional<ContainerRead> read;
     bool readFailed = store == nullptr;
     if (store && store->size() >= kShortestStore) {
-        read = readContainer(*store, 0, &readFailed);
+        read = readContainer(*store, 0, &readFailed, ContainerUse::CountsAndNames);
+    }
+    const bool damaged = !read || read->cutEnd || read->repaired > 0;
+    if (!damaged) {
+        if (read->records > 0) {
+            storeInFile_ = std::make_unique<StoreInFile>(StoreInFile { std::move(store), read->counts });
+        }
+        return;
+    }
+    // The records a damaged store still gives are taken in now: the file is
+    // moved aside next.
+    if (read) {
+        storeInFile_ = std::make_unique<StoreInFile>(StoreInFile { std::move(store), read->counts });
+        takeRecordsFromStore();
     }
     // Closed before the file may be moved aside.
     store.reset();
-    const bool damaged = !read || read->cutEnd || read->repaired > 0;
-    if (!damaged) {
-        return;
-    }
     StoreOutcome outcome;
     if (read) {
         outcome.loaded = read->records;
@@ -346,6 +400,9 @@ LibraryActions::WriteResult Library_Class::PreSave_Lib()
     if (actions == nullptr) {
         return { false, "The program library's actions are not installed." };
     }
+    // Records still in the store's file are brought in before the store is
+    // written over: one that cannot give them now is held back, not emptied.
+    takeRecordsFromStore();
     if (storeHeldBack_) {
         return { false, "The store could not be read at start and could not be kept aside, so it was left as it is." };
     }

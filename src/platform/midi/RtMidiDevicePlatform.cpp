@@ -6,6 +6,7 @@
 #include "platform/midi/MidiShortMessage.h"
 
 #ifndef _WIN32
+#include "platform/midi/JackServerWatch.h"
 #include "platform/midi/RtMidiApiChoice.h"
 #endif
 
@@ -294,11 +295,26 @@ public:
             return;
         }
         try {
+#ifndef _WIN32
+            // RtMidi's JACK send can wait for ever; see JackServerWatch.
+            std::unique_ptr<JackServerWatch> watch;
+            if (*shared_->api == RtMidi::UNIX_JACK) {
+                watch = JackServerWatch::open(kEditorMidiClientName);
+                if (!watch) {
+                    lastError_ = MidiDeviceErrors::kFailed;
+                    return;
+                }
+            }
+#endif
             auto midi = std::make_unique<RtMidiOut>(*shared_->api, kEditorMidiClientName);
             lastError_ = openListed(*midi, shared_->listedOutputs, deviceIndex);
             if (lastError_ != MidiDeviceErrors::kNone)
                 return;
             midi_ = std::move(midi);
+#ifndef _WIN32
+            watch_ = std::move(watch);
+            backlog_ = JackOutputBacklog();
+#endif
             pendingSysex_.clear();
             lastError_ = MidiDeviceErrors::kNone;
         } catch (const RtMidiError&) {
@@ -313,12 +329,21 @@ public:
             return;
         }
         midi_.reset();
+#ifndef _WIN32
+        watch_.reset();
+#endif
         pendingSysex_.clear();
         lastError_ = MidiDeviceErrors::kNone;
     }
 
-    bool isOpen() const override { return midi_ != nullptr; }
-    int lastError() const override { return lastError_; }
+    bool isOpen() const override
+    {
+        return midi_ != nullptr;
+    }
+    int lastError() const override
+    {
+        return lastError_;
+    }
 
     void sendShort(int status, int data1, int data2) override
     {
@@ -328,7 +353,10 @@ public:
         send(message);
     }
 
-    void sendBuffer(const std::vector<std::uint8_t>& bytes) override { sendBuffer(bytes, bytes.size()); }
+    void sendBuffer(const std::vector<std::uint8_t>& bytes) override
+    {
+        sendBuffer(bytes, bytes.size());
+    }
 
     void sendBuffer(const std::vector<std::uint8_t>& bytes, std::size_t count) override
     {
@@ -361,8 +389,19 @@ private:
             lastError_ = MidiDeviceErrors::kNotOpen;
             throw MidiError("the MIDI output device is not open");
         }
+#ifndef _WIN32
+        if (watch_ && !watch_->makeRoom(backlog_, message.size())) {
+            lastError_ = MidiDeviceErrors::kFailed;
+            throw MidiError(watch_->serverGone() ? "sending MIDI: the JACK server has gone"
+                                                 : "sending MIDI: the JACK server has stopped taking MIDI");
+        }
+#endif
         try {
             midi_->sendMessage(&message);
+#ifndef _WIN32
+            if (watch_)
+                watch_->wrote(backlog_, message.size());
+#endif
         } catch (const RtMidiError& e) {
             lastError_ = MidiDeviceErrors::kFailed;
             throw MidiError("sending MIDI: " + e.getMessage());
@@ -371,6 +410,11 @@ private:
     }
 
     std::shared_ptr<RtMidiDevicePlatform::Shared> shared_;
+#ifndef _WIN32
+    // Declared before the output: it closes after RtMidi's client.
+    std::unique_ptr<JackServerWatch> watch_;
+    JackOutputBacklog backlog_;
+#endif
     std::unique_ptr<RtMidiOut> midi_;
     std::vector<std::uint8_t> pendingSysex_;
     int lastError_ = MidiDeviceErrors::kNone;

@@ -1,6 +1,7 @@
 #include "platform/midi/RtMidiPlatform.h"
 
 #include "platform/core/ErrorReport.h"
+#include "platform/midi/JackServerWatch.h"
 #include "platform/midi/MidiError.h"
 #include "platform/midi/RtMidiApiChoice.h"
 #include "platform/midi/RtMidiPortNames.h"
@@ -91,7 +92,20 @@ struct EarlyAnswer {
     // The client of the first input, opened beside the probe: on JACK the
     // first input lists the sources as MIDI starts.
     std::unique_ptr<RtMidiIn> firstInput;
+    std::unique_ptr<JackServerWatch> watch;
 };
+
+// The watch opens on a thread of its own while the program goes on; the
+// first send waits for it.
+std::future<std::unique_ptr<JackServerWatch>> openWatchAside(const std::string& clientName)
+{
+    try {
+        return std::async(std::launch::async, [clientName] { return JackServerWatch::open(clientName); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first send opens it.
+        return {};
+    }
+}
 
 struct EarlyChoiceSlot {
     std::mutex mutex;
@@ -130,6 +144,7 @@ RtMidiPlatform::EarlyChoice::EarlyChoice(const std::string& clientName)
         slot.answer = std::async(std::launch::async, [clientName] {
             EarlyAnswer early;
             std::future<std::unique_ptr<RtMidiIn>> input;
+            std::future<std::unique_ptr<JackServerWatch>> watch;
             early.api = RtMidiApiChoice::choose([&] {
                 // The server answers one client at a time; the two opens
                 // overlap with the listing. Without a thread for it, the
@@ -139,6 +154,7 @@ RtMidiPlatform::EarlyChoice::EarlyChoice(const std::string& clientName)
                         [name = numberedClientName(clientName, 2)] { return openOnJack<RtMidiIn>(name); });
                 } catch (const std::system_error&) {
                 }
+                watch = openWatchAside(clientName);
                 early.jackProbe = openJackProbe(clientName);
                 return early.jackProbe != nullptr;
             });
@@ -146,6 +162,11 @@ RtMidiPlatform::EarlyChoice::EarlyChoice(const std::string& clientName)
                 std::unique_ptr<RtMidiIn> opened = input.get();
                 if (early.api == RtMidiApiChoice::Api::Jack)
                     early.firstInput = std::move(opened);
+            }
+            if (watch.valid()) {
+                std::unique_ptr<JackServerWatch> opened = watch.get();
+                if (early.api == RtMidiApiChoice::Api::Jack)
+                    early.watch = std::move(opened);
             }
             return early;
         });
@@ -253,6 +274,7 @@ MidiObjectRef RtMidiPlatform::initClient(const std::string& name)
     if (early) {
         jackProbe_ = std::move(early->jackProbe);
         earlyInput_ = std::move(early->firstInput);
+        jackWatch_ = std::move(early->watch);
     }
     switch (early ? early->api : RtMidiApiChoice::choose([this, &name] { return probeJack(name); })) {
     case RtMidiApiChoice::Api::Alsa:
@@ -260,6 +282,8 @@ MidiObjectRef RtMidiPlatform::initClient(const std::string& name)
         break;
     case RtMidiApiChoice::Api::Jack:
         api_ = Api::Jack;
+        if (!jackWatch_)
+            openingWatch_ = openWatchAside(name);
         break;
     case RtMidiApiChoice::Api::None:
         return kNoMidiObject;
@@ -313,8 +337,36 @@ void RtMidiPlatform::closeAll()
     output_.reset();
     jackProbe_.reset();
     earlyInput_.reset();
+    // Last: RtMidi's clients are gone, and nothing is sent any more.
+    if (openingWatch_.valid())
+        openingWatch_.get();
+    jackWatch_.reset();
     destinations_.clear();
     sources_.clear();
+}
+
+JackServerWatch* RtMidiPlatform::jackWatch(bool wait)
+{
+    if (api_ != Api::Jack)
+        return nullptr;
+    using namespace std::chrono_literals;
+    if (!jackWatch_ && openingWatch_.valid() && (wait || openingWatch_.wait_for(0s) == std::future_status::ready))
+        jackWatch_ = openingWatch_.get();
+    if (!jackWatch_ && wait)
+        jackWatch_ = JackServerWatch::open(clientName_);
+    return jackWatch_.get();
+}
+
+bool RtMidiPlatform::jackServerGone()
+{
+    const JackServerWatch* watch = jackWatch(false);
+    return watch && watch->serverGone();
+}
+
+void RtMidiPlatform::requireJackServer(const char* what)
+{
+    if (jackServerGone())
+        throw MidiError(std::string(what) + ": the JACK server has gone");
 }
 
 std::string RtMidiPlatform::nextClientName()
@@ -439,7 +491,9 @@ std::vector<MidiObjectRef> RtMidiPlatform::enumerate(bool sources)
         lister = &openedInput(*inputs_.front());
     if (!sources && output_)
         lister = output_->midi.get();
-    if (!lister || client_ == kNoMidiObject)
+    // A server that has gone leaves its last list of ports behind in
+    // RtMidi's view; none of them can be reached.
+    if (!lister || client_ == kNoMidiObject || jackServerGone())
         return {};
     std::vector<MidiObjectRef> refs;
     const unsigned int count = checked("counting MIDI ports", [&] { return lister->getPortCount(); });
@@ -543,6 +597,7 @@ void RtMidiPlatform::openOutput(MidiObjectRef destination)
         throw MidiError("a MIDI source cannot be an output's destination");
     if (output_->connected == destination && output_->midi->isPortOpen())
         return;
+    requireJackServer("opening the MIDI output");
     checked("opening the MIDI output", [&] {
         if (output_->midi->isPortOpen())
             output_->midi->closePort();
@@ -566,6 +621,7 @@ void RtMidiPlatform::connect(MidiObjectRef port, MidiObjectRef endpointRef)
     const Endpoint& from = endpoint(endpointRef);
     if (!from.source)
         throw MidiError("a MIDI destination cannot feed an input");
+    requireJackServer("opening a MIDI input");
     RtMidiIn& midi = openedInput(*input);
     if (input->connected.load() == endpointRef && midi.isPortOpen())
         return;
@@ -607,11 +663,24 @@ void RtMidiPlatform::send(MidiObjectRef port, MidiObjectRef destination, const M
         return;
     if (destination != output_->connected || !output_->midi->isPortOpen())
         openOutput(destination);
+    JackServerWatch* watch = nullptr;
+    if (api_ == Api::Jack) {
+        watch = jackWatch(true);
+        if (!watch)
+            throw MidiError("sending MIDI: the JACK server does not answer");
+    }
     for (const MidiPacket& packet : packets) {
         // RtMidi refuses an empty message; an empty packet carries nothing.
         if (packet.data.empty())
             continue;
-        checked("sending MIDI", [&] { output_->midi->sendMessage(packet.data.data(), packet.data.size()); });
+        const std::size_t size = packet.data.size();
+        if (watch && !watch->makeRoom(output_->backlog, size)) {
+            throw MidiError(watch->serverGone() ? "sending MIDI: the JACK server has gone"
+                                                : "sending MIDI: the JACK server has stopped taking MIDI");
+        }
+        checked("sending MIDI", [&] { output_->midi->sendMessage(packet.data.data(), size); });
+        if (watch)
+            watch->wrote(output_->backlog, size);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/midi/JackOutputBacklog.h"
 #include "platform/midi/MidiInputMarshaller.h"
 #include "platform/midi/MidiPlatform.h"
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class JackServerWatch;
 class RtMidiIn;
 class RtMidiOut;
 
@@ -26,6 +29,10 @@ class RtMidiOut;
 // the connection property is always empty. RtMidi calls back on its own
 // threads; the input is handed to the read handlers on the thread that made
 // this object, in arrival order.
+//
+// On JACK a watch (JackServerWatch) learns when the server goes away: from
+// then on nothing is listed, nothing opens and every send fails at once,
+// where RtMidi's own send would wait for ever.
 class RtMidiPlatform : public MidiPlatform {
 public:
     RtMidiPlatform();
@@ -79,6 +86,8 @@ private:
         std::unique_ptr<RtMidiOut> midi;
         std::string name;
         MidiObjectRef connected = kNoMidiObject;
+        // What RtMidi's JACK ring may still hold of what was sent.
+        JackOutputBacklog backlog;
     };
     struct InputPort {
         RtMidiPlatform* owner = nullptr;
@@ -106,6 +115,13 @@ private:
     void openOutput(MidiObjectRef destination);
     void deliver(MidiObjectRef port, MidiObjectRef source, std::vector<std::uint8_t> bytes);
     void closeAll();
+    // The JACK server's watch, taken from its opening when that is done (or,
+    // with `wait`, once it is); opened anew when there is none. Nothing when
+    // the server does not answer.
+    JackServerWatch* jackWatch(bool wait);
+    bool jackServerGone();
+    // Throws MidiError when the JACK server has gone.
+    void requireJackServer(const char* what);
     void clearPendingError();
     void throwPendingError(const char* what);
     // Runs one RtMidi call and turns whatever error it reports into MidiError.
@@ -125,6 +141,9 @@ private:
     std::vector<MidiObjectRef> sources_;
     std::mutex errorMutex_;
     std::string pendingError_;
+    // Opened beside the first clients; closed after every RtMidi object.
+    std::future<std::unique_ptr<JackServerWatch>> openingWatch_;
+    std::unique_ptr<JackServerWatch> jackWatch_;
     std::unique_ptr<OutputPort> output_;
     std::vector<std::unique_ptr<InputPort>> inputs_;
     // The client that found the JACK server, kept open under the client's

@@ -5,6 +5,7 @@
 #include "sysex/formats/FiveBankContainer.h"
 #include "sysex/formats/TaggedContainer.h"
 
+#include "platform/core/ByteSource.h"
 #include "platform/core/ErrorReport.h"
 
 #include <string>
@@ -18,7 +19,12 @@ bool DefaultBanks::install(const std::optional<std::vector<std::uint8_t>>& resou
         images_.reset();
         return false;
     }
-    kept_ = std::string(resource->begin(), resource->end());
+    return install(std::string(resource->begin(), resource->end()));
+}
+
+bool DefaultBanks::install(std::string resource)
+{
+    kept_ = std::move(resource);
     images_.reset();
     return true;
 }
@@ -46,11 +52,19 @@ const std::vector<std::vector<std::uint8_t>>& DefaultBanks::images()
     // The resource is our own, so a payload that ends inside a record still
     // gives the records before it; only what is missing becomes the default
     // program.
-    std::optional<std::string> payload = TaggedContainer::extractImages(kBankDataStart, kBankDataEnd, content());
-    if (!payload) {
-        payload = TaggedContainer::extractSpan(kBankDataStart, kBankDataEnd, content());
+    // The payload is read where it lies in the content, not copied out.
+    const std::string& container = content();
+    TextSource source(container);
+    std::string_view payload;
+    std::optional<std::string> span;
+    if (const std::optional<TaggedContainer::ImagesSpan> images
+        = TaggedContainer::findImages(kBankDataStart, kBankDataEnd, source)) {
+        payload = std::string_view(container).substr(
+            static_cast<std::size_t>(images->payload), static_cast<std::size_t>(images->length));
+    } else if ((span = TaggedContainer::extractSpan(kBankDataStart, kBankDataEnd, container))) {
+        payload = *span;
     }
-    images_ = FiveBankContainer::records(payload.value_or(std::string()), DefaultProgram::image());
+    images_ = FiveBankContainer::records(payload, DefaultProgram::image());
     return *images_;
 }
 

@@ -18,6 +18,8 @@ public:
     // writes one line to standard error. Returns whether the resource was
     // taken.
     static bool install(const std::optional<std::vector<std::uint8_t>>& resource);
+    // The same for a resource that was read, taken over without a copy.
+    static bool install(std::string resource);
 
     // Whether `install` has been called this run.
     static bool installed();

@@ -66,6 +66,12 @@ bool BankClass::Transmit_Prog(TransmitTarget& window)
         }
         try {
             if (!TransferLink::writeProgram(program, send_To_Bank, INCR, false)) {
+                // The output went while the program was being written (a
+                // MIDI server that died meanwhile): the transmit stops at it.
+                if (!TransferLink::outputOpen()) {
+                    window.setStatus(notWritten(slot));
+                    return false;
+                }
                 // A refused destination: passed over like an empty slot.
                 window.setStatus(kSkippedStatus);
             } else {

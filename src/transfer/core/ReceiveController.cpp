@@ -32,6 +32,22 @@ std::string modeBankText(std::int64_t mode)
     return "F-" + std::to_string(mode - InstrumentNumbers::kUserBankCount);
 }
 
+// Raises a flag for a scope, however the scope is left.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag)
+        : flag_(flag)
+    {
+        flag_ = true;
+    }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 } // namespace
 
 ReceiveController::ReceiveController(ReceiveView& view)
@@ -71,6 +87,7 @@ void ReceiveController::Event_Activate()
 
 void ReceiveController::StartCom_Action()
 {
+    stopped_ = false;
     view_.setStatus("Check MIDI Communication");
     Program_Module::Receive_ON = true;
     const std::int64_t mode = MIDI_Module::Receive_TYPE;
@@ -107,17 +124,24 @@ void ReceiveController::Timer1_Action()
 void ReceiveController::TimerREC_Action()
 {
     TimerREC.stop();
-    TransferLink::questionBox(kTimeOutQuestion, true, true, false);
+    if (asking_ || stopped_)
+        return;
+    // Asking again cannot reach an instrument whose connection is gone.
+    if (!TransferLink::outputOpen()) {
+        connectionLost();
+        return;
+    }
+    {
+        const RaisedFlag asking(asking_);
+        TransferLink::questionBox(kTimeOutQuestion, true, true, false);
+    }
     if (!open_)
         return;
     if (Declaration_Module::OKSelect == 1) {
         request();
         return;
     }
-    // Stalled: a request armed by a dump that arrived during the question
-    // would otherwise carry on after the user said stop.
-    Timer1.stop();
-    view_.setStatus("Stopped: " + pendingSlot() + " was not received.");
+    stop("Stopped: " + pendingSlot() + " was not received.");
 }
 
 void ReceiveController::Event_Close()
@@ -136,18 +160,24 @@ void ReceiveController::Event_Close()
 
 void ReceiveController::Fire_Req(std::int64_t type, std::int64_t bank, std::int64_t program)
 {
+    if (stopped_)
+        return;
     // While a request is pending, a dump of a slot before it (the late
     // answer to a request that was repeated) is stored but does not take the
     // chain back: asking again for what is already being asked for would
     // make every later slot go out twice.
-    const bool pending = Timer1.isActive() || TimerREC.isActive();
+    const bool pending = asking_ || Timer1.isActive() || TimerREC.isActive();
     if (pending && std::make_pair(bank, program) <= std::make_pair(FireHH, FireLL))
         return;
     FireReq = type;
     FireHH = bank;
     FireLL = program;
-    Timer1.start();
     TimerREC.stop();
+    // While the time-out question is open its answer sends the request: sent
+    // now, it would run into a time-out of its own and a second question
+    // on top of the first.
+    if (!asking_)
+        Timer1.start();
 }
 
 void ReceiveController::setProgress(std::int64_t value)
@@ -184,10 +214,17 @@ void ReceiveController::connectionLost()
 {
     // No question: asking again cannot reach an instrument that is gone. The
     // programs received so far stay; "Start" begins again once it is back.
+    stop("Stopped: " + pendingSlot() + " could not be requested.");
+    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+}
+
+void ReceiveController::stop(const std::string& status)
+{
+    // Both timers: neither a request nor a question may follow.
     Timer1.stop();
     TimerREC.stop();
-    view_.setStatus("Stopped: " + pendingSlot() + " could not be requested.");
-    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    stopped_ = true;
+    view_.setStatus(status);
 }
 
 std::string ReceiveController::pendingSlot() const

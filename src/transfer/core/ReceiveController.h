@@ -25,6 +25,11 @@ public:
 // asks whether to send it again. The arriving dumps are stored and chained
 // by the SysEx receive path, which reaches this controller through the
 // receive window link while the window exists.
+//
+// While the question is open nothing is requested: a dump that arrives then
+// is stored and moves the pending request on, and the answer decides whether
+// that request goes out. Once the user stops (or the connection is lost),
+// nothing more is requested and no dump is taken until "Start".
 class ReceiveController : public ReceiveWindowLink {
 public:
     static constexpr int kRequestDelayMs = 10;
@@ -60,12 +65,15 @@ public:
     void setProgress(std::int64_t value) override;
     void setStatus(const std::string& text) override;
     void close() override;
+    bool takesDumps() const override { return !stopped_; }
 
 private:
     // Sends the pending request with its time-out; without a way to the
     // instrument the receive stops there and says so.
     void request();
     void connectionLost();
+    // Nothing more is requested and no dump is taken, until "Start".
+    void stop(const std::string& status);
     // "U-3: 07": the slot of the pending request.
     std::string pendingSlot() const;
 
@@ -74,6 +82,8 @@ private:
     std::int64_t FireHH = 0;
     std::int64_t FireLL = 0;
     bool open_ = false;
+    bool asking_ = false;
+    bool stopped_ = false;
     OneShotTimer Timer1;
     OneShotTimer TimerREC;
 };

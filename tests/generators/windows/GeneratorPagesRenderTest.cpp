@@ -9,8 +9,10 @@
 #include "generators/windows/PatchMakerWindow.h"
 #include "generators/windows/ProgramRowsList.h"
 #include "generators/windows/SndMutCont.h"
+#include "midi/MIDIIndicator.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiActivityLamps.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
@@ -76,6 +78,13 @@ TEST_F(GeneratorPagesRender, TheGeneticsPageWithOffspringLooksAsStored)
         QTest::mouseClick(&page.AButton(), Qt::LeftButton, {}, page.AButton().rect().center());
     }
     clickRow(page.Kids(), 6);
+    // The auditions light the MIDI lamps, which go dark on a real timer: the
+    // picture is of the page once they have, however long the clicks took.
+    if (auto* lamps = dynamic_cast<MIDIIndicator*>(&MidiActivityLamps::slot.current())) {
+        lamps->Timer_IN_Action();
+        lamps->Timer_KBD_Action();
+        lamps->Timer_OUT_Action();
+    }
     EXPECT_TRUE(RenderComparison::matchesStored(shown(window), QStringLiteral("genetics-page")));
 }
 

@@ -20,9 +20,13 @@
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -138,6 +142,63 @@ TEST_F(GeneticsHosting, ASettingsFileThatCannotBeReadIsNamedOnceInTheQuitReportN
     EXPECT_EQ(outcome.result.error,
         "It could not be read when the editor started (Permission denied), so it was left as it is.");
     EXPECT_EQ(onDisk(), old);
+}
+
+// Every timer the view runs, fired at once as if its time had come: among
+// them the one that scrolls to a clicked cell a double-click time after the
+// press.
+void fireTimersOf(QAbstractItemView& view)
+{
+    for (const QAbstractEventDispatcher::TimerInfo& timer :
+        QAbstractEventDispatcher::instance()->registeredTimers(&view)) {
+        QTimerEvent due(timer.timerId);
+        QApplication::sendEvent(&view, &due);
+    }
+}
+
+// The offspring's name column reaches a few pixels past the list's right
+// edge, and the list has no horizontal bar to move it back with: neither the
+// scroll to a clicked name, nor a key, nor a sideways wheel moves it
+// sideways.
+TEST_F(GeneticsHosting, TheOffspringListNeverScrollsSideways)
+{
+    ModPop::EditorsListMenu("Genetics");
+    page().PrGM().Row = 2;
+    page().PrGD().Row = 5;
+    click(*page().ButGen(0), { 5, 5 });
+    ProgramRowsList& kids = page().Kids();
+    ASSERT_TRUE(kids.isVisible());
+    // Laid out, as it is by the time a user clicks.
+    QApplication::processEvents();
+    ASSERT_GT(kids.columnWidth(0) + kids.columnWidth(1), kids.viewport()->width());
+    const QModelIndex name = kids.model()->index(4, 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        { "the scroll to a clicked name",
+            [&] {
+                QTest::mouseClick(kids.viewport(), Qt::LeftButton, {}, kids.visualRect(name).center());
+                ASSERT_EQ(kids.currentIndex(), name);
+                fireTimersOf(kids);
+            } },
+        { "a key",
+            [&] {
+                QTest::keyClick(&kids, Qt::Key_Down);
+                ASSERT_EQ(kids.currentIndex(), kids.model()->index(5, 1));
+            } },
+        { "a sideways wheel",
+            [&] {
+                const QPointF at = kids.visualRect(kids.currentIndex()).center();
+                QWheelEvent sideways(at, kids.viewport()->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(kids.viewport(), &sideways);
+            } },
+    };
+    for (const auto& [what, road] : roads) {
+        SCOPED_TRACE(what);
+        kids.horizontalScrollBar()->setValue(0);
+        road();
+        EXPECT_EQ(kids.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(kids.visualRect(kids.model()->index(kids.currentIndex().row(), 0)).left(), 0);
+    }
 }
 
 TEST_F(GeneticsHosting, QuitWithTheFocusOnThePageHidesItBeforeTheQuestion)

@@ -65,7 +65,7 @@ TEST_F(ValueControls, WithoutABoxNoControlIsMadeAndTheCanvasDoesNothing)
         canvas.resize(68, 73);
         int changed = 0;
         canvas.Changed = [&changed] { ++changed; };
-        canvas.InitializeMe(27, 15, "Prog Volume", 0, 20, box.width(), box.height(), 0, 127, 3, 0, 62);
+        canvas.InitializeMe(27, 15, "Prog Volume", 0, 20, box.width(), box.height(), 0, 127, ControlKind::Knob, 0, 62);
         EXPECT_EQ(canvas.XarV(), nullptr);
         canvas.Par_SetValue(0, 50, true);
         click(canvas, { 20, 40 });
@@ -81,10 +81,10 @@ TEST_F(ValueControls, WithoutABoxNoControlIsMadeAndTheCanvasDoesNothing)
     }
     // A box-less call leaves an earlier control as it was.
     Single_Class canvas;
-    canvas.InitializeMe(27, 15, "Prog Volume", 0, 20, 68, 68, 0, 127, 3, 0, 62);
+    canvas.InitializeMe(27, 15, "Prog Volume", 0, 20, 68, 68, 0, 127, ControlKind::Knob, 0, 62);
     const ZubVirCont* made = canvas.XarV();
     ASSERT_NE(made, nullptr);
-    canvas.InitializeMe(87, 17, "BPM", 0, 20, 0, 65, 30, 250, 3, 6, 167);
+    canvas.InitializeMe(87, 17, "BPM", 0, 20, 0, 65, 30, 250, ControlKind::Knob, 6, 167);
     EXPECT_EQ(canvas.XarV(), made);
     EXPECT_EQ(made->xIndex, 27);
 }

@@ -11,39 +11,42 @@ namespace {
 using Image = TZ_program::Image;
 
 // Copies its pieces as a file does, and fails every read after the first
-// `reads` (none: never).
+// `reads` (none: never); the reads made are counted in `made`.
 class GivingOutSource : public ByteSource {
 public:
-    GivingOutSource(std::string_view text, int reads)
+    GivingOutSource(std::string_view text, int reads, int* made = nullptr)
         : text_(text)
         , reads_(reads)
+        , made_(made != nullptr ? made : &ownMade_)
     {
     }
     std::uint64_t size() const override { return text_.size(); }
     std::optional<std::string_view> read(std::uint64_t offset, std::size_t length, char* scratch) override
     {
-        if (reads_ >= 0 && made_ >= reads_)
+        if (reads_ >= 0 && *made_ >= reads_)
             return std::nullopt;
-        ++made_;
+        ++*made_;
         std::copy_n(text_.data() + offset, length, scratch);
         return std::string_view(scratch, length);
     }
-    int made() const { return made_; }
+    int made() const { return *made_; }
 
 private:
     std::string_view text_;
     int reads_;
-    int made_ = 0;
+    int ownMade_ = 0;
+    int* made_;
 };
 
 // The store is served through a source that gives out.
 class GivingOutStoreActions : public RecordingLibraryActions {
 public:
     int reads = -1;
+    int made = 0;
     std::unique_ptr<ByteSource> readStore() override
     {
         calls.push_back("read store");
-        return std::make_unique<GivingOutSource>(*store, reads);
+        return std::make_unique<GivingOutSource>(*store, reads, &made);
     }
 };
 
@@ -78,6 +81,17 @@ int readsOfAWholeLoad(const std::string& file)
     EXPECT_EQ(library.getCatSize(4), 75);
     EXPECT_EQ(library.Cat_Label[4], "Renamed Four");
     return counting.made();
+}
+
+// The reads the start-up makes of the store, before anything asks for its
+// records.
+int readsAtStartup(const std::string& file)
+{
+    GivingOutStoreActions actions;
+    actions.store = file;
+    const Library_Class library;
+    EXPECT_EQ(library.getCatSize(4), 75);
+    return actions.made;
 }
 
 } // namespace
@@ -129,7 +143,8 @@ TEST(LibraryStreamedReading, AFileCutOffGivesItsWholeRecordsUnlessItGivesOut)
 TEST(LibraryStreamedReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
 {
     const std::string file = containerOfManyRecords();
-    const int reads = readsOfAWholeLoad(file);
+    const int reads = readsAtStartup(file);
+    ASSERT_GT(reads, 3) << "the store is read in several pieces";
     for (const int n : { 0, reads / 2, reads - 1 }) {
         GivingOutStoreActions actions;
         actions.store = file;
@@ -145,6 +160,45 @@ TEST(LibraryStreamedReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
     const Library_Class library;
     EXPECT_EQ(everyRecord(library).size(), 300u);
     EXPECT_EQ(whole.keptAside, 0);
+}
+
+// The store's records stay in the file until something asks for them; a
+// file that read well at start-up but gives out then leaves the library
+// empty for this run and is not written over, so the next start finds them,
+// whether a reader or the quit save is the first to ask.
+TEST(LibraryStreamedReading, AStoreThatGivesOutWhenItsRecordsAreFirstNeededIsNotWrittenOver)
+{
+    const std::string file = containerOfManyRecords();
+    for (const bool readerFirst : { true, false }) {
+        GivingOutStoreActions actions;
+        actions.store = file;
+        actions.reads = readsAtStartup(file);
+        Library_Class library;
+        EXPECT_EQ(actions.calls, std::vector<std::string> { "read store" });
+        EXPECT_EQ(library.getCatSize(4), 75) << "counted at start-up";
+        EXPECT_EQ(library.heldBytes(), 0u) << "nothing brought in before it is asked for";
+
+        if (readerFirst) {
+            EXPECT_TRUE(library.getItem(0, 4).empty());
+            EXPECT_TRUE(everyRecord(library).empty());
+        }
+        EXPECT_FALSE(library.PreSave_Lib().ok) << readerFirst;
+        EXPECT_EQ(actions.writtenStores.size(), 0u) << readerFirst;
+        EXPECT_TRUE(everyRecord(library).empty()) << readerFirst;
+    }
+}
+
+// Records nobody asked for during the run are written back whole at quit.
+TEST(LibraryStreamedReading, AStoreWhoseRecordsWereNeverAskedForIsSavedWhole)
+{
+    const std::string file = containerOfManyRecords();
+    GivingOutStoreActions actions;
+    actions.store = file;
+    Library_Class library;
+    ASSERT_EQ(library.heldBytes(), 0u);
+    ASSERT_TRUE(library.PreSave_Lib().ok);
+    ASSERT_EQ(actions.writtenStores.size(), 1u);
+    EXPECT_EQ(actions.writtenStores[0], file);
 }
 
 // A container read into the library takes no more memory than its records:

@@ -59,7 +59,23 @@ std::unique_ptr<ByteSource> RecordingLibraryActions::readStore()
     if (!store) {
         return nullptr;
     }
-    return std::make_unique<TextSource>(*store);
+    // The library may read it again later, when its records are first
+    // needed: the source keeps its own copy, as an open file keeps its bytes.
+    struct OwnText final : ByteSource {
+        explicit OwnText(std::string bytes)
+            : text(std::move(bytes))
+            , source(text)
+        {
+        }
+        std::uint64_t size() const override { return source.size(); }
+        std::optional<std::string_view> read(std::uint64_t offset, std::size_t length, char* scratch) override
+        {
+            return source.read(offset, length, scratch);
+        }
+        std::string text;
+        TextSource source;
+    };
+    return std::make_unique<OwnText>(*store);
 }
 
 LibraryActions::WriteResult RecordingLibraryActions::writeStore(const ContentWriter& content)

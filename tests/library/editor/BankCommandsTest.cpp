@@ -49,6 +49,7 @@ public:
     bool visible() override { return true; }
     std::int64_t listIndex(std::int64_t) override { return -1; }
     void setListIndex(std::int64_t, std::int64_t) override { }
+    void showRow(std::int64_t, std::int64_t) override { }
     void action(std::int64_t bank) override { actions.push_back(bank); }
     void changeView(std::int64_t, std::int64_t) override { }
     void changeBrowserView(std::int64_t) override { }

@@ -14,6 +14,7 @@
 #include "library/PRBK_cont.h"
 #include "library/ProgramListsLink.h"
 #include "library/ProgramSelection.h"
+#include "library/VIMSearchCombo.h"
 #include "library/core/LibraryGlobals.h"
 #include "midi/EditorChannel.h"
 #include "model/CategoryNames.h"
@@ -292,6 +293,55 @@ TEST_F(BankPage, RowClicksSelectRecategoriseAndOpenTheProgramMenu)
     EXPECT_EQ(menus, (std::vector<std::string> { "Bank 3 Prog 12      |3|12" }));
     EXPECT_EQ(list(3).Row, -1);
     EXPECT_EQ(list(5).Row, 44);
+}
+
+TEST_F(BankPage, ASearchHitScrollsItsListAndThePageToTheFoundRow)
+{
+    VIMSearchCombo box(&surface);
+    box.PREPARESEARCH(VIMSearchCombo::kBankPrograms);
+    page->BUT_UB_Changed();
+    // 528 pixels of 48-pixel rows: rows 0 to 10 are whole in sight.
+    ASSERT_EQ(list(0).visibleRows(), 11);
+    const auto whollyInSight = [this](int bank, int row) {
+        const Zub_ProgListCont& l = list(bank);
+        const QRect onPage(listAt(bank), l.size());
+        return row >= l.TopIndex && row < l.TopIndex + l.visibleRows() && onPage.left() >= 0
+            && onPage.right() < page->width();
+    };
+    struct Case {
+        const char* name;
+        int bank, row;
+        int top; // the list's first row after the hit
+        int firstList; // the list at the page's left edge
+    };
+    const std::vector<Case> cases = {
+        { "Bank 0 Prog 20", 0, 20, 10, 0 }, // as little as brings it to the bottom
+        { "Bank 0 Prog 3", 0, 3, 3, 0 }, // up again, to the top
+        { "Bank 0 Prog 8", 0, 8, 3, 0 }, // in sight: nothing moves
+        { "Bank 2 Prog 98", 2, 98, 88, 0 },
+        { "Bank 6 Prog 40", 6, 40, 30, 6 }, // a list out of sight comes to the left edge
+        { "Bank 1 Prog 50", 1, 50, 40, 1 },
+        { "Bank 9 Prog 0", 9, 0, 0, 7 }, // the last lists fill the page
+        { "Bank 8 Prog 1", 8, 1, 0, 7 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setEditText(QString::fromLatin1(c.name));
+        EXPECT_EQ(Program_Module::Cur_SBn, c.bank);
+        EXPECT_EQ(list(c.bank).Row, c.row);
+        EXPECT_EQ(list(c.bank).TopIndex, c.top);
+        EXPECT_EQ(listAt(c.firstList).x(), PRBK_cont::kListsLeft);
+        EXPECT_EQ(page->BankScr()->Value, c.firstList);
+        EXPECT_TRUE(whollyInSight(c.bank, c.row));
+    }
+
+    // With the category browser shown, the lists scroll and the panel stays.
+    page->BUT_CT_Changed();
+    box.setEditText(QStringLiteral("Bank 4 Prog 60"));
+    EXPECT_TRUE(browser().isVisible());
+    EXPECT_FALSE(holder().isVisible());
+    EXPECT_EQ(list(4).TopIndex, 50);
+    EXPECT_EQ(page->BankScr()->Value, 7);
 }
 
 TEST_F(BankPage, DroppedFilesGoToTheFileManagerByKindAndTarget)

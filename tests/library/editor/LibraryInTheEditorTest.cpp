@@ -13,6 +13,7 @@
 #include "library/ProgramLibrarySetup.h"
 #include "library/core/Library_Class.h"
 #include "model/ProgramImageLayout.h"
+#include "platform/PreferencesFolder.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/LibraryClipboardLink.h"
 
@@ -86,6 +87,29 @@ TEST_F(LibraryInTheEditor, StartUpReadsTheStoreAndTheQuitSaveWritesItBack)
     EXPECT_EQ(outcome.fileName, kStore);
     EXPECT_EQ(folder.contentOf(kStore), bytes(library().file_Collect()));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(kStore + ".bad")));
+}
+
+// Start-up only counts the store's records; they come in when first asked
+// for, as start-up found them: a store saved over the name since (as a quit
+// save does) changes nothing, nor do they undo a rename made before.
+TEST_F(LibraryInTheEditor, TheStoresRecordsComeInWhenFirstAskedForAsStartUpFoundThem)
+{
+    folder.put(kStore, bytes(storeWithOneRecord()));
+    ProgramLibrarySetup::createLibrary();
+    ASSERT_EQ(library().getCatSize(6), 1);
+    EXPECT_EQ(library().heldBytes(), 0u);
+
+    Library_Class other;
+    Image replacing = recordImage("Replacing", 6);
+    other.AddItem(replacing, 6);
+    other.AddItem(replacing, 6);
+    ASSERT_TRUE(PreferencesFolder::save(kStore, bytes(other.file_Collect())));
+    library().Cat_Label[6] = "Renamed";
+
+    EXPECT_EQ(library().get_Name(6, 0), "Stored              ");
+    EXPECT_EQ(library().getCatSize(6), 1);
+    EXPECT_EQ(library().heldBytes(), ProgramImageLayout::kImageSize);
+    EXPECT_EQ(library().Cat_Label[6], "Renamed");
 }
 
 TEST_F(LibraryInTheEditor, ADamagedStoreIsKeptAsideBeforeTheUserIsToldOnce)

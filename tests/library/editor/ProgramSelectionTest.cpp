@@ -44,6 +44,10 @@ public:
         rows.at(static_cast<std::size_t>(bank)) = row;
         calls.push_back("select " + std::to_string(bank) + " " + std::to_string(row));
     }
+    void showRow(std::int64_t bank, std::int64_t row) override
+    {
+        calls.push_back("show " + std::to_string(bank) + " " + std::to_string(row));
+    }
     void action(std::int64_t bank) override { calls.push_back("action " + std::to_string(bank)); }
     void changeView(std::int64_t bank, std::int64_t mode) override
     {
@@ -326,6 +330,54 @@ TEST_F(ProgramSearch, PartsOfNamesAndTrailingBlanksSelectNothingButACompletionDo
     world->clearRecord();
     box.SEARCH(-1);
     EXPECT_TRUE(world->sentBytes().empty());
+}
+
+TEST_F(ProgramSearch, TheWindowSaysWhenNoProgramMatchesAndAHitIsShownInItsList)
+{
+    ProgSearch& window = open();
+    VIMSearchCombo& box = window.SearchBox_prg();
+    box.setFocus();
+    QTest::keyClicks(&box, "qz");
+    EXPECT_EQ(box.currentText(), "qz");
+    EXPECT_EQ(window.STAT().text(), "No program found.");
+    EXPECT_TRUE(world->sentBytes().empty());
+    EXPECT_TRUE(window.isVisible());
+
+    // The label follows the text: a beginning of a name may still become
+    // one; a whole name is a hit, shown in its list.
+    struct Case {
+        const char* text;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        { "Hollow", "Search for Program:" },
+        { "Hollowx", "No program found." },
+        { "", "Search for Program:" },
+        { "x", "No program found." },
+        { "GLASS", "U-5 P 51   Glass" },
+        { "Glass ", "No program found." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        page.calls.clear();
+        box.setEditText(QString::fromLatin1(c.text));
+        EXPECT_EQ(window.STAT().text(), c.label);
+        if (std::string(c.label).starts_with("U-5")) {
+            EXPECT_EQ(page.calls, (std::vector<std::string> { "select 4 50", "show 4 50" }));
+        } else {
+            EXPECT_TRUE(page.calls.empty());
+        }
+    }
+
+    // Opened again, the window no longer speaks of the old text; a hit
+    // still stands, as its program does in the editor.
+    window.close();
+    open();
+    EXPECT_EQ(window.STAT().text(), "Search for Program:");
+    box.setEditText("Glass");
+    window.close();
+    open();
+    EXPECT_EQ(window.STAT().text(), "U-5 P 51   Glass");
 }
 
 TEST_F(ProgramSearch, ClosingKeysCloseTheWindowWithoutEditingTheText)

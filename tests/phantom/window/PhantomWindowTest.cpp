@@ -452,18 +452,45 @@ TEST_F(PhantomWindow, BothViewsLookLikeTheInstrumentsDisplay)
     // Selected bank row 1, its number cell; row 3 past the last bank.
     EXPECT_EQ(at(phantom, bankList + QPoint(30, row + 3)), 0x0080C0u);
     EXPECT_EQ(at(phantom, bankList + QPoint(300, 3 * row + 10)), 0x000000u);
-    // Program rows: even, odd, the highlighted row's name cell and its
-    // category cell.
+    // Program rows: even, odd, and the highlighted row across all its
+    // cells: number, name, category and the send key's cell.
     EXPECT_EQ(at(phantom, programs + QPoint(2, 2)), 0x353535u);
     EXPECT_EQ(at(phantom, programs + QPoint(2, row + 2)), 0x242424u);
-    EXPECT_EQ(at(phantom, programs + QPoint(270, 2 * row + 2)), 0x0093D9u);
-    EXPECT_EQ(at(phantom, programs + QPoint(300, 2 * row + 2)), 0x353535u);
+    for (const int x : { 2, 270, 300, 400 })
+        EXPECT_EQ(at(phantom, programs + QPoint(x, 2 * row + 2)), 0x0093D9u) << x;
+    EXPECT_EQ(at(phantom, programs + QPoint(400, 3 * row + 2)), 0x242424u);
     EXPECT_EQ(at(phantom, QPoint(460, 5)), 0x0B0B0Bu);
+    // The category is written in black on it, as the name is.
+    const auto hasBlackText = [&](const QImage& image, int left, int right, int y) {
+        for (int x = left; x < right; ++x) {
+            for (int dy = 4; dy < row - 4; ++dy) {
+                if (at(image, programs + QPoint(x, y + dy)) == 0x000000u)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasBlackText(phantom, 280, 370, 2 * row));
+    EXPECT_FALSE(hasBlackText(phantom, 280, 370, 3 * row));
+
+    // The button of the view shown stays pressed in: its face is darker.
+    const auto face = [](const QImage& image, const ZubBut& button) {
+        return image.pixelColor(button.geometry().topLeft() + QPoint(4, 3)).lightness();
+    };
+    EXPECT_TRUE(panel().ButPhantomBanks().Value);
+    EXPECT_FALSE(panel().But_Factory().Value);
+    EXPECT_LT(face(phantom, panel().ButPhantomBanks()), face(phantom, panel().But_Factory()));
+    EXPECT_EQ(face(phantom, panel().But_Factory()), face(phantom, panel().But_Edit()));
 
     panel().SwitchPhan(false);
     const QImage factory = grab(window.PCON());
     EXPECT_EQ(at(factory, bankList + QPoint(30, 3)), 0x0080C0u);
     EXPECT_EQ(at(factory, programs + QPoint(270, 2)), 0x0093D9u);
+    EXPECT_EQ(at(factory, programs + QPoint(300, 2)), 0x0093D9u);
+    EXPECT_FALSE(panel().ButPhantomBanks().Value);
+    EXPECT_TRUE(panel().But_Factory().Value);
+    EXPECT_LT(face(factory, panel().But_Factory()), face(factory, panel().ButPhantomBanks()));
+    EXPECT_EQ(face(factory, panel().ButPhantomBanks()), face(factory, panel().But_Edit()));
 
     // A dark palette: the panel leaves its background to the window.
     QPalette dark = window.PCON().palette();

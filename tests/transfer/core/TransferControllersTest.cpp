@@ -8,8 +8,11 @@
 #include "transfer/core/BankClass.h"
 #include "transfer/core/ReceiveController.h"
 #include "transfer/core/SendController.h"
+#include "transfer/core/TransferLink.h"
 #include "transfer/core/TransmitController.h"
 #include "transfer/core/Transmit_Support.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -215,24 +218,45 @@ TEST_F(Transfers, ATransmitWritesEachProgramOfTheBankAndPassesOverEmptySlots)
     EXPECT_TRUE(messages.empty());
 }
 
+// The output goes after program 0: before the tick of program 1, or while
+// program 1 is being written (a MIDI server that dies then). Either way the
+// transmit stops at program 1 and says so, instead of passing it over.
 TEST_F(Transfers, ATransmitWhoseOutputGoesStopsAtTheSlotItCouldNotWrite)
 {
-    BankClass& bank = Transmit_Support::placeNew(0);
-    for (std::size_t k = 0; k < 3; ++k)
-        bank.PRG[k] = programNamed("P", static_cast<unsigned>(k));
-    Lines lines;
-    TransmitLines view(lines);
-    TransmitController transmit(view);
-    ASSERT_TRUE(transmit.ShowAndSend(BankClass::kKindOneBank, { 0 }, { 0 }, true));
-    runUntil(kPeriod / 2);
-    outputOpen = false;
-    runUntil(BankClass::kPrograms * kPeriod);
+    for (const bool duringTheWrite : { false, true }) {
+        SCOPED_TRACE(duringTheWrite ? "while program 1 is written" : "between two programs");
+        outputOpen = true;
+        written.clear();
+        messages.clear();
+        TransferLink::writeProgram
+            = [this, duringTheWrite](const TZ_program&, std::int64_t bank, std::int64_t number, bool) {
+                  if (duringTheWrite && number == 1) {
+                      outputOpen = false;
+                      return false;
+                  }
+                  written.push_back({ now(), bank, number });
+                  return true;
+              };
+        BankClass& bank = Transmit_Support::placeNew(0);
+        for (std::size_t k = 0; k < 3; ++k)
+            bank.PRG[k] = programNamed("P", static_cast<unsigned>(k));
+        Lines lines;
+        TransmitLines view(lines);
+        TransmitController transmit(view);
+        const std::int64_t start = now();
+        ASSERT_TRUE(transmit.ShowAndSend(BankClass::kKindOneBank, { 0 }, { 0 }, true));
+        runUntil(start + kPeriod / 2);
+        if (!duringTheWrite)
+            outputOpen = false;
+        runUntil(start + BankClass::kPrograms * kPeriod);
 
-    EXPECT_EQ(slotsOf(written), std::vector<std::int64_t> { 0 });
-    EXPECT_EQ(lines.status.back(), "Stopped: U-1 P 02 was not written.");
-    EXPECT_EQ(messages, std::vector<QString> { InstrumentLink::kCheckConnection });
-    EXPECT_FALSE(transmit.started());
-    EXPECT_EQ(lines.closes, 0);
+        EXPECT_EQ(slotsOf(written), std::vector<std::int64_t> { 0 });
+        EXPECT_EQ(lines.status.back(), "Stopped: U-1 P 02 was not written.");
+        EXPECT_EQ(std::count(lines.status.begin(), lines.status.end(), "..."), 0) << "program 1 was passed over";
+        EXPECT_EQ(messages, std::vector<QString> { InstrumentLink::kCheckConnection });
+        EXPECT_FALSE(transmit.started());
+        EXPECT_EQ(lines.closes, 0);
+    }
 }
 
 } // namespace

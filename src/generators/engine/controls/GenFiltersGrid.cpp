@@ -91,7 +91,7 @@ public:
 } // namespace
 
 GenFiltersGrid::GenFiltersGrid(QWidget* parent)
-    : QTableWidget(parent)
+    : NoSidewaysScroll(parent)
 {
     setColumnCount(static_cast<int>(std::size(kColumnWidths)));
     // The hidden heading still holds every column to the style's least
@@ -154,14 +154,6 @@ void GenFiltersGrid::mousePressEvent(QMouseEvent* event)
     const int column = at.isValid() ? at.column() : -1;
     HandlerGuard::run("exclusion list press", [&] { OwnerEvent::raise(CellClick, row, column); });
     QTableWidget::mousePressEvent(event);
-}
-
-void GenFiltersGrid::updateGeometries()
-{
-    QTableWidget::updateGeometries();
-    // Whatever asks for a cell to be shown (the view's own scroll to a clicked
-    // cell, a sideways wheel) finds nothing to scroll sideways.
-    horizontalScrollBar()->setRange(0, 0);
 }
 
 void GenFiltersGrid::wheelEvent(QWheelEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/NoSidewaysScroll.h"
 #include "widgets/ScrollListBox.h"
 
 #include <QTableWidget>
@@ -13,7 +14,7 @@
 // numbers. A press on a number or caption is offered to the owner before the
 // list selects the row; a click on the tick cell toggles the tick, which the
 // list reports through itemChanged.
-class GenFiltersGrid : public QTableWidget, public ScrollListBox {
+class GenFiltersGrid : public NoSidewaysScroll<QTableWidget>, public ScrollListBox {
 public:
     static constexpr int kRowHeight = 18;
     static constexpr int kTickColumn = 1;
@@ -42,6 +43,5 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void updateGeometries() override;
     void wheelEvent(QWheelEvent* event) override;
 };

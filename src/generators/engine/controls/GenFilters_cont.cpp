@@ -134,7 +134,7 @@ void GenFilters_cont::SetParGrid()
 
 void GenFilters_cont::PPGrid_CellAction(int row, int column)
 {
-    if (row < 0 || column != GenFiltersGrid::kTickColumn || Declarations::GONOT != 0 || !GEN_OBJ)
+    if (row < 0 || column != GenFiltersGrid::kTickColumn || Declarations::applyingReceivedData() || !GEN_OBJ)
         return;
     if (row > GEN_OBJ->GenPar_Count)
         return;
