@@ -1,5 +1,6 @@
 #include "editor/EditXWindow.h"
 
+#include "app/shared/MainWindowOnScreen.h"
 #include "app/shared/Migration_Module.h"
 #include "app/shared/Preferences_Module.h"
 #include "controls/EditACon.h"

@@ -1,7 +1,7 @@
 #include "sysex/File_Manager.h"
 
-#include "app/shared/Additions_Module.h"
 #include "app/shared/DOZ_FileTypes.h"
+#include "app/shared/FileNameCleaning.h"
 #include "app/shared/Migration_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"

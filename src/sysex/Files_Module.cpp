@@ -1,7 +1,7 @@
 #include "sysex/Files_Module.h"
 
-#include "app/shared/Additions_Module.h"
 #include "app/shared/DOZ_FileTypes.h"
+#include "app/shared/FileNameCleaning.h"
 #include "app/shared/Migration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"

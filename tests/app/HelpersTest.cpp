@@ -3,6 +3,7 @@
 #include "app/shared/App_DoubleClick.h"
 #include "app/shared/Appearance.h"
 #include "app/shared/Declaration_Module_Helpers.h"
+#include "app/shared/FileNameCleaning.h"
 
 #include <QApplication>
 #include <QImage>

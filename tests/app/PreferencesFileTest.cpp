@@ -1,4 +1,5 @@
 #include "ShellTestFixture.h"
+#include "app/shared/MainWindowOnScreen.h"
 #include "app/shared/MainWindowPlacement.h"
 #include "app/shared/Pref_Module.h"
 #include "app/shared/Preferences_Module.h"

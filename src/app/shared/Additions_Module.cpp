@@ -38,17 +38,6 @@ void applyPen(QPainter& g, const std::optional<QColor>& colour)
 
 } // namespace
 
-QString checkFileName(const QString& text)
-{
-    static const QString kReplaced = QStringLiteral("/\\|.,:;");
-    QString cleaned = text;
-    for (QChar& c : cleaned) {
-        if (kReplaced.contains(c))
-            c = QLatin1Char(' ');
-    }
-    return cleaned.trimmed();
-}
-
 std::optional<QColor> KidTextColour(bool dark, int row, int selectedRow, int column)
 {
     return textColour(dark, row, selectedRow, column, kKidLightNumber);
