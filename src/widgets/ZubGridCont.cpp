@@ -1,6 +1,6 @@
 #include "widgets/ZubGridCont.h"
 
-#include "app/shared/App_DoubleClick.h"
+#include "base/App_DoubleClick.h"
 #include "model/Bank_Module.h"
 #include "platform/core/OwnerEvent.h"
 

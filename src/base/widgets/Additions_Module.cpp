@@ -1,6 +1,6 @@
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 
-#include "app/shared/Appearance.h"
+#include "base/widgets/Appearance.h"
 
 #include <QPainter>
 #include <QRect>

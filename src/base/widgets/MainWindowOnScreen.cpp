@@ -1,7 +1,7 @@
-#include "app/shared/MainWindowOnScreen.h"
+#include "base/widgets/MainWindowOnScreen.h"
 
-#include "app/shared/MainWindowPlacement.h"
-#include "app/shared/Preferences_Module.h"
+#include "base/MainWindowPlacement.h"
+#include "base/Preferences_Module.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/shared/FileNameCleaning.h"
+#include "base/FileNameCleaning.h"
 
 namespace Additions_Module {
 

@@ -1,6 +1,6 @@
-#include "app/shared/Preferences_Module.h"
+#include "base/Preferences_Module.h"
 
-#include "app/shared/PreferencesFile.h"
+#include "base/PreferencesFile.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/SettingsFiles.h"
 
