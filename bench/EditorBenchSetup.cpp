@@ -1,6 +1,6 @@
 #include "EditorBenchSetup.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "midi/MIDI_Module.h"

@@ -3,7 +3,7 @@
 # folder needs no edit of a shared list.
 
 set(AS1_SUBSYSTEM_DIRS
-    platform model shell sysex midi app widgets controls editor globals sequencer undo
+    platform model shell base sysex midi app widgets controls editor globals sequencer undo
     librarian library transfer templates generators/engine generators/windows
     performance phantom firmware diagnostics)
 

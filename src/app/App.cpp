@@ -1,9 +1,9 @@
 #include "app/App.h"
 
 #include "app/StartupSteps.h"
-#include "app/shared/Migration_Module.h"
-#include "app/shared/Pref_Module.h"
-#include "app/shared/Prefer_Module.h"
+#include "base/Migration_Module.h"
+#include "base/Pref_Module.h"
+#include "base/Prefer_Module.h"
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"

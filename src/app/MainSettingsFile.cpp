@@ -1,6 +1,6 @@
 #include "app/MainSettingsFile.h"
 
-#include "app/shared/SettingsText.h"
+#include "base/SettingsText.h"
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "model/Key_Piano_Module.h"

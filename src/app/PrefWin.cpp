@@ -1,6 +1,6 @@
 #include "app/PrefWin.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
 

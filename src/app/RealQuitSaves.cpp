@@ -1,8 +1,8 @@
 #include "app/RealQuitSaves.h"
 
 #include "app/MainSettingsFile.h"
-#include "app/shared/FileH.h"
-#include "app/shared/Preferences_Module.h"
+#include "base/FileH.h"
+#include "base/Preferences_Module.h"
 #include "editor/EditXWindow.h"
 #include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/MorpherPageSetup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shared/QuitSaves.h"
+#include "base/QuitSaves.h"
 
 // The saves of a real quit.
 class RealQuitSaves : public QuitSaves {

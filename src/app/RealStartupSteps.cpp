@@ -1,9 +1,9 @@
 #include "app/RealStartupSteps.h"
 
 #include "app/MainSettingsFile.h"
-#include "app/shared/Additions_Module.h"
-#include "app/shared/FileH.h"
-#include "app/shared/Preferences_Module.h"
+#include "base/FileH.h"
+#include "base/Preferences_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ParameterControls.h"
 #include "library/ProgramLibrarySetup.h"
 #include "midi/MIDI_OSX_Module.h"

@@ -1,8 +1,8 @@
 #include "controls/EditACon.h"
 
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/FileType.h"
-#include "app/shared/WindowState.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileType.h"
+#include "base/WindowState.h"
 #include "controls/EnvClass.h"
 #include "controls/Group_Class.h"
 #include "controls/PanelHooks.h"

@@ -1,6 +1,6 @@
 #include "controls/ParBar.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "controls/PanelHooks.h"
 #include "platform/HandlerGuard.h"
 #include "widgets/HorScrollClass.h"

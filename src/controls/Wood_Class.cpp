@@ -1,6 +1,6 @@
 #include "controls/Wood_Class.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "controls/LscrollClass.h"
 #include "controls/PanelArtwork.h"
 #include "controls/PanelHooks.h"

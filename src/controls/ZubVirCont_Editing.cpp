@@ -1,6 +1,6 @@
 #include "controls/ZubVirCont.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "controls/KnobTurn.h"
 #include "model/DescriptorValues.h"
 #include "sysex/ModuleNew.h"

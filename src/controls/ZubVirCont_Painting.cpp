@@ -1,6 +1,6 @@
 #include "controls/ZubVirCont.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ControlPalette.h"
 #include "controls/OpaquePictures.h"

@@ -1,6 +1,6 @@
 #include "editor/DI1_FunctionsModule.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "controls/LscrollClass.h"
 #include "controls/TopFrame.h"
 #include "controls/Wood_Class.h"

@@ -1,7 +1,8 @@
 #include "editor/EditXWindow.h"
 
-#include "app/shared/Migration_Module.h"
-#include "app/shared/Preferences_Module.h"
+#include "base/Migration_Module.h"
+#include "base/Preferences_Module.h"
+#include "base/widgets/MainWindowOnScreen.h"
 #include "controls/EditACon.h"
 #include "controls/Group_Class.h"
 #include "controls/PanelHooks.h"

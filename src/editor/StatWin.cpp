@@ -1,6 +1,6 @@
 #include "editor/StatWin.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "platform/HandlerGuard.h"
 #include "shell/NotePlayerLink.h"
 

@@ -1,7 +1,7 @@
 #include "firmware/OsUpdateChooser.h"
 
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/FileType.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileType.h"
 #include "firmware/OsUpdateTransfer.h"
 #include "midi/MIDI_Module.h"
 #include "model/SynthName.h"

@@ -1,6 +1,6 @@
 #include "globals/GlbWarning.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 
 namespace GlbWarning {
 

@@ -1,6 +1,6 @@
 #include "globals/Glob_Con.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "globals/Global_Module.h"
 #include "globals/GlobalsLook.h"
 #include "globals/PGlobals_Module.h"

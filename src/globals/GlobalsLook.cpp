@@ -1,6 +1,6 @@
 #include "globals/GlobalsLook.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 

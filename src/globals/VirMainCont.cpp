@@ -1,6 +1,6 @@
 #include "globals/VirMainCont.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "controls/KnobTurn.h"
 #include "globals/GlobalValueTexts.h"
 #include "globals/Global_Module.h"

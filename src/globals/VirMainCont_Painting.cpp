@@ -1,6 +1,6 @@
 #include "globals/VirMainCont.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "globals/GlobalsLook.h"
 #include "platform/widgets/PixelFont.h"

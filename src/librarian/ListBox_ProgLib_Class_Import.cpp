@@ -4,7 +4,7 @@
 // asks, tells, and has the librarian show what came in.
 #include "librarian/ListBox_ProgLib_Class.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "editor/MOKBox.h"
 #include "librarian/P_BANK.h"
 #include "library/core/LibraryImport.h"

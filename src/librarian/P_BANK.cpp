@@ -2,7 +2,7 @@
 // resizing, keys and closing.
 #include "librarian/P_BANK.h"
 
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 #include "editor/MenuEdit.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"

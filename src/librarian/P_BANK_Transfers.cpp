@@ -2,7 +2,7 @@
 // the library list, and the genetics page's top offspring into the library.
 #include "librarian/P_BANK.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "editor/ModPop.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"

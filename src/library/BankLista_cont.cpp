@@ -1,8 +1,8 @@
 #include "library/BankLista_cont.h"
 
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/FileType.h"
-#include "app/shared/Migration_Module.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileType.h"
+#include "base/Migration_Module.h"
 #include "library/BankListRows.h"
 #include "library/LibraryCallPoints.h"
 #include "library/ProgramSelection.h"

@@ -1,6 +1,6 @@
 #include "library/CatBankCont.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "library/BankListRows.h"
 #include "library/ProgramSelection.h"
 #include "model/CategoryNames.h"

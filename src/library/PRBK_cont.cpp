@@ -1,6 +1,6 @@
 #include "library/PRBK_cont.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "library/BankLista_cont.h"
 #include "library/CatBankCont.h"
 #include "library/ProgSearch.h"

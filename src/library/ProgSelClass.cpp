@@ -1,6 +1,6 @@
 #include "library/ProgSelClass.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "library/ProgramPickTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"

@@ -1,7 +1,7 @@
 #include "midi/MIDI_IOWindow.h"
 
-#include "app/shared/Appearance.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
+#include "base/widgets/Appearance.h"
 #include "midi/EditorChannel.h"
 #include "midi/GlobalMidiChannel.h"
 #include "midi/MIDI_Module.h"

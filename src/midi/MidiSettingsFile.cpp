@@ -1,6 +1,6 @@
 #include "midi/MidiSettingsFile.h"
 
-#include "app/shared/SettingsText.h"
+#include "base/SettingsText.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declarations.h"
 #include "platform/SettingsFiles.h"

@@ -1,9 +1,9 @@
 #include "performance/MousePadWindow.h"
 
-#include "app/shared/App_PreferenceFiles.h"
-#include "app/shared/Declaration_Module_Helpers.h"
-#include "app/shared/Migration_Module.h"
-#include "app/shared/WindowState.h"
+#include "base/App_PreferenceFiles.h"
+#include "base/Migration_Module.h"
+#include "base/WindowState.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "editor/NoteKeyRouting.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"

@@ -1,6 +1,6 @@
 #include "performance/PadControl.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "controls/ParameterControls.h"
 #include "controls/ZubVirCont.h"
 #include "generators/engine/GeneratParClass.h"

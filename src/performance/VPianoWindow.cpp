@@ -1,7 +1,7 @@
 #include "performance/VPianoWindow.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "editor/NoteKeyRouting.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"

@@ -1,6 +1,6 @@
 #include "phantom/PhanSnd.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "editor/MenuEdit.h"
 #include "editor/NoteKeyRouting.h"
 #include "phantom/PhantomBankListClass.h"

@@ -1,6 +1,6 @@
 #include "phantom/PhantomBankListClass.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "phantom/PhantomClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"

@@ -1,7 +1,7 @@
 // The collection's banks, its store and the panel's lists.
 #include "phantom/PhantomClass.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "model/DefaultProgram.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/Prompts.h"

@@ -2,8 +2,8 @@
 // collection files; the programs shown out as a bank file or a dump.
 #include "phantom/PhantomClass.h"
 
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/FileH.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileH.h"
 #include "library/core/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/DefaultProgram.h"

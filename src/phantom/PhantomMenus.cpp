@@ -1,6 +1,6 @@
 #include "phantom/PhantomMenus.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "editor/MenuEdit.h"
 #include "library/core/BankNames.h"
 #include "phantom/PhanSnd.h"

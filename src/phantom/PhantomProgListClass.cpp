@@ -1,6 +1,6 @@
 #include "phantom/PhantomProgListClass.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "library/LibraryRows.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"

@@ -1,7 +1,7 @@
 #include "phantom/Phantom_control.h"
 
-#include "app/shared/Appearance.h"
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
+#include "base/widgets/Appearance.h"
 #include "library/core/BankNames.h"
 #include "phantom/PhantomBankListClass.h"
 #include "phantom/PhantomClass.h"

@@ -1,7 +1,7 @@
 #include "sequencer/SeqEditCon.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "controls/Group_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"

@@ -1,6 +1,6 @@
 #include "sysex/FileFrontEndSetup.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "model/MissingObjectError.h"
 #include "shell/EventLoopYield.h"
 #include "sysex/FileCallPoints.h"

@@ -1,8 +1,8 @@
 #include "sysex/File_Manager.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/Migration_Module.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileNameCleaning.h"
+#include "base/Migration_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"
 #include "platform/Prompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shared/FileType.h"
+#include "base/FileType.h"
 #include "platform/core/ByteSink.h"
 #include "sysex/SnapShotFiles.h"
 #include "sysex/formats/SysexLayout.h"

@@ -3,7 +3,7 @@
 #include "model/Bank_Module.h"
 #include "sysex/File_Manager.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"
 #include "platform/Prompts.h"

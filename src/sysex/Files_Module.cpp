@@ -1,8 +1,8 @@
 #include "sysex/Files_Module.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/Migration_Module.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileNameCleaning.h"
+#include "base/Migration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"

@@ -1,8 +1,8 @@
 // The window's design, layout, painting and cell texts.
 #include "templates/TemplateWindow.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/NotePlayerLink.h"

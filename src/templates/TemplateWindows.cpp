@@ -1,7 +1,7 @@
 #include "templates/TemplateWindows.h"
 
-#include "app/shared/AddedQuitSaves.h"
-#include "app/shared/Migration_Module.h"
+#include "base/AddedQuitSaves.h"
+#include "base/Migration_Module.h"
 #include "shell/MenuHandlers.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindow.h"

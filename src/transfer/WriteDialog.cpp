@@ -1,7 +1,7 @@
 #include "transfer/WriteDialog.h"
 
-#include "app/shared/Appearance.h"
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
+#include "base/widgets/Appearance.h"
 #include "library/ProgramSelection.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"

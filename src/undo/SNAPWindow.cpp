@@ -1,8 +1,8 @@
 #include "undo/SNAPWindow.h"
 
-#include "app/shared/Appearance.h"
-#include "app/shared/Migration_Module.h"
-#include "app/shared/WindowState.h"
+#include "base/Migration_Module.h"
+#include "base/WindowState.h"
+#include "base/widgets/Appearance.h"
 #include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"

@@ -1,6 +1,6 @@
 #include "undo/SnapshotGrid.h"
 
-#include "app/shared/Appearance.h"
+#include "base/widgets/Appearance.h"
 #include "undo/SnapshotListDelegate.h"
 
 #include <QHeaderView>

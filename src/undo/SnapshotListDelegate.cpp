@@ -1,6 +1,6 @@
 #include "undo/SnapshotListDelegate.h"
 
-#include "app/shared/Appearance.h"
+#include "base/widgets/Appearance.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
 #include "undo/SendPictureArtwork.h"

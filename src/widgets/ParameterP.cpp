@@ -1,6 +1,6 @@
 #include "widgets/ParameterP.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "platform/core/OwnerEvent.h"
 #include "widgets/PickerArtwork.h"
 

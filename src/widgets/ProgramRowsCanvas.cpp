@@ -1,6 +1,6 @@
 #include "widgets/ProgramRowsCanvas.h"
 
-#include "app/shared/App_DoubleClick.h"
+#include "base/App_DoubleClick.h"
 #include "model/Bank_Module.h"
 #include "platform/core/OwnerEvent.h"
 #include "widgets/Bank_ModuleGrids.h"

@@ -3,7 +3,7 @@
 #include "app/EditorStartup.h"
 #include "app/RealQuitSaves.h"
 #include "app/RealStartupSteps.h"
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "controls/ParameterControls.h"
 #include "controls/ZubVirCont.h"
 #include "editor/EditXWindow.h"

@@ -1,8 +1,8 @@
 #include "ControlTestFixture.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "model/Declaration_Module.h"

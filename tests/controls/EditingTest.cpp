@@ -1,6 +1,6 @@
 #include "ControlTestFixture.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/UndoClass.h"
 #include "platform/widgets/WheelInput.h"

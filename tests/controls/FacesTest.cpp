@@ -1,6 +1,6 @@
 #include "ControlTestFixture.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "model/Declaration_Module.h"
 #include "widgets/Back_Module.h"

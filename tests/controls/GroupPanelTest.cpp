@@ -1,6 +1,6 @@
 #include "PanelTestFixture.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "controls/Group_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/DescriptorValues.h"

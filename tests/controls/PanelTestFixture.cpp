@@ -1,6 +1,6 @@
 #include "PanelTestFixture.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "controls/Group_Class.h"
 #include "controls/PanelHooks.h"
 #include "controls/TopFrame.h"

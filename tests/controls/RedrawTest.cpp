@@ -1,6 +1,6 @@
 #include "PanelTestFixture.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/Group_Class.h"
 #include "controls/ParameterControls.h"
 #include "model/Declaration_Module.h"

@@ -1,6 +1,6 @@
 #include "PanelTestFixture.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "controls/LscrollClass.h"
 #include "controls/VoicePageState.h"
 #include "controls/Wood_Class.h"

@@ -1,6 +1,6 @@
 #include "VoicePageTestFixture.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "controls/EditACon.h"
 #include "controls/EnvClass.h"
 #include "controls/Group_Class.h"

@@ -1,6 +1,6 @@
 #include "VoicePageTestFixture.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "controls/EditACon.h"
 #include "controls/EnvClass.h"
 #include "controls/Group_Class.h"

@@ -2,7 +2,7 @@
 // one NRPN; a knob turned on the instrument reaches the edit buffer and is
 // not sent back.
 #include "EndToEndTest.h"
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "controls/EditACon.h"
 #include "controls/Group_Class.h"
 #include "controls/ParameterControls.h"

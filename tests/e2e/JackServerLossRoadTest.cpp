@@ -9,7 +9,7 @@
 
 #include "ModalScript.h"
 #include "app/App.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramPlaceTexts.h"
 #include "sysex/Program_Module.h"

@@ -7,7 +7,7 @@
 // world, so in this binary only.
 #include "EndToEndTest.h"
 #include "ErrorLineCapture.h"
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
 #include "generators/windows/GeneticsPageSetup.h"

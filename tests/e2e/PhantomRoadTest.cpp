@@ -3,7 +3,7 @@
 // through the Transmit window, and "EDIT".
 #include "EndToEndTest.h"
 #include "ModalScript.h"
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "editor/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"

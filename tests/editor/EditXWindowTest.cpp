@@ -1,6 +1,6 @@
 #include "EditorWindowTest.h"
-#include "app/shared/Migration_Module.h"
-#include "app/shared/Preferences_Module.h"
+#include "base/Migration_Module.h"
+#include "base/Preferences_Module.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/HeaderCont.h"
 #include "model/PageInFront.h"

@@ -1,9 +1,9 @@
 #include "EditorWindowTest.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/Pref_Module.h"
-#include "app/shared/Prefer_Module.h"
+#include "base/Pref_Module.h"
+#include "base/Prefer_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "editor/DI1_FunctionsModule.h"

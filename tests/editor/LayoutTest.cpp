@@ -1,5 +1,5 @@
 #include "EditorWindowTest.h"
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "controls/LscrollClass.h"
 #include "controls/TopFrame.h"
 #include "controls/Wood_Class.h"

@@ -1,5 +1,5 @@
 #include "MenuWindowTest.h"
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/MenuTable.h"
 #include "editor/ModPop.h"

@@ -1,6 +1,6 @@
 #include "MenuWindowTest.h"
 #include "RecordingUrlOpener.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_OSX_Module.h"

@@ -1,6 +1,6 @@
 #include "MenuWindowTest.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "sysex/RUD_FileL_Module.h"
 
 #include <QApplication>

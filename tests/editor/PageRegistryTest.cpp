@@ -1,7 +1,7 @@
 #include "shell/PageRegistry.h"
 #include "EditorWindowTest.h"
 #include "RegisteredPages.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/ModPop.h"
 #include "model/PageInFront.h"

@@ -1,5 +1,5 @@
 #include "EditorWindowTest.h"
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"

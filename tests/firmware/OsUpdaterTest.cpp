@@ -1,7 +1,7 @@
 #include "FakeTickClock.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "firmware/FirmwareSetup.h"
 #include "firmware/OsUpdateChooser.h"
 #include "firmware/OsUpdateTransfer.h"

@@ -1,8 +1,8 @@
 #include "GlobalsTestFixture.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"

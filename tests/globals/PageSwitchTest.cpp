@@ -3,7 +3,7 @@
 // when it is left.
 #include "GlobalsTestFixture.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"

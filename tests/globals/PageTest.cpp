@@ -2,7 +2,7 @@
 // picture.
 #include "GlobalsTestFixture.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"
 #include "midi/EditorChannel.h"

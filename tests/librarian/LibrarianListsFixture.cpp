@@ -2,8 +2,8 @@
 
 #include "SeededProgram.h"
 #include "SynthOnMidiWorld.h"
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/Migration_Module.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/Migration_Module.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
 #include "librarian/LibrarianSetup.h"

@@ -1,8 +1,8 @@
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/Migration_Module.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/Migration_Module.h"
 #include "editor/ModPop.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/LibrarianSetup.h"

@@ -2,7 +2,7 @@
 // genetics page's top offspring.
 #include "LibrarianListsFixture.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"

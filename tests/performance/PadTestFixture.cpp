@@ -1,8 +1,8 @@
 #include "PadTestFixture.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/Pref_Module.h"
-#include "app/shared/Prefer_Module.h"
+#include "base/Pref_Module.h"
+#include "base/Prefer_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "controls/ParameterControls.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"

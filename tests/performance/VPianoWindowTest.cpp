@@ -1,6 +1,6 @@
 #include "performance/VPianoWindow.h"
 #include "PerformanceTestFixture.h"
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 #include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"
 #include "midi/EditorChannel.h"

@@ -1,7 +1,7 @@
 #include "FileFrontEndFixture.h"
 
 #include "RecordingBankLoader.h"
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 
 #include <QFile>
 #include <QFileInfo>

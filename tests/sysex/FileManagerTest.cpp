@@ -1,6 +1,6 @@
 #include "FileFrontEndFixture.h"
 #include "RecordingBankLoader.h"
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "model/Declaration_Module.h"
 #include "sysex/FileCallPoints.h"
 #include "sysex/FileFrontEndSetup.h"

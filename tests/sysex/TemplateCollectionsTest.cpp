@@ -1,6 +1,6 @@
 #include "FileTestSupport.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "model/SectionClipboards.h"
 #include "sysex/Files_Module.h"
 #include "sysex/Seq_Module.h"

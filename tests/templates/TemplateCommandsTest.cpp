@@ -1,6 +1,6 @@
 #include "TemplateWindowFixture.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
 #include "model/ParameterTable.h"

@@ -3,7 +3,7 @@
 #include "FileModeOverride.h"
 #include "TemplateWindowFixture.h"
 
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindows.h"

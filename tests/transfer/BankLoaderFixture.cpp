@@ -1,6 +1,6 @@
 #include "BankLoaderFixture.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "library/ProgramLibrarySetup.h"
 #include "model/Bank_Module.h"
 #include "sysex/RUD_FileL_Module.h"

@@ -1,6 +1,6 @@
 #include "ProgramDialogFixture.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "library/ProgramLibrarySetup.h"
 #include "library/core/Library_Class.h"
 #include "model/Bank_Module.h"

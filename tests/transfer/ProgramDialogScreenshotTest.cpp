@@ -2,7 +2,7 @@
 // list's cell ground and its text colours.
 #include "ProgramDialogFixture.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "model/Declaration_Module.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/WriteDialog.h"

@@ -2,7 +2,7 @@
 // road (scripted answers, real files).
 #include "FailingWrites.h"
 #include "SnapshotTestFixture.h"
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
 

@@ -1,7 +1,7 @@
 // The snapshots window: its layout, row clicks, buttons, renaming, menus and
 // the wrong input it must ignore.
 #include "SnapshotTestFixture.h"
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"

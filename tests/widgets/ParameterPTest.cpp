@@ -1,7 +1,7 @@
 #include "GridTestSupport.h"
 #include "WidgetTestSupport.h"
 
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
 #include "widgets/ParameterP.h"
 #include "widgets/PickerArtwork.h"
 

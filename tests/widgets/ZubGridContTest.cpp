@@ -1,6 +1,6 @@
 #include "GridTestSupport.h"
 
-#include "app/shared/App_DoubleClick.h"
+#include "base/App_DoubleClick.h"
 #include "model/Bank_Module.h"
 #include "widgets/ZubGridCont.h"
 

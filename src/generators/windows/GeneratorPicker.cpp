@@ -1,6 +1,6 @@
 #include "generators/windows/GeneratorPicker.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "generators/engine/GeneratParClass.h"
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"

@@ -1,6 +1,6 @@
 #include "generators/windows/GeneratorSettingsFile.h"
 
-#include "app/shared/App_PreferenceFiles.h"
+#include "base/App_PreferenceFiles.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFilters_cont.h"
 #include "performance/PadControl.h"

@@ -1,7 +1,7 @@
 #include "generators/windows/MorpherCont.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "controls/LscrollClass.h"
 #include "editor/ModPop.h"
 #include "generators/engine/GeneratParClass.h"

@@ -1,6 +1,6 @@
 #include "generators/windows/PatchMakerWindow.h"
 
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 #include "controls/OLEDClass.h"
 #include "controls/ZubVirCont.h"
 #include "generators/engine/GeneratParClass.h"

@@ -1,6 +1,6 @@
 #include "generators/windows/ProgramRowsList.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"

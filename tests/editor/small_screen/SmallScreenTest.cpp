@@ -7,8 +7,8 @@
 // screen, and take a click at its middle.
 #include "MainWindowRenderFixture.h"
 
-#include "app/shared/Preferences_Module.h"
-#include "app/shared/WindowState.h"
+#include "base/Preferences_Module.h"
+#include "base/WindowState.h"
 #include "editor/EditXWindow.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/P_BANK.h"

@@ -1,7 +1,7 @@
 #include "GeneratorPagesTestFixture.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 #include "generators/windows/MorpherCont.h"
 #include "model/Declaration_Module.h"

@@ -5,7 +5,7 @@
 #include "GeneratorPagesTestFixture.h"
 
 #include "app/RealQuitSaves.h"
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"

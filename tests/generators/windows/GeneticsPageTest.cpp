@@ -4,7 +4,7 @@
 #include "FixedSeedRandom.h"
 #include "GeneratorPagesTestFixture.h"
 
-#include "app/shared/WindowState.h"
+#include "base/WindowState.h"
 #include "controls/LscrollClass.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFilters_cont.h"

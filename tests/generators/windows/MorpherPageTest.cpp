@@ -3,7 +3,7 @@
 // keys and the layout.
 #include "GeneratorPagesTestFixture.h"
 
-#include "app/shared/App_DoubleClick.h"
+#include "base/App_DoubleClick.h"
 #include "controls/LscrollClass.h"
 #include "editor/ModPop.h"
 #include "generators/engine/GeneratParClass.h"

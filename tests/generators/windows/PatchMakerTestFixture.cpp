@@ -1,7 +1,7 @@
 #include "PatchMakerTestFixture.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "generators/windows/PatchMakerWindow.h"
 #include "model/Declaration_Module.h"

@@ -4,7 +4,7 @@
 #include "RecordingBankLoader.h"
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "library/LibraryCallPoints.h"
 #include "library/ProgramListsLink.h"
 #include "library/core/Library_Class.h"

@@ -2,8 +2,8 @@
 // settings page's real quick-program values and the in-memory MIDI world.
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/Additions_Module.h"
-#include "app/shared/Pref_Module.h"
+#include "base/Pref_Module.h"
+#include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
 #include "generators/engine/controls/ProgSelectCallPoint.h"
 #include "globals/Glob_Con.h"

@@ -3,7 +3,7 @@
 #include "PhantomFixture.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 #include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"

@@ -1,8 +1,8 @@
 #include "PhantomWindowFixture.h"
 #include "SynthOnMidiWorld.h"
 
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/FileH.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileH.h"
 #include "editor/EditXWindow.h"
 #include "editor/ModPop.h"
 #include "model/Declarations.h"

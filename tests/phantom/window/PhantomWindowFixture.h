@@ -2,7 +2,7 @@
 
 #include "PhantomFixture.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "phantom/PhanSnd.h"
 #include "platform/midi/MidiWorld.h"
 

@@ -2,7 +2,7 @@
 // program list, renames, drags, the menu bar, closing and the look.
 #include "PhantomWindowFixture.h"
 
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 #include "editor/MenuEdit.h"
 #include "editor/ModPop.h"
 #include "librarian/P_BANK.h"

@@ -1,6 +1,6 @@
 #include "generators/engine/controls/GenFilters_cont.h"
 
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "controls/LscrollClass.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/controls/GenFiltersGrid.h"

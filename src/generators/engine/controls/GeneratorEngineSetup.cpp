@@ -1,6 +1,6 @@
 #include "generators/engine/controls/GeneratorEngineSetup.h"
 
-#include "app/shared/App_PreferenceFiles.h"
+#include "base/App_PreferenceFiles.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/GeneratorEngineLink.h"
 #include "platform/core/OwnStores.h"

@@ -1,4 +1,4 @@
-#include "app/shared/Prefer_Module.h"
+#include "base/Prefer_Module.h"
 #include "generators/engine/controls/GenFiltersGrid.h"
 #include "generators/engine/controls/GenFilters_cont.h"
 #include "model/ParameterTable.h"

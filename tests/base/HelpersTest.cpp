@@ -1,8 +1,9 @@
 #include "FakeTickClock.h"
-#include "app/shared/Additions_Module.h"
-#include "app/shared/App_DoubleClick.h"
-#include "app/shared/Appearance.h"
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/App_DoubleClick.h"
+#include "base/FileNameCleaning.h"
+#include "base/widgets/Additions_Module.h"
+#include "base/widgets/Appearance.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 
 #include <QApplication>
 #include <QImage>

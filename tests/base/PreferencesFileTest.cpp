@@ -1,7 +1,8 @@
 #include "ShellTestFixture.h"
-#include "app/shared/MainWindowPlacement.h"
-#include "app/shared/Pref_Module.h"
-#include "app/shared/Preferences_Module.h"
+#include "base/MainWindowPlacement.h"
+#include "base/Pref_Module.h"
+#include "base/Preferences_Module.h"
+#include "base/widgets/MainWindowOnScreen.h"
 
 #include <QDir>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/shared/MainWindowPlacement.h"
+#include "base/MainWindowPlacement.h"
 
 #include <algorithm>
 

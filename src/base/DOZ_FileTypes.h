@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shared/FileType.h"
+#include "base/FileType.h"
 
 #include <memory>
 #include <vector>

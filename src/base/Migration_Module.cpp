@@ -1,7 +1,7 @@
-#include "app/shared/Migration_Module.h"
+#include "base/Migration_Module.h"
 
-#include "app/shared/AddedQuitSaves.h"
-#include "app/shared/QuitSaves.h"
+#include "base/AddedQuitSaves.h"
+#include "base/QuitSaves.h"
 #include "model/MissingObjectError.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"

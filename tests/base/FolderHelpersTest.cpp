@@ -1,8 +1,8 @@
 #include "ShellTestFixture.h"
-#include "app/shared/App_PreferenceFiles.h"
-#include "app/shared/DOZ_FileTypes.h"
-#include "app/shared/FileH.h"
-#include "app/shared/Migration_Module.h"
+#include "base/App_PreferenceFiles.h"
+#include "base/DOZ_FileTypes.h"
+#include "base/FileH.h"
+#include "base/Migration_Module.h"
 #include "model/MissingObjectError.h"
 #include "platform/Folder_Module.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shared/FileType.h"
-#include "app/shared/Migration_Module.h"
+#include "base/FileType.h"
+#include "base/Migration_Module.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/shared/DOZ_FileTypes.h"
+#include "base/DOZ_FileTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/shared/PreferencesFile.h"
+#include "base/PreferencesFile.h"
 
-#include "app/shared/Pref_Module.h"
-#include "app/shared/Preferences_Module.h"
-#include "app/shared/SettingsText.h"
+#include "base/Pref_Module.h"
+#include "base/Preferences_Module.h"
+#include "base/SettingsText.h"
 #include "platform/core/OwnStores.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/shared/Appearance.h"
+#include "base/widgets/Appearance.h"
 
 #include <QColor>
 #include <QGuiApplication>

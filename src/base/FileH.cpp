@@ -1,6 +1,6 @@
-#include "app/shared/FileH.h"
+#include "base/FileH.h"
 
-#include "app/shared/Additions_Module.h"
+#include "base/FileNameCleaning.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 

@@ -1,4 +1,4 @@
-#include "app/shared/App_PreferenceFiles.h"
+#include "base/App_PreferenceFiles.h"
 
 #include "platform/Folder_Module.h"
 #include "platform/PreferencesFolder.h"

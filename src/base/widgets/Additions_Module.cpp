@@ -1,6 +1,6 @@
-#include "app/shared/Additions_Module.h"
+#include "base/widgets/Additions_Module.h"
 
-#include "app/shared/Appearance.h"
+#include "base/widgets/Appearance.h"
 
 #include <QPainter>
 #include <QRect>
@@ -37,17 +37,6 @@ void applyPen(QPainter& g, const std::optional<QColor>& colour)
 }
 
 } // namespace
-
-QString checkFileName(const QString& text)
-{
-    static const QString kReplaced = QStringLiteral("/\\|.,:;");
-    QString cleaned = text;
-    for (QChar& c : cleaned) {
-        if (kReplaced.contains(c))
-            c = QLatin1Char(' ');
-    }
-    return cleaned.trimmed();
-}
 
 std::optional<QColor> KidTextColour(bool dark, int row, int selectedRow, int column)
 {

@@ -1,4 +1,4 @@
-#include "app/shared/SettingsText.h"
+#include "base/SettingsText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,17 +1,14 @@
-#include "app/shared/Preferences_Module.h"
+#include "base/widgets/MainWindowOnScreen.h"
 
-#include "app/shared/MainWindowPlacement.h"
-#include "app/shared/PreferencesFile.h"
-#include "platform/PreferencesFolder.h"
-#include "platform/SettingsFiles.h"
+#include "base/MainWindowPlacement.h"
+#include "base/Preferences_Module.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 #include <limits>
-#include <optional>
-#include <stdexcept>
 
 namespace Preferences_Module {
 
@@ -24,30 +21,6 @@ int toPixels(std::int64_t value)
 }
 
 } // namespace
-
-QString PREF_File_Name()
-{
-    return QString::fromLatin1(PreferencesFile::kFileName);
-}
-
-FileWriteResult ReadWrite_PREF(bool read)
-{
-    const QString name = PREF_File_Name();
-    if (!read)
-        return SettingsFiles::save(name, PreferencesFile::compose());
-    const std::optional<QByteArray> content = SettingsFiles::read(name);
-    if (!content) {
-        if (SettingsFiles::heldBack(name)) {
-            const QString path = PreferencesFolder::filePath(name);
-            throw std::runtime_error("the preferences file \"" + path.toStdString() + "\" cannot be read");
-        }
-        return FileWriteResult::success();
-    }
-    if (const std::optional<std::size_t> line = PreferencesFile::unreadableLine(*content))
-        SettingsFiles::reportDamaged(name, SettingsFiles::noNumberOn(*line));
-    PreferencesFile::apply(*content);
-    return FileWriteResult::success();
-}
 
 void set_EditXposition(QWidget& mainWindow)
 {

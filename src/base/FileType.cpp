@@ -1,4 +1,4 @@
-#include "app/shared/FileType.h"
+#include "base/FileType.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
-// The preferences file and the main window's place on the screen.
+// The preferences file, with the main window's place on the screen as saved
+// (MainWindowOnScreen.h puts the window there).
 namespace Preferences_Module {
 
 // The main window's left, top, width and height in screen pixels, as read
@@ -26,10 +25,5 @@ QString PREF_File_Name();
 // over later. false writes the values into the file, atomically, and returns
 // how that went.
 FileWriteResult ReadWrite_PREF(bool read);
-
-// Gives the main window its width, and where a saved size applies its
-// height and position, from ED_WIN_W, ED_WIN_H and the usable area of the
-// first screen. The main window calls it once while it opens.
-void set_EditXposition(QWidget& mainWindow);
 
 } // namespace Preferences_Module

@@ -2,24 +2,19 @@
 
 #include <QColor>
 #include <QImage>
-#include <QString>
 #include <optional>
 
 class QPainter;
 class QRect;
 
-// Helpers shared by windows of several subsystems: the knob film strip, the
-// file-name cleaner of suggested file names, and the painters of the two
-// lists of the program genetics page.
+// Helpers shared by windows of several subsystems: the knob film strip and
+// the painters of the two lists of the program genetics page (the module's
+// file-name cleaner is in FileNameCleaning.h).
 namespace Additions_Module {
 
 // The knob film strip with its mask as alpha: frame k (0..60) is the 56 x 56
 // square at x = 58 k, y = 0. Built at start-up; null until then.
 inline QImage KnobFilmImage;
-
-// Each of "/", "\", "|", ".", ",", ":" and ";" becomes a blank, then white
-// space is removed at both ends: " a|b,c " gives "a b c".
-QString checkFileName(const QString& text);
 
 // The text colour of a cell of the offspring list (Kid) and of the
 // top-offspring list (Top): column 0 the number, column 1 the name. None

@@ -1,4 +1,4 @@
-#include "app/shared/Declaration_Module_Helpers.h"
+#include "base/widgets/Declaration_Module_Helpers.h"
 
 #include <QGuiApplication>
 #include <QImage>

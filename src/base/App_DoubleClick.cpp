@@ -1,4 +1,4 @@
-#include "app/shared/App_DoubleClick.h"
+#include "base/App_DoubleClick.h"
 
 #include "platform/core/TickClock.h"
 
