@@ -22,10 +22,10 @@ constexpr double kCornerRadius = 12.0;
 
 // The panel: a little lighter than the editor's group panels, so that it
 // stands out against the veil over the main window.
-constexpr QRgb kBodyTop = 0x3A3E45;
+constexpr QRgb kBodyTop = ArtPalette::kRaisedTop;
 constexpr QRgb kBodyBottom = 0x25282D;
-constexpr QRgb kOutline = 0x0E0F11;
-constexpr QRgb kGroove = 0x17181B;
+constexpr QRgb kOutline = ArtPalette::kOutline;
+constexpr QRgb kGroove = ArtPalette::kGroove;
 constexpr int kGrainAmplitude = 3;
 
 // The title block, left-aligned with the version line the panel draws at x 50.
@@ -38,7 +38,7 @@ constexpr int kTitlePixelSize = 36;
 constexpr int kSubtitleBaseline = 143;
 constexpr int kSubtitlePixelSize = 11;
 constexpr int kSubtitleSpacing = 2;
-constexpr QRgb kTitleColour = 0xE8EBEF;
+constexpr QRgb kTitleColour = ArtPalette::kBrightTitle;
 constexpr QRgb kSubtitleColour = 0x9AA3AE;
 constexpr const char* kSubtitle = "EDITOR \xC2\xB7 LIBRARIAN";
 

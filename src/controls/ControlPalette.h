@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRgb>
 
 // The colours of the parameter controls' own pictures, chosen to sit on the
@@ -9,16 +11,16 @@
 namespace ControlPalette {
 
 // Knobs.
-inline constexpr QRgb kKnobShadow = 0x0A0B0D;
+inline constexpr QRgb kKnobShadow = ArtPalette::kDeepShadow;
 inline constexpr QRgb kKnobRimLight = 0x7A818B; // top left of the bevel
 inline constexpr QRgb kKnobRimDark = 0x121316; // bottom right of the bevel
 inline constexpr QRgb kKnobFaceTop = 0x3B3F46;
 inline constexpr QRgb kKnobFaceBottom = 0x1E2024;
 inline constexpr QRgb kKnobPointer = 0xF6F8FA;
 inline constexpr QRgb kKnobPointerShadow = 0x050506;
-inline constexpr QRgb kKnobTrack = 0x17181B; // the arc's unlit groove
-inline constexpr QRgb kKnobArcLit = 0x49BDF5;
-inline constexpr QRgb kKnobArcGlow = 0x2D8CBA; // the panel's accent blue
+inline constexpr QRgb kKnobTrack = ArtPalette::kGroove; // the arc's unlit groove
+inline constexpr QRgb kKnobArcLit = ArtPalette::kAccentBlueLit;
+inline constexpr QRgb kKnobArcGlow = ArtPalette::kAccentBlue; // the panel's accent blue
 inline constexpr QRgb kKnobTick = 0x7C838D;
 
 // Value display boxes.
@@ -31,7 +33,7 @@ inline constexpr QRgb kDisplayArrow = 0xD08080;
 // Lamp buttons.
 inline constexpr QRgb kButtonTop = 0x555A62;
 inline constexpr QRgb kButtonBottom = 0x2A2D32;
-inline constexpr QRgb kButtonOutline = 0x0E0F11;
+inline constexpr QRgb kButtonOutline = ArtPalette::kOutline;
 inline constexpr QRgb kButtonHighlight = 0x8A919B;
 inline constexpr QRgb kLampWindow = 0x0B0B0C;
 inline constexpr QRgb kAmberUnlit = 0x3C2C12;
@@ -45,7 +47,7 @@ inline constexpr QRgb kGreenHot = 0xD8FFE4;
 
 // The colours the faces write their texts in.
 inline constexpr QRgb kKnobValueText = 0xFFFFFF;
-inline constexpr QRgb kValueBoxText = 0xFFB0B0;
+inline constexpr QRgb kValueBoxText = ArtPalette::kDisplayText;
 inline constexpr QRgb kSmallValueBoxText = 0xB6FFFD;
 inline constexpr QRgb kCaptionText = 0xFFFFFF;
 

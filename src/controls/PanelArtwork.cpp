@@ -26,12 +26,12 @@ constexpr int kBezel = 3;
 // The side cheek: a dark bar, lit a little along its outer edges.
 constexpr QRgb kCheekBody = 0x23252A;
 constexpr QRgb kCheekCentre = 0x1C1D21;
-constexpr QRgb kCheekEdgeLight = 0x3A3E45;
+constexpr QRgb kCheekEdgeLight = ArtPalette::kRaisedTop;
 constexpr QRgb kCheekOutline = 0x111214;
 constexpr int kGrainAmplitude = 4;
 
 // The keyboards.
-constexpr QRgb kKeyGap = 0x0E0F11;
+constexpr QRgb kKeyGap = ArtPalette::kOutline;
 constexpr QRgb kNaturalTop = 0x9DA3AB;
 constexpr QRgb kNaturalBottom = 0x6A7078;
 constexpr QRgb kSharp = 0x141518;

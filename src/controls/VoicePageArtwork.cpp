@@ -15,7 +15,7 @@ namespace {
 // polygon and its light outline read like a display set into the panel.
 constexpr QRgb kScreenTop = 0x15181C;
 constexpr QRgb kScreenBottom = 0x0B0D10;
-constexpr QRgb kScreenShadow = 0x08090B;
+constexpr QRgb kScreenShadow = ArtPalette::kRecess;
 constexpr QRgb kGridLine = 0x20252B;
 constexpr QRgb kBaseLine = 0x2C333B;
 constexpr int kGridStep = 13;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -40,9 +42,9 @@ public:
     static constexpr int kLowestSliderNote = 12;
     static constexpr int kHighestSliderNote = 108;
 
-    static constexpr QRgb kNumberRowFill = 0xF4F4F4;
+    static constexpr QRgb kNumberRowFill = ArtPalette::kLightText;
     static constexpr QRgb kNoteRowsFill = 0xE2ECEF;
-    static constexpr QRgb kVelocityRowsFill = 0xD3D3D3;
+    static constexpr QRgb kVelocityRowsFill = ArtPalette::kStepText;
 
     static bool exists();
     // Command code 5030: shows the window, made on first use and again after

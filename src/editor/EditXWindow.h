@@ -4,6 +4,7 @@
 #include "model/Hook.h"
 #include "shell/MenuHandlers.h"
 #include "shell/OneShotTimer.h"
+#include "widgets/ArtPalette.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -46,7 +47,7 @@ public:
     static constexpr QSize kCreationSize { 1048, 746 };
     static constexpr QSize kMinimumSize { 380, 64 };
     static constexpr QSize kMaximumSize { 3000, 1050 };
-    static constexpr QRgb kBackground = 0x202124;
+    static constexpr QRgb kBackground = ArtPalette::kMainGround;
     static constexpr int kPrgReqMs = 100;
     static constexpr int kIntrMs = 200;
     // Where the header strip sits, wholly above the window's top edge.

@@ -18,6 +18,7 @@
 #include "shell/PageRegistry.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
+#include "widgets/ArtPalette.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ constexpr std::int64_t kLayerB = 1;
 
 constexpr std::int64_t kLastBank = MenuTable::kFamilySize - 1;
 
-constexpr QRgb kMenuBarText = 0xE8EAED;
+constexpr QRgb kMenuBarText = ArtPalette::kMenuBarText;
 
 // The suggested name of a bank file: "Vovaze AS-1 Bank U1" .. "Bank F5".
 std::string bankFileName(std::int64_t bank)

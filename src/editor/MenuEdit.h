@@ -2,6 +2,7 @@
 
 #include "editor/MenuTable.h"
 #include "shell/MenuHandlers.h"
+#include "widgets/ArtPalette.h"
 
 #include <QMenuBar>
 #include <QRgb>
@@ -30,8 +31,8 @@ public:
     };
 
     // The editor's menu-bar colours: light captions on a dark ground.
-    static constexpr QRgb kEditorText = 0xE8EAED;
-    static constexpr QRgb kEditorGround = 0x282828;
+    static constexpr QRgb kEditorText = ArtPalette::kMenuBarText;
+    static constexpr QRgb kEditorGround = ArtPalette::kWindowGround;
 
     // The main window's bar, from MenuTable::rows().
     explicit MenuEdit(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/OneShotTimer.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRgb>
 #include <QWidget>
@@ -15,8 +16,8 @@ class StatWinWindow : public QWidget {
 public:
     static constexpr int kWidth = 275;
     static constexpr int kHeight = 20;
-    static constexpr QRgb kFill = 0x292929;
-    static constexpr QRgb kTextColour = 0xE9E9E9;
+    static constexpr QRgb kFill = ArtPalette::kToolWindowGround;
+    static constexpr QRgb kTextColour = ArtPalette::kStatusText;
     static constexpr int kCloseAfterMs = 1000;
     static constexpr const char* kInitialText = "Label:";
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRgb>
 
 class QPainter;
@@ -9,9 +11,9 @@ class QRect;
 // stand on.
 namespace GlobalsLook {
 
-inline constexpr QRgb kValueText = 0xFFB0B0;
+inline constexpr QRgb kValueText = ArtPalette::kDisplayText;
 inline constexpr QRgb kCaptionText = 0xFFFFFF;
-inline constexpr QRgb kFrameText = 0xF0F0F0;
+inline constexpr QRgb kFrameText = ArtPalette::kFrameText;
 
 // Lays into g, whose origin is the top-left of `place` on the page, the part
 // of the page's tiled panel ground that lies under `place`, so that a

@@ -3,6 +3,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QDragEnterEvent>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr QRgb kSelectedFill = 0x0078D7;
+constexpr QRgb kSelectedFill = ArtPalette::kListSelection;
 constexpr QRgb kSelectedFrame = 0x000000;
 constexpr QRgb kFill = 0x000000;
 constexpr QRgb kFrame = 0x2C2C2C;

@@ -2,6 +2,7 @@
 
 #include "editor/MenuTable.h"
 #include "shell/MenuHandlers.h"
+#include "widgets/ArtPalette.h"
 
 #include <QString>
 #include <QWidget>
@@ -35,7 +36,7 @@ class P_BANKWindow : public QWidget {
 public:
     static constexpr QSize kContentSize { 1020, 760 };
     static constexpr QSize kMinimumSize { 400, 200 };
-    static constexpr QRgb kBackground = 0x282828;
+    static constexpr QRgb kBackground = ArtPalette::kWindowGround;
     static constexpr int kBankButtons = 10;
     static constexpr int kCategoryBoxes = 30;
     static constexpr int kShownCategoryBoxes = 26;

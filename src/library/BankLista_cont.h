@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <QString>
 #include <array>
@@ -24,7 +25,7 @@ public:
     static constexpr int kListTop = 20;
     static constexpr int kListWidth = 230;
     static constexpr int kListPitch = 240;
-    static constexpr QRgb kBackground = 0x202124;
+    static constexpr QRgb kBackground = ArtPalette::kMainGround;
     static constexpr QRgb kHeading = 0xD7D7D7;
     static constexpr int kHeadingSize = 14;
     static constexpr int kHeadingBaseline = 16;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     static constexpr int kBanks = 10;
     static constexpr int kListTop = 28;
     static constexpr int kListMargin = 6;
-    static constexpr QRgb kBackground = 0x202124;
+    static constexpr QRgb kBackground = ArtPalette::kMainGround;
     static constexpr QRgb kText = 0xE1E1E1;
 
     explicit CatBankCont(QWidget* parent = nullptr);

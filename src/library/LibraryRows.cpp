@@ -2,6 +2,7 @@
 
 #include "library/core/Library_Class.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/CategoryLabelText.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/ProgramListRows.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kStripHeight = 48;
 constexpr int kArtworkWidth = 240;
 constexpr int kStripTextSize = 12;
-constexpr QRgb kStripText = 0xECB613;
+constexpr QRgb kStripText = ArtPalette::kListNumber;
 constexpr int kStripX = 6;
 constexpr int kFirstLine = 15;
 constexpr int kSecondLine = 31;

@@ -2,6 +2,7 @@
 
 #include "model/Hook.h"
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ class ZubBut;
 // and the program search, and choose the row style of every program list.
 class PRBK_cont : public DrawnCanvas {
 public:
-    static constexpr QRgb kBackground = 0x202124;
+    static constexpr QRgb kBackground = ArtPalette::kMainGround;
     static constexpr int kScrollerLeft = 627;
     static constexpr int kLeastScroller = 20;
     static constexpr int kPanelTop = 26;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ class ProgSearch : public QDialog {
 public:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 116;
-    static constexpr QRgb kFill = 0x202124;
+    static constexpr QRgb kFill = ArtPalette::kMainGround;
     static constexpr const char* kTitle = "Search";
     static constexpr const char* kPrompt = "Search for Program:";
     static constexpr const char* kNotFound = "No program found.";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRgb>
 #include <QWidget>
 #include <array>
@@ -23,12 +25,12 @@ public:
     static constexpr int kListLeft = 6;
     static constexpr int kRowHeight = 18;
     static constexpr int kTextSize = 13;
-    static constexpr QRgb kCellFill = 0x0D1317;
-    static constexpr QRgb kPlaceColour = 0xD3A412;
+    static constexpr QRgb kCellFill = ArtPalette::kCellGround;
+    static constexpr QRgb kPlaceColour = ArtPalette::kPlaceText;
     static constexpr QRgb kNameColour = 0xFFFFFF;
-    static constexpr QRgb kCategoryColour = 0x6098D7;
+    static constexpr QRgb kCategoryColour = ArtPalette::kCategoryText;
     static constexpr QRgb kSelectedText = 0x000000;
-    static constexpr QRgb kPanelFill = 0x202124;
+    static constexpr QRgb kPanelFill = ArtPalette::kMainGround;
     static constexpr const char* kOkTip = "Edit Program from the Bank";
 
     explicit ProgSelClass(QWidget* parent = nullptr);

@@ -11,6 +11,7 @@
 #include "model/Declarations.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/MChannelClass.h"
 #include "widgets/MSButton.h"
 #include "widgets/msCheckClass.h"
@@ -65,11 +66,11 @@ constexpr const char* kDataAdviceLines[] = { "For data communication:", "MIDI Sy
 
 // The panel's texts: captions light, list headings in the lists' amber, the
 // advice a little dimmer than the captions.
-constexpr QRgb kCaptionColour = 0xE2E5EA;
-constexpr QRgb kHeadingColour = 0xECB613;
+constexpr QRgb kCaptionColour = ArtPalette::kCaptionText;
+constexpr QRgb kHeadingColour = ArtPalette::kListNumber;
 constexpr QRgb kAdviceColour = 0xC9CDD3;
-constexpr QRgb kButtonFace = 0x5A5D62;
-constexpr QRgb kButtonText = 0xF4F4F4;
+constexpr QRgb kButtonFace = ArtPalette::kButtonFace;
+constexpr QRgb kButtonText = ArtPalette::kLightText;
 constexpr int kTextPixelSize = 12;
 constexpr int kCaptionPixelSize = 11;
 constexpr int kAdvicePixelSize = 11;

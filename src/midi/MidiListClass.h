@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/NoSidewaysScroll.h"
+#include "widgets/ArtPalette.h"
 
 #include <QListWidget>
 #include <QRgb>
@@ -27,11 +28,11 @@ public:
     // The width of the row picture the rows are cut from.
     static constexpr int kPictureCutWidth = 240;
     static constexpr QRgb kSelectedFill = 0xB3A439;
-    static constexpr QRgb kSelectedNumber = 0xF0C646;
-    static constexpr QRgb kNumber = 0xECB613;
-    static constexpr QRgb kSelectedName = 0xFFFFFE;
-    static constexpr QRgb kName = 0xF4F4F4;
-    static constexpr QRgb kSeparator = 0x8F8F8F;
+    static constexpr QRgb kSelectedNumber = ArtPalette::kListNumberSelected;
+    static constexpr QRgb kNumber = ArtPalette::kListNumber;
+    static constexpr QRgb kSelectedName = ArtPalette::kListNameSelected;
+    static constexpr QRgb kName = ArtPalette::kLightText;
+    static constexpr QRgb kSeparator = ArtPalette::kListLine;
     static constexpr QRgb kEmptyArea = 0x000000;
 
     explicit MidiListClass(QWidget* parent = nullptr);

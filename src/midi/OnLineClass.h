@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRect>
 #include <QRgb>
@@ -14,7 +15,7 @@ class OnLineClass : public DrawnCanvas {
 public:
     static constexpr QRect kTopStripPlace { 151, 0, 60, 14 };
     static constexpr int kTextPixelSize = 10;
-    static constexpr QRgb kTextColour = 0xF0F0F0;
+    static constexpr QRgb kTextColour = ArtPalette::kFrameText;
     // The baseline lies this far above the bottom edge.
     static constexpr int kBaselineFromBottom = 2;
     static constexpr const char* kOnLineText = "ON-LINE";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileWriteResult.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRgb>
 #include <QWidget>
@@ -15,7 +16,7 @@ class PadControl;
 // Closing only hides it; letters typed into it play notes.
 class MousePadWindow : public QWidget {
 public:
-    static constexpr QRgb kFill = 0x292929;
+    static constexpr QRgb kFill = ArtPalette::kToolWindowGround;
     static constexpr int kWidth = 211;
     static constexpr int kHeight = 374;
     static constexpr int kPadLeft = 13;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRgb>
 #include <QString>
@@ -37,8 +38,8 @@ public:
     static constexpr int kTimerPeriodMs = 100;
     // A slot or preset menu answer above this is no choice.
     static constexpr std::int64_t kHighestChoice = 999;
-    static constexpr QRgb kLabelColour = 0xF4F4F4;
-    static constexpr QRgb kFrameColour = 0x606060;
+    static constexpr QRgb kLabelColour = ArtPalette::kLightText;
+    static constexpr QRgb kFrameColour = ArtPalette::kScreenFrame;
     static constexpr QRgb kSwitchCaptionColour = 0xFFFFFF;
     static constexpr QRgb kCrossColour = 0xEEBB51;
 

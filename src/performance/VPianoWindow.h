@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRgb>
 #include <QWidget>
 
@@ -16,8 +18,8 @@ class QSlider;
 // first time it opens until the editor quits; closing only hides it.
 class VPianoWindow : public QWidget {
 public:
-    static constexpr QRgb kFill = 0x292929;
-    static constexpr QRgb kLabelColour = 0xF4F4F4;
+    static constexpr QRgb kFill = ArtPalette::kToolWindowGround;
+    static constexpr QRgb kLabelColour = ArtPalette::kLightText;
     static constexpr int kWidth = 966;
     static constexpr int kHeight = 120;
     static constexpr int kMinimumWidth = 200;

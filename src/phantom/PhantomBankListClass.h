@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phantom/PhantomListView.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRgb>
 
@@ -12,7 +13,7 @@ class PhantomBankListClass : public PhantomListView {
 public:
     static constexpr QRgb kSelectedBack = 0x0080C0;
     static constexpr QRgb kSelectedText = 0xFFFFEE;
-    static constexpr QRgb kNumberText = 0xD3A412;
+    static constexpr QRgb kNumberText = ArtPalette::kPlaceText;
     static constexpr QRgb kNameText = 0xFFFFFF;
     static constexpr QRgb kBelowRows = 0x000000;
     static constexpr int kTextPixels = 12;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phantom/PhantomListView.h"
+#include "widgets/ArtPalette.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -19,13 +20,13 @@ class QMimeData;
 // lists drop in.
 class PhantomProgListClass : public PhantomListView {
 public:
-    static constexpr QRgb kEvenRow = 0x353535;
-    static constexpr QRgb kOddRow = 0x242424;
-    static constexpr QRgb kHighlight = 0x0093D9;
+    static constexpr QRgb kEvenRow = ArtPalette::kStripedRowEven;
+    static constexpr QRgb kOddRow = ArtPalette::kStripedRowOdd;
+    static constexpr QRgb kHighlight = ArtPalette::kListHighlight;
     static constexpr QRgb kHighlightText = 0x000000;
-    static constexpr QRgb kNumberText = 0xEEC139;
+    static constexpr QRgb kNumberText = ArtPalette::kStripedRowNumber;
     static constexpr QRgb kNameText = 0xFFFFFF;
-    static constexpr QRgb kCategoryText = 0x6098D7;
+    static constexpr QRgb kCategoryText = ArtPalette::kCategoryText;
     static constexpr QRgb kBelowRows = 0x000000;
     static constexpr QPoint kSendPictureAt { 4, 4 };
     static constexpr int kTextPixels = 11;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRgb>
 #include <QWidget>
 #include <functional>
@@ -34,7 +36,7 @@ public:
     static constexpr QRgb kStatText = 0xFFFFFF;
     static constexpr QRgb kLabelText = 0xF7F7F7;
     // The button of the view shown, lit in the lists' highlight.
-    static constexpr QRgb kViewShown = 0x0093D9;
+    static constexpr QRgb kViewShown = ArtPalette::kListHighlight;
     static constexpr QRgb kViewShownCaption = 0x000000;
 
     // The lists show these models; new ones when none are given.

@@ -1,10 +1,12 @@
 #include "sequencer/NoteVelCntr.h"
 
+#include "widgets/ArtPalette.h"
+
 #include <QPainter>
 
 namespace {
 
-constexpr QRgb kBackground = 0xFF423E44;
+constexpr QRgb kBackground = ArtPalette::opaque(ArtPalette::kSequencerGround);
 
 } // namespace
 

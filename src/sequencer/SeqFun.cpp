@@ -7,6 +7,7 @@
 #include "sequencer/SqS_Velocity_Control.h"
 #include "shell/NotePlayerLink.h"
 #include "sysex/Seq_Module.h"
+#include "widgets/ArtPalette.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kRowHeight = 16;
 constexpr QRgb kCell = 0xFF3D3D3D;
-constexpr QRgb kGridLine = 0xFF6A6A6A;
+constexpr QRgb kGridLine = ArtPalette::opaque(ArtPalette::kDimFrame);
 constexpr std::size_t kBlockSteps = 16;
 constexpr std::size_t kBlockBase = 120;
 

@@ -1,6 +1,7 @@
 #include "sequencer/SequencerArtwork.h"
 
 #include "platform/widgets/ArtworkSet.h"
+#include "widgets/ArtPalette.h"
 
 #include <QPainter>
 #include <array>
@@ -17,7 +18,7 @@ constexpr QRgb kWhiteKey = 0xFFCFCABC;
 constexpr QRgb kWhiteKeyShade = 0xFFA8A396;
 constexpr QRgb kBlackKeyFace = 0xFF1E1C19;
 constexpr QRgb kBlackKeyEdge = 0xFF3A3731;
-constexpr QRgb kSeam = 0xFF504C46;
+constexpr QRgb kSeam = ArtPalette::opaque(ArtPalette::kSequencerBlackKey);
 
 void paintKeyboardOctave(QPainter& g, const QSize& size)
 {

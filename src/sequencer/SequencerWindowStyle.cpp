@@ -12,10 +12,10 @@ namespace SequencerWindowStyle {
 
 namespace {
 
-constexpr QRgb kButtonFace = 0x5A5D62;
-constexpr QRgb kButtonText = 0xF4F4F4;
-constexpr QRgb kWell = 0x1A1B1E;
-constexpr QRgb kDisabledText = 0x8A8F96;
+constexpr QRgb kButtonFace = ArtPalette::kButtonFace;
+constexpr QRgb kButtonText = ArtPalette::kLightText;
+constexpr QRgb kWell = ArtPalette::kPanelGap;
+constexpr QRgb kDisabledText = ArtPalette::kDisabledText;
 
 } // namespace
 

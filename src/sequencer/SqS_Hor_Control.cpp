@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"
+#include "widgets/ArtPalette.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,9 +12,9 @@
 namespace {
 
 constexpr int kSteps = 64;
-constexpr QRgb kBackground = 0xFF423E44;
-constexpr QRgb kColumnLine = 0xFF2D2B26;
-constexpr QRgb kNumber = 0xFFF4F4F4;
+constexpr QRgb kBackground = ArtPalette::opaque(ArtPalette::kSequencerGround);
+constexpr QRgb kColumnLine = ArtPalette::opaque(ArtPalette::kSequencerGridLine);
+constexpr QRgb kNumber = ArtPalette::opaque(ArtPalette::kLightText);
 constexpr int kNumberPixelSize = 10;
 constexpr int kBaseline = 12;
 // Black over the steps past the length, at (255 - 192) / 255.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRgb>
 #include <cstdint>
@@ -15,7 +16,7 @@ class SqS_Mode_Control : public DrawnCanvas {
 public:
     static constexpr std::int64_t kPen = 0;
     static constexpr std::int64_t kSlider = 1;
-    static constexpr QRgb kFill = 0xFF423E44;
+    static constexpr QRgb kFill = ArtPalette::opaque(ArtPalette::kSequencerGround);
     static constexpr QRgb kText = 0xFFFF8040;
 
     explicit SqS_Mode_Control(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <QImage>
 #include <QRgb>
@@ -26,8 +27,8 @@ public:
     static constexpr std::int64_t kLastStep = kSteps - 1;
     static constexpr int kStripWidth = static_cast<int>(kSteps) * kColumnWidth;
     static constexpr QRgb kBackground = 0xFF0C0C0C;
-    static constexpr QRgb kNoteEndLine = 0xFF4E4E4E;
-    static constexpr QRgb kText = 0xFFD3D3D3;
+    static constexpr QRgb kNoteEndLine = ArtPalette::opaque(ArtPalette::kGridSelectedRow);
+    static constexpr QRgb kText = ArtPalette::opaque(ArtPalette::kStepText);
     static constexpr int kTextPixelSize = 11;
     static constexpr int kTextBaseline = 13;
 

@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"
+#include "widgets/ArtPalette.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -14,8 +15,8 @@ constexpr std::int64_t kStepCount = 64;
 constexpr std::int64_t kNoteCount = 128;
 constexpr std::int64_t kNoStep = -1;
 constexpr QRgb kWhiteKeyRow = 0xFF68645B;
-constexpr QRgb kBlackKeyRow = 0xFF504C46;
-constexpr QRgb kGridLine = 0xFF2D2B26;
+constexpr QRgb kBlackKeyRow = ArtPalette::opaque(ArtPalette::kSequencerBlackKey);
+constexpr QRgb kGridLine = ArtPalette::opaque(ArtPalette::kSequencerGridLine);
 constexpr int kOctave = 12;
 constexpr std::array<int, 5> kBlackKeys = { 1, 3, 6, 8, 10 };
 // Centring moves ten rows at a time until the first step's pitch row lies

@@ -2,6 +2,7 @@
 
 #include "model/NoteNames.h"
 #include "sequencer/SequencerArtwork.h"
+#include "widgets/ArtPalette.h"
 
 #include <QFont>
 #include <QPainter>
@@ -12,8 +13,8 @@ namespace {
 constexpr int kNotes = 128;
 constexpr int kSurfaceHeight = kNotes * SqS_Ver_Control::kRowHeight;
 constexpr int kColumnWidth = 30;
-constexpr QRgb kBackground = 0xFF423E44;
-constexpr QRgb kName = 0xFFE9E9E9;
+constexpr QRgb kBackground = ArtPalette::opaque(ArtPalette::kSequencerGround);
+constexpr QRgb kName = ArtPalette::opaque(ArtPalette::kStatusText);
 constexpr int kNamePixelSize = 12;
 constexpr int kNameLeft = 4;
 constexpr int kNameBaseline = 8;

@@ -3,6 +3,7 @@
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
 #include "sysex/Seq_Module.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/VerticalScrollerPainting.h"
 
@@ -31,8 +32,8 @@ constexpr int kColumn4Width = 20;
 constexpr int kColumn4TextSize = 10;
 
 constexpr QRgb kListBack = 0x000000;
-constexpr QRgb kSelectedRow = 0x4E4E4E;
-constexpr QRgb kGridLines = 0x7C7C7C;
+constexpr QRgb kSelectedRow = ArtPalette::kGridSelectedRow;
+constexpr QRgb kGridLines = ArtPalette::kGridLines;
 // A star-column caption that started with "*" (an arpeggiator that is off).
 constexpr QRgb kDimmedCaption = 0x727272;
 // The part of the row artwork stretched over each ordinary row.

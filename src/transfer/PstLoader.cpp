@@ -56,9 +56,9 @@ constexpr QSize kBankButton { 80, 18 };
 constexpr QSize kCount { 35, 18 };
 
 constexpr QRgb kBevelFace = 0x4A4D52;
-constexpr QRgb kColumnPlace = 0xB58B0F;
+constexpr QRgb kColumnPlace = ArtPalette::kPlaceTextDark;
 constexpr QRgb kColumnName = 0x0AD2F5;
-constexpr QRgb kColumnCategory = 0x6098D7;
+constexpr QRgb kColumnCategory = ArtPalette::kCategoryText;
 
 constexpr std::int64_t kAllDataFile = FileTypeCode::kAllData;
 constexpr std::int64_t kRawSysexFile = FileTypeCode::kRawSysex;

@@ -15,6 +15,7 @@
 #include "transfer/CellColourDelegate.h"
 #include "transfer/ProgramSlotWrite.h"
 #include "transfer/TransferStyle.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/ZubBut.h"
 
 #include <QEvent>
@@ -54,13 +55,13 @@ constexpr int kOkFromBottom = 46;
 constexpr int kLocationColumnWidth = 60;
 constexpr int kNameColumnWidth = 170;
 
-constexpr QRgb kCellGround = 0x0D1317;
-constexpr QRgb kLocationText = 0xD3A412;
+constexpr QRgb kCellGround = ArtPalette::kCellGround;
+constexpr QRgb kLocationText = ArtPalette::kPlaceText;
 constexpr QRgb kNameText = 0xFFFFFF;
-constexpr QRgb kThirdColumnText = 0x6098D7;
-constexpr QRgb kDarkLocationText = 0xB58B0F;
+constexpr QRgb kThirdColumnText = ArtPalette::kCategoryText;
+constexpr QRgb kDarkLocationText = ArtPalette::kPlaceTextDark;
 // Black text of the selected row reads on a light highlight.
-constexpr QRgb kLightHighlight = 0x6098D7;
+constexpr QRgb kLightHighlight = ArtPalette::kCategoryText;
 
 CellColourDelegate::Colours slotColours()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ArtPalette.h"
+
 #include <QRgb>
 #include <QStyledItemDelegate>
 
@@ -10,11 +12,11 @@
 // snapshot shows the send picture.
 class SnapshotListDelegate : public QStyledItemDelegate {
 public:
-    static constexpr QRgb kEvenRow = 0x353535;
-    static constexpr QRgb kOddRow = 0x242424;
-    static constexpr QRgb kNumberText = 0xEEC139;
+    static constexpr QRgb kEvenRow = ArtPalette::kStripedRowEven;
+    static constexpr QRgb kOddRow = ArtPalette::kStripedRowOdd;
+    static constexpr QRgb kNumberText = ArtPalette::kStripedRowNumber;
     static constexpr QRgb kProgramText = 0xFFFFFF;
-    static constexpr QRgb kCategoryText = 0x6098D7;
+    static constexpr QRgb kCategoryText = ArtPalette::kCategoryText;
     static constexpr QRgb kSelectedText = 0x000000;
     static constexpr QRgb kGridLine = 0x7A7A7A;
     static constexpr QPoint kSendPictureAt { 2, 2 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/OwnerEvent.h"
 #include "widgets/ArrowArtwork.h"
+#include "widgets/ArtPalette.h"
 
 #include <QPainter>
 
@@ -10,7 +11,7 @@ namespace {
 constexpr QRgb kPressedFace = 0x494949;
 constexpr QRgb kPressedFrame = 0x888888;
 constexpr QRgb kReleasedFace = 0x383838;
-constexpr QRgb kReleasedFrame = 0x6A6A6A;
+constexpr QRgb kReleasedFrame = ArtPalette::kDimFrame;
 
 } // namespace
 

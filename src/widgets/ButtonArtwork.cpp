@@ -47,9 +47,9 @@ QColor silverRow(int y, int height)
 // darkens downwards, and a dark lower bevel.
 constexpr QRgb kDarkOutline = 0x0B0C0E;
 constexpr QRgb kDarkGlow = 0x24526C;
-constexpr QRgb kDarkTop = 0x4A4F58;
+constexpr QRgb kDarkTop = ArtPalette::kLitTopEdge;
 constexpr QRgb kDarkBottom = 0x272A30;
-constexpr QRgb kDarkLowerBevel = 0x17191C;
+constexpr QRgb kDarkLowerBevel = ArtPalette::kLowerBevel;
 constexpr QRgb kDarkLeftBevel = 0x535962;
 constexpr QRgb kDarkRightBevel = 0x141619;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/DrawnCanvas.h"
+#include "widgets/ArtPalette.h"
 
 #include <QRgb>
 #include <QString>
@@ -14,7 +15,7 @@ class LedCheckClassLb : public DrawnCanvas {
 public:
     static constexpr int kLedSize = 12;
     static constexpr int kCaptionLeft = 24;
-    static constexpr QRgb kGround = 0x282828;
+    static constexpr QRgb kGround = ArtPalette::kWindowGround;
 
     explicit LedCheckClassLb(QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace {
 constexpr QRgb kGround = 0x000000;
 constexpr QRgb kFrame = 0xB6B6B6;
 constexpr QRgb kText = 0xFFFFFF;
-constexpr QRgb kArrow = 0xC0C0C0;
+constexpr QRgb kArrow = ArtPalette::kSilverLine;
 constexpr int kTextPixelSize = 12;
 constexpr int kTextLeft = 5;
 constexpr int kTextBaseline = 14;

@@ -1,6 +1,7 @@
 #include "widgets/PickerArtwork.h"
 
 #include "platform/widgets/Artwork.h"
+#include "widgets/ArtPalette.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,7 +20,7 @@ QColor mix(QRgb from, QRgb to, double t)
 // Grid rows: a little lighter than the panel at the top, darker below, with
 // a faint lit top edge, so stacked rows read as separate strips and the grey
 // of the selected row stands out from them.
-constexpr QRgb kRowTopEdge = 0x4A4F58;
+constexpr QRgb kRowTopEdge = ArtPalette::kLitTopEdge;
 constexpr QRgb kRowTop = 0x363A41;
 constexpr QRgb kRowBottom = 0x1F2125;
 
@@ -53,15 +54,15 @@ void paintDisplayRow(QPainter& painter, const QSize& size)
 
 // Wheel slot: a dark bevelled body holding a deep recess, with a blue groove
 // down the middle and blue end marks at the top and the bottom of the travel.
-constexpr QRgb kSlotOutline = 0x0A0B0D;
+constexpr QRgb kSlotOutline = ArtPalette::kDeepShadow;
 constexpr QRgb kSlotBodyLight = 0x4A4F57;
 constexpr QRgb kSlotBody = 0x2B2E33;
-constexpr QRgb kSlotBodyDark = 0x17191C;
-constexpr QRgb kSlotRecess = 0x08090B;
+constexpr QRgb kSlotBodyDark = ArtPalette::kLowerBevel;
+constexpr QRgb kSlotRecess = ArtPalette::kRecess;
 constexpr QRgb kSlotRecessEdge = 0x3A3F47;
 constexpr QRgb kGroove = 0x1F5F80;
-constexpr QRgb kGrooveLit = 0x2D8CBA;
-constexpr QRgb kEndMark = 0x49BDF5;
+constexpr QRgb kGrooveLit = ArtPalette::kAccentBlue;
+constexpr QRgb kEndMark = ArtPalette::kAccentBlueLit;
 
 void paintWheelSlot(QPainter& painter, const QSize& size)
 {

@@ -6,6 +6,7 @@
 #include "model/TZ_program.h"
 #include "model/ValueTexts.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/CategoryLabelText.h"
 #include "widgets/PickerArtwork.h"
 
@@ -19,12 +20,12 @@ namespace {
 constexpr std::size_t kEffect1Byte = 44;
 constexpr std::size_t kEffect2Byte = 45;
 
-constexpr QRgb kSelectedFill = 0x0078D7;
-constexpr QRgb kBottomLine = 0x8F8F8F;
-constexpr QRgb kPlace = 0xECB613;
-constexpr QRgb kPlaceSelected = 0xF0C646;
-constexpr QRgb kName = 0xF4F4F4;
-constexpr QRgb kNameSelected = 0xFFFFFE;
+constexpr QRgb kSelectedFill = ArtPalette::kListSelection;
+constexpr QRgb kBottomLine = ArtPalette::kListLine;
+constexpr QRgb kPlace = ArtPalette::kListNumber;
+constexpr QRgb kPlaceSelected = ArtPalette::kListNumberSelected;
+constexpr QRgb kName = ArtPalette::kLightText;
+constexpr QRgb kNameSelected = ArtPalette::kListNameSelected;
 constexpr QRgb kCategory = 0x8BB5E2;
 constexpr QRgb kArpeggiator = 0xE18324;
 constexpr QRgb kTempo = 0x51C7FF;

@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/CommandRoute.h"
 #include "widgets/PictureFace.h"
 #include "widgets/WidgetArtwork.h"
@@ -21,14 +22,14 @@ constexpr QRgb kPresetBackColor = 0x352E43;
 constexpr QRgb kPresetBackColorDn = 0x202020;
 constexpr QRgb kPresetSilverCaption = 0x000000;
 constexpr QRgb kPresetApplicationCaption = 0xFFFFFF;
-constexpr QRgb kPresetUpFrame = 0x2D8CBA;
+constexpr QRgb kPresetUpFrame = ArtPalette::kAccentBlue;
 constexpr QRgb kPresetDnFrame = 0x000000;
 
 // How strongly the on colour lights a picture face.
 constexpr double kOnTintOpacity = 0.6;
 
 constexpr QRgb kOuterOutline = 0x000000;
-constexpr QRgb kInnerOutline = 0xC0C0C0;
+constexpr QRgb kInnerOutline = ArtPalette::kSilverLine;
 
 bool isPictureStyle(int style)
 {

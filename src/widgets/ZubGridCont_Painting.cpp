@@ -2,6 +2,7 @@
 
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/PickerArtwork.h"
 #include "widgets/VerticalScrollerPainting.h"
 
@@ -43,8 +44,8 @@ const StyleLook kStyle1 { 1, 22, 127,
     } };
 
 constexpr QRgb kListBack = 0x000000;
-constexpr QRgb kSelectedRow = 0x4E4E4E;
-constexpr QRgb kGridLines = 0x7C7C7C;
+constexpr QRgb kSelectedRow = ArtPalette::kGridSelectedRow;
+constexpr QRgb kGridLines = ArtPalette::kGridLines;
 // The part of the row artwork stretched over each ordinary row.
 const QRect kRowArtworkArea(0, 0, 208, 45);
 

@@ -3,6 +3,7 @@
 #include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "platform/HandlerGuard.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/ProgramDragData.h"
 #include "widgets/ProgramListRows.h"
 #include "widgets/VerticalScrollerPainting.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr QRgb kStrip = qRgb(32, 33, 36);
-constexpr QRgb kListFrame = qRgb(143, 143, 143);
+constexpr QRgb kStrip = ArtPalette::opaque(ArtPalette::kMainGround);
+constexpr QRgb kListFrame = ArtPalette::opaque(ArtPalette::kListLine);
 constexpr QRgb kBelowRows = qRgb(0, 0, 0);
 
 QImage newPicture(int w, int h)

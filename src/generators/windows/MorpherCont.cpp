@@ -17,6 +17,7 @@
 #include "platform/widgets/PixelFont.h"
 #include "shell/NotePlayerLink.h"
 #include "sysex/ZZZZZ.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/Bank_ModuleGrids.h"
 #include "widgets/LedCheckClass.h"
@@ -42,7 +43,7 @@ constexpr int kSliderHorizontal = 1;
 constexpr int kSliderLargeChange = 10;
 
 // The double frame around the morph screen.
-constexpr QRgb kFrameColour = 0x606060;
+constexpr QRgb kFrameColour = ArtPalette::kScreenFrame;
 constexpr QRect kOuterFrame { 12, 6, 615, 138 };
 constexpr QRect kInnerFrame { 14, 8, 611, 134 };
 constexpr QRgb kTextColour = 0xFFFFFF;

@@ -1,5 +1,7 @@
 #include "generators/windows/PatchMakerArtwork.h"
 
+#include "widgets/ArtPalette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,8 +16,8 @@ constexpr QRgb kOpenBodyRim = 0x3A3D42;
 constexpr QRgb kOpenShackle = 0x8B9099;
 constexpr QRgb kClosedBody = 0xFFB02E;
 constexpr QRgb kClosedBodyRim = 0xA86A10;
-constexpr QRgb kClosedShackle = 0xE8EBEF;
-constexpr QRgb kKeyhole = 0x1A1B1E;
+constexpr QRgb kClosedShackle = ArtPalette::kBrightTitle;
+constexpr QRgb kKeyhole = ArtPalette::kPanelGap;
 
 // The body fills the lower half of a frame; the shackle is a U above it.
 constexpr QRectF kBody { 1.5, 5.5, 9.0, 6.0 };

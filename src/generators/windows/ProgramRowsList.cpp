@@ -4,6 +4,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
+#include "widgets/ArtPalette.h"
 #include "widgets/ProgramDragData.h"
 
 #include <QDrag>
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int kTextIndent = 3;
-constexpr QRgb kSelectedCell = 0x2D8CBA;
+constexpr QRgb kSelectedCell = ArtPalette::kAccentBlue;
 
 // The page's painters: the cell's ground, then the text in the colour they
 // set; a selected row keeps the list's highlight behind its text.
