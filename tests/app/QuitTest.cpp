@@ -10,10 +10,10 @@
 #include "app/shared/Preferences_Module.h"
 #include "app/shared/QuitSaves.h"
 #include "editor/EditXWindow.h"
-#include "editor/ModPop.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/core/OwnStores.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/MenuTable.h"
 #include "shell/MenuHandlers.h"
+#include "widgets/MenuTable.h"
 
 #include <QMenuBar>
 #include <QRgb>

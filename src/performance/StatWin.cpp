@@ -1,4 +1,4 @@
-#include "editor/StatWin.h"
+#include "performance/StatWin.h"
 
 #include "app/shared/Declaration_Module_Helpers.h"
 #include "platform/HandlerGuard.h"
