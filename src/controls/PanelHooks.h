@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class EditorPanelsSurface;
 class TZ_program;
 
 // What the top frame, the page bar, the program display and the side panels
@@ -36,6 +37,10 @@ inline Hook<void()> repaintLeftSidePanel { "PanelHooks::repaintLeftSidePanel", H
 // The main window's inner width and height, by which the side panels place
 // themselves; an invalid size while there is none.
 inline Hook<QSize()> mainWindowSize { "PanelHooks::mainWindowSize", Hooks::setByMainWindow, Hooks::doNothing };
+// The main window's editor surface, to which a page it hosts attaches its
+// controls; null while there is none.
+inline Hook<EditorPanelsSurface*()> panelsSurface { "PanelHooks::panelsSurface", Hooks::setByMainWindow,
+    Hooks::doNothing };
 // Opens the rename dialog for a program: (program, bank, program number,
 // kind); kind "ED" renames the edit buffer.
 inline Hook<void(TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind)> setRename {

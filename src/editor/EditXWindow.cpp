@@ -10,8 +10,8 @@
 #include "controls/Wood_Class.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/HeaderCont.h"
+#include "editor/MainWindowRoutes.h"
 #include "editor/ModuleNewCommands.h"
-#include "editor/NoteKeyRouting.h"
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
@@ -23,11 +23,13 @@
 #include "platform/Prompts.h"
 #include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/ScrolledContent.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/NotePlayerLink.h"
 #include "shell/PageRegistry.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "widgets/CommandRoute.h"
+#include "widgets/NoteKeyRouting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,6 +90,7 @@ EditXWindow::EditXWindow()
     panelsSurface_.attachTopFrame(topFrame_);
     previousSurface_ = EditorSurface::slot.install(&panelsSurface_);
     installHooks();
+    MainWindowRoutes::add();
     setVoicePage(voice, [voice](std::int64_t index) { voice->ArrangeMe(index); });
     voice->installPanelHooks();
     panelsSurface_.attachVoicePage(voice);
@@ -131,6 +134,18 @@ void EditXWindow::installHooks()
     hooks_.push_back(PanelHooks::organizeEdit.connect(&DI1_FunctionsModule::OrganizeEdit));
     hooks_.push_back(PanelHooks::repaintLeftSidePanel.connect([this] { woodL_->reDraw(true); }));
     hooks_.push_back(PanelHooks::mainWindowSize.connect([this] { return surface_->size(); }));
+    hooks_.push_back(PanelHooks::panelsSurface.connect([this] { return &panelsSurface_; }));
+    // The pages of other folders find themselves and their place here.
+    hooks_.push_back(PageRegistry::hosted.connect([this](std::int64_t number) { return page(number); }));
+    hooks_.push_back(PageRegistry::editArea.connect([] {
+        using namespace DI1_FunctionsModule;
+        return QRect(Edit_Left(), Edit_Top(), Edit_Width(), Edit_Height());
+    }));
+    hooks_.push_back(MainWindowHooks::bringToFront.connect([this] {
+        show();
+        raise();
+        activateWindow();
+    }));
 }
 
 void EditXWindow::installVoicePageHooks()

@@ -11,7 +11,6 @@
 #include <QRgb>
 #include <QSize>
 #include <QStringView>
-#include <QUrl>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -64,10 +63,6 @@ public:
         std::function<void(int width, int height)> showIntro;
         std::function<void()> hideMe;
     };
-
-    // The help page, shipped beside the program, that "Help On Line" opens.
-    static constexpr const char* kHelpPage = "help/index.html";
-    static QUrl helpAddress();
 
     // Whether the window has been created (asking EditX() would create it).
     static bool exists();

@@ -2,8 +2,6 @@
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuEdit.h"
-#include "editor/ModPop.h"
 #include "midi/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
@@ -15,14 +13,15 @@
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/UrlOpener.h"
+#include "shell/HelpPage.h"
+#include "shell/ModPop.h"
 #include "shell/PageRegistry.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
 #include "widgets/ArtPalette.h"
+#include "widgets/MenuEdit.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
 #include <QPalette>
 
 namespace {
@@ -50,11 +49,6 @@ std::string bankFileName(std::int64_t bank)
 }
 
 } // namespace
-
-QUrl EditXWindow::helpAddress()
-{
-    return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kHelpPage)));
-}
 
 void EditXWindow::buildMenuBar()
 {
@@ -419,7 +413,7 @@ bool EditXWindow::HelpHelpOnLine_Action()
 {
     return command([] {
         // A desktop that cannot open the page leaves nothing to report.
-        urlOpener().open(helpAddress());
+        urlOpener().open(HelpPage::address());
         return false;
     });
 }

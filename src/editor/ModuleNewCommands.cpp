@@ -1,7 +1,7 @@
 #include "editor/ModuleNewCommands.h"
 
 #include "editor/EditXWindow.h"
-#include "editor/ModPop.h"
+#include "shell/ModPop.h"
 
 namespace ModuleNew {
 

@@ -1,10 +1,10 @@
 #include "librarian/LibrarianSetup.h"
 
-#include "editor/ModPop.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
 #include "library/ProgramListsLink.h"
+#include "shell/ModPop.h"
 #include "sysex/FileCallPoints.h"
 
 namespace LibrarianSetup {

@@ -5,7 +5,6 @@
 #include "librarian/ListBox_ProgLib_Class.h"
 
 #include "base/DOZ_FileTypes.h"
-#include "editor/MOKBox.h"
 #include "librarian/P_BANK.h"
 #include "library/core/LibraryImport.h"
 #include "library/core/Library_Class.h"
@@ -15,6 +14,7 @@
 #include "platform/WholeFile.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/File_Manager.h"
+#include "sysex/MOKBox.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/WholeFileRead.h"
 #include "sysex/formats/FileSizeLimits.h"

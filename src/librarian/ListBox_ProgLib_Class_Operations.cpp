@@ -5,10 +5,10 @@
 #include "librarian/LibrarianText.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 
-#include "editor/MOKBox.h"
 #include "library/core/Library_Class.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
+#include "sysex/MOKBox.h"
 #include "sysex/PopMenu.h"
 
 #include <QScrollBar>

@@ -2,13 +2,13 @@
 // library, and library records into bank slots through the Send window.
 #include "librarian/ListBox_ProgLib_Class.h"
 
-#include "editor/MOKBox.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "library/BankCommands.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
+#include "sysex/MOKBox.h"
 #include "transfer/ProgramSlotWrite.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "librarian/P_BANK.h"
 
 #include "base/Migration_Module.h"
-#include "editor/MenuEdit.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
@@ -17,6 +16,7 @@
 #include "shell/NotePlayerLink.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
+#include "widgets/MenuEdit.h"
 #include "widgets/ZubBut.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/MenuTable.h"
 #include "shell/MenuHandlers.h"
 #include "widgets/ArtPalette.h"
+#include "widgets/MenuTable.h"
 
 #include <QString>
 #include <QWidget>

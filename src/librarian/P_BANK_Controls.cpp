@@ -3,8 +3,7 @@
 #include "librarian/LibrarianText.h"
 #include "librarian/P_BANK.h"
 
-#include "editor/DI1_FunctionsModule.h"
-#include "editor/EditXWindow.h"
+#include "controls/PanelHooks.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
@@ -14,9 +13,11 @@
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
+#include "model/PageInFront.h"
 #include "model/SynthName.h"
 #include "model/UndoClass.h"
 #include "platform/HandlerGuard.h"
+#include "shell/MainWindowHooks.h"
 #include "sysex/File_Manager.h"
 #include "transfer/ProgramMenus.h"
 #include "widgets/ArrowButton.h"
@@ -242,13 +243,10 @@ void P_BANKWindow::DISPLAY_BANK()
 void P_BANKWindow::showVoicePage()
 {
     hide();
-    DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
+    PanelHooks::OrganizeEdit(DI1_FunctionsModule::kVoicePage);
     // Emptied also when the voice page was in front already.
     DI1_Module::UNDO_PAR.ResetTotal();
-    EditXWindow& main = EditX();
-    main.show();
-    main.raise();
-    main.activateWindow();
+    MainWindowHooks::bringToFront();
 }
 
 void P_BANKWindow::PushEdB_Changed()

@@ -4,11 +4,7 @@
 // Rename, Edit Program From Lib) follow the table.
 #include "librarian/P_BANK.h"
 
-#include "editor/DI1_FunctionsModule.h"
-#include "editor/EditXWindow.h"
-#include "editor/MOKBox.h"
-#include "editor/MenuEdit.h"
-#include "editor/ModPop.h"
+#include "controls/PanelHooks.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "library/BankCommands.h"
@@ -19,11 +15,18 @@
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
+#include "model/PageInFront.h"
 #include "model/SynthName.h"
 #include "platform/widgets/UrlOpener.h"
+#include "shell/HelpPage.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/ModPop.h"
+#include "shell/PageRegistry.h"
 #include "sysex/Files_Module.h"
+#include "sysex/MOKBox.h"
 #include "transfer/ProgramMenus.h"
 #include "transfer/ProgramSlotWrite.h"
+#include "widgets/MenuEdit.h"
 
 #include <QAction>
 
@@ -90,7 +93,7 @@ Entry registeredItem(const char* name, const char* text)
 // The main window's page test: the page is there to switch to.
 template <std::int64_t page> bool pageHosted()
 {
-    return EditXWindow::exists() && EditX().page(page) != nullptr;
+    return PageRegistry::hosted(page) != nullptr;
 }
 
 template <std::int64_t code> bool windowOpener()
@@ -161,10 +164,10 @@ const std::vector<Entry>& entries()
             "File_ProgramBanks", "Program Banks", "Cmd+B",
             [](P_BANKWindow&) {
                 // The main window stays where it is.
-                DI1_FunctionsModule::OrganizeEdit(EditXWindow::kBanks);
+                PanelHooks::OrganizeEdit(DI1_FunctionsModule::kBanksPage);
                 return true;
             },
-            &pageHosted<EditXWindow::kBanks>),
+            &pageHosted<DI1_FunctionsModule::kBanksPage>),
         item(
             "File_PhantomProgramBanks", "Phantom Program Banks", "Cmd+Shift+L",
             [](P_BANKWindow&) {
@@ -298,10 +301,10 @@ const std::vector<Entry>& entries()
         item(
             "MIDI_GlobalSettings", "Global Settings", "Cmd+G",
             [](P_BANKWindow&) {
-                DI1_FunctionsModule::OrganizeEdit(EditXWindow::kGlobal);
+                PanelHooks::OrganizeEdit(DI1_FunctionsModule::kGlobalSettingsPage);
                 return true;
             },
-            &pageHosted<EditXWindow::kGlobal>),
+            &pageHosted<DI1_FunctionsModule::kGlobalSettingsPage>),
         separator("UntitledSeparator11"),
         item("MIDI_ReceiveUserBank", "Receive User Bank", "Cmd+R",
             [](P_BANKWindow&) {
@@ -321,14 +324,14 @@ const std::vector<Entry>& entries()
                 ModPop::AccessPRO(ModPop::kGeneticsPage, 0, 0);
                 return true;
             },
-            &pageHosted<EditXWindow::kGenetics>),
+            &pageHosted<DI1_FunctionsModule::kGeneticsPage>),
         item(
             "Generator_Morpher", "Morpher", "Cmd+Shift+M",
             [](P_BANKWindow&) {
-                DI1_FunctionsModule::OrganizeEdit(EditXWindow::kMorpher);
+                PanelHooks::OrganizeEdit(DI1_FunctionsModule::kMorpherPage);
                 return true;
             },
-            &pageHosted<EditXWindow::kMorpher>),
+            &pageHosted<DI1_FunctionsModule::kMorpherPage>),
 
         menu("Options", "&Options"),
         item(
@@ -373,7 +376,7 @@ const std::vector<Entry>& entries()
             [](P_BANKWindow&) {
                 // The main window's help page; a desktop that cannot open it
                 // leaves nothing to report.
-                urlOpener().open(EditXWindow::helpAddress());
+                urlOpener().open(HelpPage::address());
                 return true;
             }),
         // The firmware updater registers it; it reports the item not handled.
@@ -514,9 +517,6 @@ bool P_BANKWindow::Librarian_EditProgramFromLib_Action()
     libGrid_->SEND(row);
     hide();
     // Brought forward on the page it shows.
-    EditXWindow& main = EditX();
-    main.show();
-    main.raise();
-    main.activateWindow();
+    MainWindowHooks::bringToFront();
     return true;
 }

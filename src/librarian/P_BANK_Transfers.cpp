@@ -3,7 +3,6 @@
 #include "librarian/P_BANK.h"
 
 #include "base/WindowState.h"
-#include "editor/ModPop.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "library/core/Library_Class.h"
@@ -11,6 +10,7 @@
 #include "model/EditorFlags.h"
 #include "model/GeneratorArrays.h"
 #include "platform/Prompts.h"
+#include "shell/ModPop.h"
 #include "transfer/ProgramSlotWrite.h"
 
 #include <algorithm>

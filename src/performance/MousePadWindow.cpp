@@ -4,12 +4,12 @@
 #include "base/Migration_Module.h"
 #include "base/WindowState.h"
 #include "base/widgets/Declaration_Module_Helpers.h"
-#include "editor/NoteKeyRouting.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnStores.h"
 #include "shell/NotePlayerLink.h"
+#include "widgets/NoteKeyRouting.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

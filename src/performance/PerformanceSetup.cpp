@@ -1,12 +1,12 @@
 #include "performance/PerformanceSetup.h"
 
-#include "editor/ModPop.h"
-#include "editor/StatWin.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MidiInputCallPoints.h"
 #include "performance/MousePadWindow.h"
+#include "performance/StatWin.h"
 #include "performance/VPianoWindow.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 #include "shell/NotePlayerLink.h"
 
 namespace PerformanceSetup {

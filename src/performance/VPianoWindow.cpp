@@ -2,7 +2,6 @@
 
 #include "base/Migration_Module.h"
 #include "base/widgets/Declaration_Module_Helpers.h"
-#include "editor/NoteKeyRouting.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
 #include "model/Key_Piano_Module.h"
@@ -11,6 +10,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/NotePlayerLink.h"
+#include "widgets/NoteKeyRouting.h"
 #include "widgets/ParameterP.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,6 @@
 #include "phantom/PhanSnd.h"
 
 #include "base/FileH.h"
-#include "editor/MenuEdit.h"
-#include "editor/NoteKeyRouting.h"
 #include "phantom/PhantomBankListClass.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomMenus.h"
@@ -11,6 +9,8 @@
 #include "platform/HandlerGuard.h"
 #include "shell/NotePlayerLink.h"
 #include "shell/OneShotTimer.h"
+#include "widgets/MenuEdit.h"
+#include "widgets/NoteKeyRouting.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,14 +1,15 @@
 // The program pop-up and the commands on banks and on the whole collection.
 #include "phantom/PhantomClass.h"
 
-#include "editor/EditXWindow.h"
-#include "editor/ModuleNewCommands.h"
 #include "library/core/Library_Class.h"
 #include "midi/MidiSends.h"
 #include "platform/Prompts.h"
+#include "shell/CommandRegistries.h"
+#include "shell/MainWindowHooks.h"
 #include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/ZZZZZ.h"
+#include "widgets/CommandRoute.h"
 
 namespace {
 
@@ -115,12 +116,9 @@ void PhantomClass::Send_and_edit()
     const TZ_program& slot = working_[static_cast<std::size_t>(phan_PROG)];
     if (!whole(slot) || !MIDI_Module::OutputOpenOrSay())
         return;
-    ModuleNew::SendCommandMessage(0, ModuleNew::kFirstArrangement, 0, 0);
+    CommandRoute::router(0, ModuleNew::kFirstArrangement, 0, 0);
     ZZZZZ::Send_Edit_Program(slot, true);
-    EditXWindow& window = EditX();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    MainWindowHooks::bringToFront();
 }
 
 void PhantomClass::EXE_renamePhantomBank(std::int64_t row)

@@ -1,12 +1,12 @@
 #include "phantom/PhantomMenus.h"
 
 #include "base/FileH.h"
-#include "editor/MenuEdit.h"
 #include "library/core/BankNames.h"
 #include "phantom/PhanSnd.h"
 #include "phantom/PhantomClass.h"
 #include "shell/MenuHandlers.h"
 #include "sysex/PendingEditBufferActions.h"
+#include "widgets/MenuEdit.h"
 
 #include <QAction>
 

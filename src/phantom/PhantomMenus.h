@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/MenuTable.h"
+#include "widgets/MenuTable.h"
 
 #include <QStringView>
 #include <array>

@@ -1,8 +1,8 @@
 #include "phantom/PhantomWindowSetup.h"
 
-#include "editor/ModPop.h"
 #include "phantom/PhanSnd.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 
 namespace PhantomWindowSetup {
 

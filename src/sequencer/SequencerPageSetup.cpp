@@ -1,7 +1,8 @@
 #include "sequencer/SequencerPageSetup.h"
 
 #include "controls/EditorPanelsSurface.h"
-#include "editor/EditXWindow.h"
+#include "controls/PanelHooks.h"
+#include "model/PageInFront.h"
 #include "sequencer/SeqEditCon.h"
 #include "shell/PageRegistry.h"
 
@@ -16,21 +17,18 @@ void registerPage()
         auto* sequencer = new SeqEditCon;
         // The window asks for its pages while it is being made; the page's
         // controls follow the program from then on, shown or not.
-        if (EditXWindow::exists()) {
-            EditorPanelsSurface& surface = EditX().panelsSurface();
-            surface.attachSequencerPage(sequencer, sequencer);
-            surface.attachPanel(
+        if (EditorPanelsSurface* surface = PanelHooks::panelsSurface()) {
+            surface->attachSequencerPage(sequencer, sequencer);
+            surface->attachPanel(
                 EditorPanelsSurface::kSequenceLengthPanel, sequencer->GroupSeq(SeqEditCon::kLengthGroup));
         }
         return sequencer;
     };
     page.shown = [] {
-        if (!EditXWindow::exists())
-            return;
-        if (auto* sequencer = dynamic_cast<SeqEditCon*>(EditX().SeqE()))
+        if (auto* sequencer = dynamic_cast<SeqEditCon*>(PageRegistry::hosted(DI1_FunctionsModule::kSequencerPage)))
             sequencer->ShowMe();
     };
-    PageRegistry::add(EditXWindow::kSequencer, std::move(page));
+    PageRegistry::add(DI1_FunctionsModule::kSequencerPage, std::move(page));
 }
 
 } // namespace SequencerPageSetup

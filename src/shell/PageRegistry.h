@@ -2,6 +2,7 @@
 
 #include "model/Hook.h"
 
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -37,6 +38,14 @@ void add(std::int64_t number, Page page);
 
 // The main window, while it exists, hosts a page as it is registered.
 inline Hook<void(std::int64_t number)> hostNow { "PageRegistry::hostNow", Hooks::setByMainWindow, Hooks::doNothing };
+
+// The page the main window hosts for the number; null while there is no
+// window or it hosts no page there.
+inline Hook<QWidget*(std::int64_t number)> hosted { "PageRegistry::hosted", Hooks::setByMainWindow, Hooks::doNothing };
+
+// The window's edit rectangle, where the page in front stands, computed
+// afresh from the window each time; empty while there is no window.
+inline Hook<QRect()> editArea { "PageRegistry::editArea", Hooks::setByMainWindow, Hooks::doNothing };
 
 // The page registered for the number, or null.
 const Page* find(std::int64_t number);

@@ -1,14 +1,14 @@
 #include "transfer/BankLoaderSetup.h"
 
-#include "editor/MenuTable.h"
-#include "editor/ModPop.h"
 #include "library/LibraryCallPoints.h"
 #include "model/InstrumentNumbers.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
 #include "transfer/PstLoader.h"
+#include "widgets/MenuTable.h"
 
 namespace BankLoaderSetup {
 

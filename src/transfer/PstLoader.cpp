@@ -2,7 +2,6 @@
 // program list.
 #include "transfer/PstLoader.h"
 
-#include "editor/NoteKeyRouting.h"
 #include "library/core/Library_Class.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/HandlerGuard.h"
@@ -16,6 +15,7 @@
 #include "transfer/TransmitSupportFiles.h"
 #include "transfer/core/Transmit_Support.h"
 #include "widgets/ArtPalette.h"
+#include "widgets/NoteKeyRouting.h"
 
 #include <algorithm>
 

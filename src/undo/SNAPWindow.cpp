@@ -3,7 +3,6 @@
 #include "base/Migration_Module.h"
 #include "base/WindowState.h"
 #include "base/widgets/Appearance.h"
-#include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
@@ -12,6 +11,7 @@
 #include "model/MenuContents.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/NotePlayerLink.h"
 #include "shell/OneShotTimer.h"
 #include "sysex/MenuPopUp.h"
@@ -457,10 +457,7 @@ void SNAPWindow::PushEdit_Action()
         return;
     ZZZZZ::Send_Edit_Program(*snapshot, true);
     hide();
-    EditXWindow& main = EditX();
-    main.show();
-    main.raise();
-    main.activateWindow();
+    MainWindowHooks::bringToFront();
 }
 
 void SNAPWindow::TimerStat_Action()

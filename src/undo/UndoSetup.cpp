@@ -1,10 +1,10 @@
 #include "undo/UndoSetup.h"
 
-#include "editor/ModPop.h"
 #include "midi/MidiInputCallPoints.h"
 #include "model/ParameterUndoTarget.h"
 #include "model/UndoClass.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 #include "sysex/ZZZZZ.h"
 #include "undo/SNAPWindow.h"
 

@@ -10,10 +10,10 @@
 #include "base/Preferences_Module.h"
 #include "base/QuitSaves.h"
 #include "editor/EditXWindow.h"
-#include "editor/ModPop.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/core/OwnStores.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Breeding offspring and hearing them on the instrument.
 #include "EndToEndTest.h"
 #include "FixedSeedRandom.h"
-#include "editor/ModPop.h"
 #include "generators/windows/GeneticsPageSetup.h"
 #include "generators/windows/ProgramRowsList.h"
 #include "generators/windows/SndMutCont.h"
 #include "model/GeneratorArrays.h"
+#include "shell/ModPop.h"
 #include "widgets/ZubBut.h"
 #include "widgets/ZubGridCont.h"
 

@@ -3,10 +3,10 @@
 // together, and a global turned on the instrument shows without an echo.
 #include "EndToEndTest.h"
 #include "editor/EditXWindow.h"
-#include "editor/ModPop.h"
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"
 #include "midi/EditorChannel.h"
+#include "shell/ModPop.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,13 +1,14 @@
 // The librarian's lists against the instrument: a bank row chosen, a
 // library record auditioned, a paste from the bank list's menu.
 #include "EndToEndTest.h"
-#include "editor/ModPop.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
+#include "shell/ModPop.h"
 #include "shell/TestSeams.h"
+#include "transfer/ModalShow.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/LedCheckClassLb.h"

@@ -3,17 +3,17 @@
 // from the MIDI menu.
 #include "EndToEndTest.h"
 #include "ModalScript.h"
-#include "editor/MenuEdit.h"
-#include "editor/ModPop.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
+#include "shell/ModPop.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 #include "widgets/ArrowButton.h"
+#include "widgets/MenuEdit.h"
 #include "widgets/ZubBut.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 // is cancelled, which stays quiet.
 #include "EndToEndTest.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuEdit.h"
 #include "model/Declaration_Module.h"
 #include "model/DefaultProgram.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/WriteDialog.h"
+#include "widgets/MenuEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "controls/OLEDClass.h"
 #include "controls/TopFrame.h"
 #include "editor/EditXWindow.h"
-#include "editor/ModPop.h"
 #include "generators/engine/MorpherModule.h"
 #include "generators/windows/MorpherCont.h"
 #include "generators/windows/MorpherPageSetup.h"
+#include "shell/ModPop.h"
 
 namespace {
 

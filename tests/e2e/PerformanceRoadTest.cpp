@@ -1,10 +1,10 @@
 // Playing the instrument from the screen and the computer keyboard.
 #include "EndToEndTest.h"
-#include "editor/ModPop.h"
 #include "midi/Key_Play_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/VPianoWindow.h"
 #include "platform/widgets/KeyState.h"
+#include "shell/ModPop.h"
 #include "shell/NotePlayerLink.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // A snapshot of the instrument's program, renamed in the snapshots window and
 // sent back through its Send cell.
 #include "EndToEndTest.h"
-#include "editor/ModPop.h"
 #include "model/Declaration_Module.h"
+#include "shell/ModPop.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
 

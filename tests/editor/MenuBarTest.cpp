@@ -1,8 +1,6 @@
 #include "MenuWindowTest.h"
 #include "base/WindowState.h"
 #include "editor/DI1_FunctionsModule.h"
-#include "editor/MenuTable.h"
-#include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"
 #include "librarian/LibrarianSetup.h"
 #include "librarian/P_BANK.h"
@@ -12,9 +10,11 @@
 #include "performance/MousePadWindow.h"
 #include "performance/PerformanceSetup.h"
 #include "performance/VPianoWindow.h"
+#include "shell/ModPop.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
 #include "undo/UndoSetup.h"
+#include "widgets/MenuTable.h"
 
 #include "RecordingUrlOpener.h"
 

@@ -13,6 +13,7 @@
 #include "model/SectionClipboards.h"
 #include "model/UndoClass.h"
 #include "platform/WholeFile.h"
+#include "shell/HelpPage.h"
 #include "sysex/QSnapShots.h"
 
 #include <QDir>
@@ -333,7 +334,7 @@ TEST_F(MenuCommands, HelpOnLineHandsTheShippedHelpPageToTheOpenerAndIgnoresARefu
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl address = opener.opened.front();
     EXPECT_TRUE(address.isLocalFile());
-    EXPECT_EQ(address, EditXWindow::helpAddress());
+    EXPECT_EQ(address, HelpPage::address());
     EXPECT_EQ(QFileInfo(address.toLocalFile()).fileName(), "index.html");
 
     opener.accept = false;

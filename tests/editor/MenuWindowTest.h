@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorWindowTest.h"
-#include "editor/MenuEdit.h"
+#include "widgets/MenuEdit.h"
 
 #include <QAction>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "editor/MesQ.h"
 #include "ScriptedPrompts.h"
 #include "editor/EditorPrompts.h"
-#include "editor/MOKBox.h"
 #include "model/EditorFlags.h"
+#include "sysex/MOKBox.h"
 
 #include <QApplication>
 #include <QImage>

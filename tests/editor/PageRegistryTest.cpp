@@ -3,8 +3,8 @@
 #include "RegisteredPages.h"
 #include "base/Migration_Module.h"
 #include "editor/DI1_FunctionsModule.h"
-#include "editor/ModPop.h"
 #include "model/PageInFront.h"
+#include "shell/ModPop.h"
 
 #include <QAction>
 

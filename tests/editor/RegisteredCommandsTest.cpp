@@ -1,8 +1,8 @@
 #include "EditorWindowTest.h"
 #include "editor/DI1_FunctionsModule.h"
-#include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"
 #include "model/PageInFront.h"
+#include "shell/ModPop.h"
 #include "sysex/QSnapShots.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "MenuWindowTest.h"
-#include "editor/ModPop.h"
+#include "shell/ModPop.h"
 
 #include <QApplication>
 #include <QMainWindow>

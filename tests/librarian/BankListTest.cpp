@@ -292,6 +292,9 @@ TEST_F(LibrarianListsTest, BankEditSendsTheCurrentSlotAndShowsTheVoicePage)
     world->clearRecord();
     DI1_Module::UNDO_PAR.Add(1, 1, 1, "x");
     ASSERT_NE(DI1_Module::UNDO_PAR.Count, -1);
+    // The main window exists, as after start-up, hidden until the command
+    // brings it back.
+    EditX().hide();
 
     w.PushEdB()->Changed();
     const std::vector<Bytes> sent = sysexSent();

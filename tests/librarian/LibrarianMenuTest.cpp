@@ -4,7 +4,6 @@
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
-#include "editor/MenuEdit.h"
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
@@ -15,6 +14,7 @@
 #include "model/UndoClass.h"
 #include "shell/MenuHandlers.h"
 #include "transfer/RenameDialog.h"
+#include "widgets/MenuEdit.h"
 #include "widgets/ZubBut.h"
 
 #include <QAction>

@@ -3,7 +3,6 @@
 
 #include "base/DOZ_FileTypes.h"
 #include "base/Migration_Module.h"
-#include "editor/ModPop.h"
 #include "librarian/CatBox_Class.h"
 #include "librarian/LibrarianSetup.h"
 #include "librarian/ListBox_ProgLib_Class.h"
@@ -15,6 +14,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
+#include "shell/ModPop.h"
 #include "shell/NotePlayerLink.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"

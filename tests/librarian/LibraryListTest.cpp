@@ -210,6 +210,9 @@ TEST_F(LibrarianListsTest, LibraryEditAndRenameActOnTheSelectedRecordOnly)
     EXPECT_EQ(renwin().ProgX, 1);
     renwin().close();
 
+    // The main window exists, as after start-up, hidden until the command
+    // brings it back.
+    EditX().hide();
     w.PushEdL()->Changed();
     ASSERT_EQ(sysexSent().size(), 1u);
     EXPECT_EQ(sysexSent()[0].size(), 1182u);

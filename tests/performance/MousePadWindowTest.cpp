@@ -6,11 +6,11 @@
 #include "app/RealQuitSaves.h"
 #include "base/Migration_Module.h"
 #include "base/WindowState.h"
-#include "editor/ModPop.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
 #include "performance/PerformanceSetup.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/ZubBut.h"
 

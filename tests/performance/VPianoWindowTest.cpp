@@ -1,7 +1,6 @@
 #include "performance/VPianoWindow.h"
 #include "PerformanceTestFixture.h"
 #include "base/Migration_Module.h"
-#include "editor/ModPop.h"
 #include "editor/ModuleNewCommands.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
@@ -10,6 +9,7 @@
 #include "performance/GrandPiano_Class.h"
 #include "performance/PerformanceSetup.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 #include "widgets/ParameterP.h"
 
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 // and destination, the program list's pop-up, keys, resizing and its menu.
 #include "BankLoaderFixture.h"
 
-#include "editor/ModPop.h"
 #include "library/BankCommands.h"
 #include "library/core/Library_Class.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "shell/MenuHandlers.h"
+#include "shell/ModPop.h"
 #include "shell/NotePlayerLink.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"

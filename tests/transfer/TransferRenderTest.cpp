@@ -7,7 +7,6 @@
 #include "RenderComparison.h"
 
 #include "editor/EditXWindow.h"
-#include "editor/MenuTable.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
 #include "midi/MidiSettingsFile.h"
@@ -17,6 +16,7 @@
 #include "transfer/ReceiveWindow.h"
 #include "transfer/TransmitWindow.h"
 #include "transfer/WinPrgSend.h"
+#include "widgets/MenuTable.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -219,6 +219,9 @@ TEST_F(SnapshotWindow, TheEditButtonOpensTheSelectedRowInTheEditor)
     window.SnGrid().selectRow(1);
     window.CurSnap = 0; // the row decides, not the current snapshot
     world.clearRecord();
+    // The main window exists, as after start-up, hidden until the command
+    // brings it back.
+    EditX().hide();
     window.PushEdit().click();
     EXPECT_EQ(world.sentBytes().size(), kDumpLength);
     EXPECT_EQ(Declaration_Module::EVL_EDIT.Data, snapshot(1).Data);

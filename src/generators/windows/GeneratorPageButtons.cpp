@@ -1,9 +1,9 @@
 #include "generators/windows/GeneratorPageButtons.h"
 
-#include "editor/ModPop.h"
 #include "generators/engine/GeneratParClass.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
+#include "shell/ModPop.h"
 
 namespace GeneratorPageButtons {
 

@@ -1,10 +1,9 @@
 #include "generators/windows/GeneticsPageSetup.h"
 
-#include "editor/DI1_FunctionsModule.h"
-#include "editor/EditXWindow.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/windows/GeneratorSettingsFile.h"
 #include "generators/windows/SndMutCont.h"
+#include "model/PageInFront.h"
 #include "shell/PageRegistry.h"
 
 #include <QApplication>
@@ -27,9 +26,7 @@ GeneratorSettingsFile::PageParts parts()
 
 SndMutCont* page()
 {
-    if (!EditXWindow::exists())
-        return nullptr;
-    return dynamic_cast<SndMutCont*>(EditX().SndMut());
+    return dynamic_cast<SndMutCont*>(PageRegistry::hosted(DI1_FunctionsModule::kGeneticsPage));
 }
 
 void registerPage()
@@ -39,7 +36,7 @@ void registerPage()
     genetics.shown = &showGenerator;
     genetics.hidden = &hideGenerator;
     genetics.quit = &quitWithFocus;
-    PageRegistry::add(EditXWindow::kGenetics, std::move(genetics));
+    PageRegistry::add(DI1_FunctionsModule::kGeneticsPage, std::move(genetics));
 }
 
 void showGenerator()
@@ -50,8 +47,8 @@ void showGenerator()
     genetics->open();
     if (!genetics->Loaded)
         genetics->OpenMe();
-    genetics->setBounds(DI1_FunctionsModule::Edit_Left(), DI1_FunctionsModule::Edit_Top(),
-        DI1_FunctionsModule::Edit_Width(), DI1_FunctionsModule::Edit_Height());
+    const QRect area = PageRegistry::editArea();
+    genetics->setBounds(area.x(), area.y(), area.width(), area.height());
     GeneratorSettingsFile::loadOnce(parts(), kCode);
     genetics->setVisible(true);
 }

@@ -1,10 +1,9 @@
 #include "generators/windows/MorpherPageSetup.h"
 
-#include "editor/DI1_FunctionsModule.h"
-#include "editor/EditXWindow.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/windows/GeneratorSettingsFile.h"
 #include "generators/windows/MorpherCont.h"
+#include "model/PageInFront.h"
 #include "shell/PageRegistry.h"
 
 namespace MorpherPageSetup {
@@ -25,9 +24,7 @@ GeneratorSettingsFile::PageParts parts()
 
 MorpherCont* page()
 {
-    if (!EditXWindow::exists())
-        return nullptr;
-    return dynamic_cast<MorpherCont*>(EditX().Morpher());
+    return dynamic_cast<MorpherCont*>(PageRegistry::hosted(DI1_FunctionsModule::kMorpherPage));
 }
 
 void registerPage()
@@ -36,7 +33,7 @@ void registerPage()
     morpher.panel = [] { return static_cast<QWidget*>(new MorpherCont); };
     morpher.shown = &showMorpher;
     morpher.hidden = &hideMorpher;
-    PageRegistry::add(EditXWindow::kMorpher, std::move(morpher));
+    PageRegistry::add(DI1_FunctionsModule::kMorpherPage, std::move(morpher));
 }
 
 void showMorpher()
@@ -47,8 +44,8 @@ void showMorpher()
     morpher->open();
     if (!morpher->Loaded)
         morpher->OpenMe();
-    morpher->setBounds(DI1_FunctionsModule::Edit_Left(), DI1_FunctionsModule::Edit_Top(),
-        DI1_FunctionsModule::Edit_Width(), DI1_FunctionsModule::Edit_Height());
+    const QRect area = PageRegistry::editArea();
+    morpher->setBounds(area.x(), area.y(), area.width(), area.height());
     GeneratorSettingsFile::loadOnce(parts(), kCode);
     morpher->setVisible(true);
 }

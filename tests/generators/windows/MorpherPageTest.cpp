@@ -5,7 +5,6 @@
 
 #include "base/App_DoubleClick.h"
 #include "controls/LscrollClass.h"
-#include "editor/ModPop.h"
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/MorpherModule.h"
 #include "generators/engine/controls/GenFiltersGrid.h"
@@ -17,6 +16,7 @@
 #include "model/Declarations.h"
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
+#include "shell/ModPop.h"
 #include "shell/NotePlayerLink.h"
 #include "widgets/Bank_ModuleGrids.h"
 #include "widgets/LedCheckClass.h"

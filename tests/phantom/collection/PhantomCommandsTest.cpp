@@ -332,6 +332,9 @@ TEST_F(Commands, EditSendsTheSelectedSlotAsTheEditBufferAndShowsTheEditor)
     banks->select(3);
     selectPrograms({ 12 });
     world.clearRecord();
+    // The main window exists, as after start-up, hidden until the command
+    // brings it back.
+    EditX().hide();
     phantom->Send_and_edit();
     EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Keys 13");
     const std::string expected = ZZZZZ::Format_TRZ_program_Edit(phantom->working(12));

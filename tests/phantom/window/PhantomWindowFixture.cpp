@@ -4,12 +4,12 @@
 #include "base/DOZ_FileTypes.h"
 #include "base/FileH.h"
 #include "editor/EditXWindow.h"
-#include "editor/ModPop.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "phantom/PhantomProgListClass.h"
 #include "phantom/PhantomWindowSetup.h"
 #include "phantom/Phantom_control.h"
+#include "shell/ModPop.h"
 #include "shell/OneShotTimer.h"
 
 #include <QApplication>

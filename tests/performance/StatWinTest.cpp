@@ -1,4 +1,4 @@
-#include "editor/StatWin.h"
+#include "performance/StatWin.h"
 #include "FakeTickClock.h"
 #include "shell/NotePlayerLink.h"
 

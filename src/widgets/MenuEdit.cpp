@@ -1,4 +1,4 @@
-#include "editor/MenuEdit.h"
+#include "widgets/MenuEdit.h"
 
 #include "platform/HandlerGuard.h"
 

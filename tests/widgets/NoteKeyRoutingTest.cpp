@@ -1,4 +1,4 @@
-#include "editor/NoteKeyRouting.h"
+#include "widgets/NoteKeyRouting.h"
 #include "shell/NotePlayerLink.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "editor/StatWin.h"
+#include "performance/StatWin.h"
 
 #include "base/widgets/Declaration_Module_Helpers.h"
 #include "platform/HandlerGuard.h"

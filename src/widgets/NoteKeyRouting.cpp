@@ -1,4 +1,4 @@
-#include "editor/NoteKeyRouting.h"
+#include "widgets/NoteKeyRouting.h"
 
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/KeyState.h"

@@ -1,4 +1,4 @@
-#include "editor/MOKBox.h"
+#include "sysex/MOKBox.h"
 
 #include "model/EditorFlags.h"
 #include "platform/Prompts.h"

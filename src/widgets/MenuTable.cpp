@@ -1,4 +1,4 @@
-#include "editor/MenuTable.h"
+#include "widgets/MenuTable.h"
 
 #include <QString>
 #include <QStringList>
