@@ -4,7 +4,7 @@
 #include "editor/EditXWindow.h"
 #include "editor/MenuEdit.h"
 #include "editor/ModPop.h"
-#include "midi/MIDI_IOWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
 #include "model/InstrumentLink.h"
