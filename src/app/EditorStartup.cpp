@@ -22,6 +22,7 @@
 #include "librarian/LibrarianSetup.h"
 #include "library/BankPageSetup.h"
 #include "library/ProgramPickersSetup.h"
+#include "midi/windows/MidiWindowsSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "phantom/PhantomWindowSetup.h"
 #include "platform/HandlerGuard.h"
@@ -106,6 +107,7 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         { "file front end", { "document file types" }, &FileFrontEndSetup::connect },
         { "global settings", {}, &GlobalsSetup::connect },
         { "detection", {}, &DetectionSetup::connect },
+        { "MIDI windows", {}, &MidiWindowsSetup::connect },
         { "undo", {}, &UndoSetup::connect },
         { "transfer windows", {}, &TransferSetup::connect },
         // The snapshots window renames through the program rename dialog,
@@ -141,11 +143,13 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
             } },
         // The stores are read once nothing is left of a killed save beside
         // them; the global parameters are defined among the parameters; and
-        // from MIDI's start on the auto-detect polls, received SysEx is
-        // routed, and received values record their undo and reach the global
-        // settings and the on-screen keyboard.
+        // from MIDI's start on the auto-detect polls, the MIDI Setup window
+        // shows what it finds, received SysEx is routed, and received values
+        // record their undo and reach the global settings and the on-screen
+        // keyboard.
         { "start-up sequence",
-            { "leftover temporaries", "global settings", "detection", "instrument link", "undo", "performance" },
+            { "leftover temporaries", "global settings", "detection", "MIDI windows", "instrument link", "undo",
+                "performance" },
             [&steps] { App::Event_Open(steps); } },
         { "bank copies", { "start-up sequence" },
             [&steps] { HandlerGuard::run("start-up step \"bank copies\"", [&steps] { steps.loadBankCopies(); }); } },

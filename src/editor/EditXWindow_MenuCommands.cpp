@@ -2,7 +2,6 @@
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
-#include "midi/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
 #include "model/InstrumentLink.h"

@@ -2,8 +2,8 @@
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MidiSends.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "shell/ModPop.h"

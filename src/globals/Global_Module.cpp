@@ -2,9 +2,9 @@
 
 #include "midi/EditorChannel.h"
 #include "midi/GlobalMidiChannel.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSends.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declarations.h"
 #include "sysex/ValueMenus.h"
 #include "widgets/MChannelClass.h"

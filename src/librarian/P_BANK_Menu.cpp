@@ -11,7 +11,7 @@
 #include "library/ProgSearch.h"
 #include "library/ProgramSelection.h"
 #include "library/core/Library_Class.h"
-#include "midi/MIDI_IOWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"

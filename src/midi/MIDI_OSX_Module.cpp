@@ -1,8 +1,8 @@
 #include "midi/MIDI_OSX_Module.h"
 
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiActivityLamps.h"
+#include "midi/MidiScreenHooks.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
 #include "platform/HandlerGuard.h"
@@ -189,7 +189,7 @@ void Initialize_MIDI_OSX()
 
     // The MIDI Setup window comes into being here, hidden, so that its status
     // line and the global channel follow the synthesizer from the start.
-    MIDI_IO();
+    MidiScreenHooks::createSetupWindow();
     MidiService& service = MidiService::instance();
     MidiService::setMode(service.SearchForIF, MidiService::TimerMode::Single);
 }

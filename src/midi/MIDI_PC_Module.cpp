@@ -1,7 +1,7 @@
 #include "midi/MIDI_PC_Module.h"
 
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiScreenHooks.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
 #include "platform/midi/MidiDeviceErrors.h"
@@ -133,7 +133,7 @@ void Initialize_MIDI_PC()
 
     // The idle polling runs for the rest of the run. The MIDI Setup window
     // comes into being here, hidden, as it does with the other back end.
-    MIDI_IO();
+    MidiScreenHooks::createSetupWindow();
     MidiService& service = MidiService::instance();
     MidiService::setMode(service.WinMIDITimer, MidiService::TimerMode::Multiple);
 

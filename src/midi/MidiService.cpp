@@ -1,6 +1,6 @@
 #include "midi/MidiService.h"
 
-#include "midi/MIDI_IOWindow.h"
+#include "midi/MidiTimerActions.h"
 
 #include "platform/HandlerGuard.h"
 #include "platform/midi/RtMidiDevicePlatform.h"
@@ -30,10 +30,10 @@ MidiService::MidiService()
     prepare(SearchForIF, "SearchForIF", kSearchForIFMs, TimerMode::Off);
     prepare(TimerConn, "TimerConn", kTimerConnMs, TimerMode::Multiple);
     setAction(PArMIDITimer, [this] { drain_.PArMIDITimer_Action(); });
-    setAction(TimerNote, &MIDI_IOWindow::TimerNote_Action);
-    setAction(WinMIDITimer, &MIDI_IOWindow::WinMIDITimer_Action);
-    setAction(SearchForIF, &MIDI_IOWindow::SearchForIF_Action);
-    setAction(TimerConn, &MIDI_IOWindow::TimerConn_Action);
+    setAction(TimerNote, &MidiTimerActions::TimerNote_Action);
+    setAction(WinMIDITimer, &MidiTimerActions::WinMIDITimer_Action);
+    setAction(SearchForIF, &MidiTimerActions::SearchForIF_Action);
+    setAction(TimerConn, &MidiTimerActions::TimerConn_Action);
 }
 
 MidiService::~MidiService()

@@ -1,7 +1,7 @@
 #include "midi/ModelSelect.h"
 
 #include "midi/DetectionCallPoints.h"
-#include "midi/MIDI_IOWindow.h"
+#include "midi/MidiScreenHooks.h"
 #include "model/On_line_module.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ unsigned byteAt(std::string_view message, std::size_t offset)
 
 void Poll()
 {
-    MIDI_IO().SetOffLine();
+    MidiScreenHooks::showOffLine();
     On_line_module::OnLine_test();
     DetectionCallPoints::requestGlobalData();
 }
@@ -38,7 +38,7 @@ void DeviceInq(std::string_view message)
                    .arg(byteAt(message, kVoiceMinorOffset));
         On_line_module::ON_LINE = true;
     }
-    MIDI_IO().SetStatusText(text);
+    MidiScreenHooks::showStatusText(text);
 }
 
 } // namespace ModelSelect

@@ -1,15 +1,14 @@
 #pragma once
 
 // Joins detection to the SysEx services: the receive router hands identity
-// replies to the identity check and shows the synthesizer on-line in the MIDI
-// Setup window, and the poll sends the services' global-data request.
+// replies to the identity check, and the poll sends the services' global-data
+// request. The MIDI windows show the synthesizer on-line (MidiWindowsSetup).
 //
 // The SysEx services build on the MIDI transport, which reaches them only
 // through its hooks: start-up calls connect() once, before MIDI starts.
 // Calling it again changes nothing.
 
 #include "midi/DetectionCallPoints.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/ModelSelect.h"
 #include "model/Declaration_Module.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -20,7 +19,6 @@ namespace DetectionSetup {
 inline void connect()
 {
     SysexCallPoints::deviceInquiry = [](std::string_view reply) { ModelSelect::DeviceInq(reply); };
-    SysexCallPoints::showMidiSettingsOnline = [] { MIDI_IO().SetOnLine(); };
     // The slot travels with the request although the instrument ignores it.
     DetectionCallPoints::requestGlobalData = [] {
         RUD_MIDI_Module::Dump_Request(

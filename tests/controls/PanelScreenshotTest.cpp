@@ -5,7 +5,7 @@
 #include "controls/TopFrame.h"
 #include "controls/Wood_Class.h"
 #include "controls/ZoneKeyClass_V.h"
-#include "midi/MIDIIndicator.h"
+#include "midi/windows/MIDIIndicator.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
 #include "model/ParameterGroups.h"

@@ -5,7 +5,7 @@
 #include "controls/TopFrame.h"
 #include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
-#include "midi/OnLineClass.h"
+#include "midi/windows/OnLineClass.h"
 #include "model/InstrumentLink.h"
 #include "model/On_line_module.h"
 #include "sysex/PendingEditBufferActions.h"

@@ -6,10 +6,11 @@
 #include "controls/OLEDClass.h"
 #include "controls/TopFrame.h"
 #include "editor/EditXWindow.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiService.h"
+#include "midi/MidiTimerActions.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
 #include "platform/midi/MidiClientName.h"
@@ -161,7 +162,7 @@ TEST_F(StartupRoad, TheEditorsPortsShowUnderItsNameAndDetectionPassesThemOver)
     MIDI_OSX_Module::GetDeviceNamesOSX();
     EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT, editor));
     EXPECT_FALSE(anyListedUnder(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, editor));
-    MIDI_IOWindow::SearchForIF_Action();
+    MidiTimerActions::SearchForIF_Action();
     EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_OUT_STRING)) << MIDI_Module::MIDI_OUT_STRING;
     EXPECT_TRUE(isTheInstrumentsPort(MIDI_Module::MIDI_IN_STRING)) << MIDI_Module::MIDI_IN_STRING;
     EXPECT_TRUE(waitFor([] { return On_line_module::ON_LINE; })) << "the instrument answered the new poll";

@@ -2,7 +2,7 @@
 #include "base/DOZ_FileTypes.h"
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/ModuleNewCommands.h"
-#include "midi/MIDI_IOWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorSurface.h"
 #include "platform/WholeFile.h"

@@ -2,7 +2,7 @@
 #include "GlobalsTestFixture.h"
 
 #include "globals/Global_Setup.h"
-#include "midi/MIDI_IOWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

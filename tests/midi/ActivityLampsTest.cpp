@@ -1,6 +1,6 @@
 #include "MidiTestFixture.h"
 
-#include "midi/MIDIIndicator.h"
+#include "midi/windows/MIDIIndicator.h"
 #include "platform/widgets/DrawnCanvas.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "MidiTestFixture.h"
 
-#include "midi/MIDI_IOWindow.h"
-#include "midi/MidiListClass.h"
 #include "midi/MidiSettingsFile.h"
-#include "midi/OnLineClass.h"
-#include "midi/OnlineStatusTimer.h"
+#include "midi/windows/MIDI_IOWindow.h"
+#include "midi/windows/MidiListClass.h"
+#include "midi/windows/OnLineClass.h"
+#include "midi/windows/OnlineStatusTimer.h"
 #include "model/On_line_module.h"
 #include "sysex/DetectionSetup.h"
 #include "sysex/RUD_MIDI_Module.h"

@@ -4,13 +4,14 @@
 #include "TempPreferencesFolder.h"
 #include "midi/ColClass.h"
 #include "midi/EditorChannel.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/MidiActivityLamps.h"
 #include "midi/MidiInputCallPoints.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
+#include "midi/windows/MIDI_IOWindow.h"
+#include "midi/windows/MidiWindowsSetup.h"
 #include "model/Declarations.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/midi/MidiDeviceWorld.h"
@@ -60,6 +61,7 @@ protected:
         useNewWorld();
         MidiActivityLamps::slot.install(&lamps);
         Declarations::MACX = false;
+        MidiWindowsSetup::connect();
         using namespace MidiInputCallPoints;
         routeSysex = [this](const Bytes& message) { log("routed " + hex(message)); };
         keyboardNoteOn = [this](std::int64_t note) { log("key on " + std::to_string(note)); };

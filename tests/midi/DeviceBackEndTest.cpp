@@ -1,7 +1,8 @@
 #include "DeviceBackEndFixture.h"
 
-#include "midi/MidiListClass.h"
 #include "midi/MidiSends.h"
+#include "midi/MidiTimerActions.h"
+#include "midi/windows/MidiListClass.h"
 #include "model/Declaration_Module.h"
 #include "platform/midi/MidiDeviceErrors.h"
 #include "platform/midi/MidiError.h"
@@ -469,9 +470,9 @@ TEST_F(DeviceBackEndTest, TheSetupWindowListsAndOpensDevicesAndOnlyHidesWhenClos
     EXPECT_EQ(devices->record().back().device, other);
     EXPECT_EQ(MIDI_OUT_STRING, "Other Out");
 
-    EXPECT_FALSE(MIDI_IOWindow::DeviceList_Changed());
+    EXPECT_FALSE(MidiTimerActions::DeviceList_Changed());
     devices->addInput("Plugged In");
-    EXPECT_TRUE(MIDI_IOWindow::DeviceList_Changed());
+    EXPECT_TRUE(MidiTimerActions::DeviceList_Changed());
 
     // The keyboard box opens the device keyboard.
     {

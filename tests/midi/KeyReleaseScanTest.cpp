@@ -2,8 +2,8 @@
 
 #include "midi/EditorChannel.h"
 #include "midi/Key_Play_Module.h"
-#include "midi/MIDI_IOWindow.h"
 #include "midi/MidiInputCallPoints.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/widgets/KeyState.h"
 

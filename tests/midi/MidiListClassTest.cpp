@@ -1,6 +1,6 @@
-#include "midi/MidiListClass.h"
+#include "midi/windows/MidiListClass.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiListArtwork.h"
+#include "midi/windows/MidiListArtwork.h"
 #include "platform/widgets/Artwork.h"
 
 #include <QApplication>

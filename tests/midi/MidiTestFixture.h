@@ -6,6 +6,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiActivityLamps.h"
 #include "midi/MidiService.h"
+#include "midi/windows/MidiWindowsSetup.h"
 #include "model/Declarations.h"
 #include "platform/midi/MidiWorld.h"
 
@@ -40,8 +41,9 @@ private:
 };
 
 // The MIDI service runs on an in-memory world, the preferences folder is a
-// fresh temporary one, prompts are scripted, and the endpoint-style back end
-// is the one in use.
+// fresh temporary one, prompts are scripted, the endpoint-style back end is
+// the one in use, and the MIDI windows are joined to the transport as at
+// start-up.
 class MidiWorldTest : public ::testing::Test {
 protected:
     MidiWorldTest()
@@ -52,6 +54,7 @@ protected:
         lamps = std::make_unique<RecordingLamps>(*world);
         MidiActivityLamps::slot.install(lamps.get());
         Declarations::MACX = true;
+        MidiWindowsSetup::connect();
     }
 
     ~MidiWorldTest() override { MidiActivityLamps::slot.install(nullptr); }

@@ -1,6 +1,6 @@
-#include "midi/OnlineStatusTimer.h"
+#include "midi/windows/OnlineStatusTimer.h"
 
-#include "midi/OnLineClass.h"
+#include "midi/windows/OnLineClass.h"
 #include "model/On_line_module.h"
 #include "platform/HandlerGuard.h"
 

@@ -1,4 +1,4 @@
-#include "midi/OnLineClass.h"
+#include "midi/windows/OnLineClass.h"
 
 #include "model/On_line_module.h"
 #include "platform/widgets/PixelFont.h"

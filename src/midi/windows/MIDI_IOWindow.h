@@ -25,9 +25,7 @@ class msCheckClass;
 // next MIDI_IO() makes a fresh one with its initial texts (with the device
 // back end a close only hides it). The window only shows and edits: the MIDI
 // timers live in the MIDI service and keep running without it, and their
-// actions (the auto-detect, the status tick, the key-release scan, the
-// device back end's idle polling) are the static operations below, which
-// work whether or not a window exists.
+// actions (MidiTimerActions) reach its status line through MidiScreenHooks.
 class MIDI_IOWindow : public QWidget {
 public:
     static constexpr const char* kTitle = "MIDI Setup";
@@ -45,10 +43,6 @@ public:
     static constexpr QRgb kOffLineColour = 0xFF5959;
     static constexpr QRgb kStatusColour = 0xFFFFFF;
 
-    // Detection names, compared with a listed name in lower case.
-    static constexpr const char* kDetectionNameEndpoints = "vovaze as-1:vovaze as-1";
-    static constexpr const char* kDetectionNameDevices = "vovaze as-1";
-
     ~MIDI_IOWindow() override;
 
     // Whether a window exists now (asking MIDI_IO() would create one).
@@ -57,27 +51,14 @@ public:
     // the run.
     static void discard();
 
-    // The timers' actions, run by the MIDI service.
-    // The one-shot auto-detect: opens every input and the first output whose
-    // listed name is the synthesizer's, and polls it.
-    static void SearchForIF_Action();
-    // The status tick: on the window's status line when a window exists; with
-    // none there is nothing to blink or refill, and the tick stops itself.
-    static void TimerConn_Action();
-    // Whether the number of inputs or outputs differs from the latest listing.
-    static bool DeviceList_Changed();
-    // The key-release scan of the computer-keyboard note player, every 10 ms
-    // while a typed key holds a note: a note whose key is up gets its
-    // note-off; once no key at all is held the scan stops itself.
-    static void TimerNote_Action();
-    // The device back end's idle processing, every 100 ms once it started.
-    static void WinMIDITimer_Action();
-
     // Status line operations.
     void SetOffLine();
     void SetOnLine();
     // Replaces the status text, leaving colour, weight and visibility alone.
     void SetStatusText(const QString& text);
+    // One tick of the status timer: "Not Connected" blinks and the lists
+    // follow a change of the ports; any other text ends the blinking.
+    void statusTick();
 
     // Lists the ports again, refills the three lists, selects the chosen
     // ports, and polls.
@@ -148,7 +129,6 @@ private:
     void connectHandlers();
     void StatC_Open();
     void Event_Open();
-    void statusTick();
     void setStatusLook(QRgb colour, bool bold);
 
     bool placed_ = false;

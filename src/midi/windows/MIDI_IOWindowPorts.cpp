@@ -1,10 +1,10 @@
-#include "midi/MIDI_IOWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/MidiListClass.h"
 #include "midi/ModelSelect.h"
+#include "midi/windows/MidiListClass.h"
 #include "model/Declarations.h"
 #include "widgets/msCheckClass.h"
 

@@ -1,23 +1,21 @@
-#include "midi/MIDI_IOWindow.h"
+#include "midi/MidiTimerActions.h"
 
+#include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
+#include "midi/MidiScreenHooks.h"
 #include "midi/MidiService.h"
 #include "midi/ModelSelect.h"
 #include "model/Declarations.h"
-#include "model/SynthName.h"
-#include "platform/widgets/PixelFont.h"
 
-#include <QLabel>
+#include <QString>
 #include <algorithm>
 
 namespace {
 
-QTimer& statusTimer()
-{
-    return MidiService::instance().TimerConn;
-}
+// The key codes the release scan looks at.
+constexpr int kScannedKeyCodes = 128;
 
 bool isDetectionName(const std::string& listed, const QString& detectionName)
 {
@@ -32,60 +30,15 @@ int listable(int count)
 
 } // namespace
 
-void MIDI_IOWindow::setStatusLook(QRgb colour, bool bold)
+namespace MidiTimerActions {
+
+void TimerConn_Action()
 {
-    QPalette colours = StatC->palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    StatC->setPalette(colours);
-    QFont font = StatC->font();
-    font.setBold(bold);
-    StatC->setFont(font);
+    if (!MidiScreenHooks::statusTick())
+        MidiService::setMode(MidiService::instance().TimerConn, MidiService::TimerMode::Off);
 }
 
-void MIDI_IOWindow::SetOffLine()
-{
-    StatC->setHidden(false);
-    StatC->setText(QLatin1String(kNotConnected));
-    setStatusLook(kOffLineColour, true);
-    MidiService::setMode(statusTimer(), MidiService::TimerMode::Multiple);
-}
-
-void MIDI_IOWindow::SetOnLine()
-{
-    StatC->setHidden(false);
-    StatC->setText(QLatin1String(NewLibrary_Module::SYNTH_NAME) + QLatin1String(kOnLineSuffix));
-    setStatusLook(kStatusColour, false);
-    MidiService::setMode(statusTimer(), MidiService::TimerMode::Off);
-}
-
-void MIDI_IOWindow::SetStatusText(const QString& text)
-{
-    StatC->setText(text);
-}
-
-void MIDI_IOWindow::TimerConn_Action()
-{
-    if (exists())
-        MIDI_IO().statusTick();
-    else
-        MidiService::setMode(statusTimer(), MidiService::TimerMode::Off);
-}
-
-void MIDI_IOWindow::statusTick()
-{
-    // Whatever replaced "Not Connected" ends the blinking and the watch.
-    if (!StatC->text().startsWith(QLatin1Char('N'))) {
-        setStatusLook(kStatusColour, false);
-        StatC->setHidden(false);
-        MidiService::setMode(statusTimer(), MidiService::TimerMode::Off);
-        return;
-    }
-    StatC->setHidden(!StatC->isHidden());
-    if (DeviceList_Changed())
-        DisplayDevices();
-}
-
-bool MIDI_IOWindow::DeviceList_Changed()
+bool DeviceList_Changed()
 {
     if (!Declarations::MACX) {
         // Before the first listing there is no client to ask.
@@ -99,7 +52,7 @@ bool MIDI_IOWindow::DeviceList_Changed()
         || listable(platform.numberOfSources()) != MIDI_Module::MIDIPORT_IN_COUNT;
 }
 
-void MIDI_IOWindow::SearchForIF_Action()
+void SearchForIF_Action()
 {
     using namespace MIDI_Module;
     // The device back end lists devices under their own names.
@@ -125,3 +78,26 @@ void MIDI_IOWindow::SearchForIF_Action()
         return;
     }
 }
+
+void TimerNote_Action()
+{
+    // Every held key keeps the scan going, note key or not, with or without
+    // a code of its own.
+    bool someKeyDown = MidiScreenHooks::anyKeyDown();
+    for (int code = 0; code < kScannedKeyCodes; ++code) {
+        if (MidiScreenHooks::keyPositionDown(code))
+            someKeyDown = true;
+        else if (Key_Play_Module::NOTE_KEY[static_cast<std::size_t>(code)])
+            Key_Play_Module::PlayNoteOff(code);
+    }
+    if (!someKeyDown)
+        MidiService::setMode(MidiService::instance().TimerNote, MidiService::TimerMode::Off);
+}
+
+void WinMIDITimer_Action()
+{
+    if (MIDI_PC_Module::MIDI_PC_CLIENT)
+        MIDI_PC_Module::MIDI_PC_CLIENT->idle();
+}
+
+} // namespace MidiTimerActions

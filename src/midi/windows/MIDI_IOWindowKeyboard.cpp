@@ -1,19 +1,13 @@
-#include "midi/MIDI_IOWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 
-#include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/MidiListClass.h"
-#include "midi/MidiService.h"
+#include "midi/windows/MidiListClass.h"
 #include "model/Declarations.h"
-#include "platform/widgets/KeyState.h"
 #include "widgets/msCheckClass.h"
 
 namespace {
-
-// The key codes the release scan looks at.
-constexpr int kScannedKeyCodes = 128;
 
 void activateKeyboard(std::int64_t row)
 {
@@ -64,25 +58,4 @@ void MIDI_IOWindow::CB_KB_Change()
         activateKeyboard(keyboard);
     else
         deactivateKeyboard();
-}
-
-void MIDI_IOWindow::TimerNote_Action()
-{
-    // Every held key keeps the scan going, note key or not, with or without
-    // a code of its own.
-    bool someKeyDown = KeyState::anyKeyDown();
-    for (int code = 0; code < kScannedKeyCodes; ++code) {
-        if (KeyState::isPositionDown(code))
-            someKeyDown = true;
-        else if (Key_Play_Module::NOTE_KEY[static_cast<std::size_t>(code)])
-            Key_Play_Module::PlayNoteOff(code);
-    }
-    if (!someKeyDown)
-        MidiService::setMode(MidiService::instance().TimerNote, MidiService::TimerMode::Off);
-}
-
-void MIDI_IOWindow::WinMIDITimer_Action()
-{
-    if (MIDI_PC_Module::MIDI_PC_CLIENT)
-        MIDI_PC_Module::MIDI_PC_CLIENT->idle();
 }

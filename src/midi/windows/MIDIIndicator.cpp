@@ -1,4 +1,4 @@
-#include "midi/MIDIIndicator.h"
+#include "midi/windows/MIDIIndicator.h"
 
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/DrawnCanvas.h"

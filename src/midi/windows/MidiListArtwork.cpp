@@ -1,4 +1,4 @@
-#include "midi/MidiListArtwork.h"
+#include "midi/windows/MidiListArtwork.h"
 
 #include "platform/widgets/Artwork.h"
 

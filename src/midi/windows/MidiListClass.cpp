@@ -1,7 +1,7 @@
-#include "midi/MidiListClass.h"
+#include "midi/windows/MidiListClass.h"
 
 #include "midi/MIDI_Module.h"
-#include "midi/MidiListArtwork.h"
+#include "midi/windows/MidiListArtwork.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/Artwork.h"
