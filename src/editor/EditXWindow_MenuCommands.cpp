@@ -2,6 +2,7 @@
 
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
 #include "model/InstrumentLink.h"
