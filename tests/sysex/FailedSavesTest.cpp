@@ -1,4 +1,5 @@
 #include "FileFrontEndFixture.h"
+#include "midi/MidiService.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
@@ -74,6 +75,10 @@ TEST_F(FailedSaves, EverySaveLeavesTheOldFileAndTellsWhichFileAndWhy)
         prompts->expectSaveFile(path(c.file));
         c.save();
     }
+    // The MIDI service's status blink runs from the service's start and has
+    // no window to answer it here; a save that yields to the event loop could
+    // let it run, and be checked, for the first time without free descriptors.
+    MidiService::setMode(MidiService::instance().TimerConn, MidiService::TimerMode::Off);
     for (const Case& c : cases) {
         put(c.file, "old");
         prompts->expectSaveFile(path(c.file)).expectMessage();
