@@ -38,7 +38,6 @@ void Event_Open(StartupSteps& steps)
     step("button style", [] { Prefer_Module::ButStyle_app = kButtonStyle; });
     step("undo stacks", [&] { steps.createUndoStacks(); });
     step("parameter definitions", [&] { steps.loadParameters(); });
-    // The received-parameter queue follows here once it exists.
     step("mouse-wheel default", [] { Pref_Module::Pref_Control[kWheelEntry] = kWheelDownIncreases; });
     step("MIDI back end", [] { Declarations::MACX = true; });
     step("bank receive", [] { MIDI_Module::Receive_TYPE = kNoBankReceive; });
