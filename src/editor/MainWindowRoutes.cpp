@@ -1,11 +1,11 @@
 #include "editor/MainWindowRoutes.h"
 
 #include "editor/DI1_FunctionsModule.h"
-#include "editor/EditXWindow.h"
 #include "midi/MidiSends.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/ModPop.h"
 #include "sysex/Files_Module.h"
 #include "sysex/QSnapShots.h"
@@ -15,14 +15,6 @@
 namespace MainWindowRoutes {
 
 namespace {
-
-void showMainWindow()
-{
-    EditXWindow& window = EditX();
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
 
 // The file type code of the all-banks data file.
 constexpr std::int64_t kAllBanksFile = FileTypeCode::kAllData;
@@ -42,7 +34,7 @@ void add()
             ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT, true);
     });
     commands.add("Snap", [] { AccessPRO(ModPop::kAddSnapshot, 0, 0); });
-    commands.add("Layer A", [] { showMainWindow(); });
+    commands.add("Layer A", [] { MainWindowHooks::bringToFront(); });
     commands.add("MIDI", [] { MIDI_Module::Show_MIDI_Setup(); });
     commands.add("Save All", [] { Files_Module::F_SAVE(kAllBanksFile); });
     commands.add("Global", [] { DI1_FunctionsModule::OrganizeEdit(DI1_FunctionsModule::kGlobalSettingsPage); });
