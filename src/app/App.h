@@ -12,12 +12,18 @@ inline constexpr int kButtonStyle = 203;
 inline constexpr int kStartVelocity = 100;
 inline constexpr int kStartOctave = 60;
 
-// Builds the shared state, in its fixed order, before the main window
-// exists. Every step runs under its own guard: a step that fails writes one
-// line naming it to standard error, and the later steps still run.
+// The two stages of the start-up sequence in the start-up table
+// (EditorStartup::wiring): the open event's steps and the second half's.
+inline constexpr const char* kOpenEventStage = "open event";
+inline constexpr const char* kStartMeUpStage = "start me up";
+
+// Builds the shared state before the main window exists: the rows of both
+// stages, in the table's order, without the folders' wiring. Every step runs
+// under its own guard: a step that fails writes one line naming it to
+// standard error, and the later steps still run.
 void Event_Open(StartupSteps& steps);
 
-// The second half of start-up; called by Event_Open only.
+// The rows of the second half of start-up alone.
 void StartMeUp(StartupSteps& steps);
 
 // The application is asked to quit: the quit sequence's answer, true

@@ -10,7 +10,11 @@
 #include "app/Splach_Support.h"
 #include "app/StartupWiring.h"
 #include "base/DOZ_FileTypes.h"
+#include "base/FileH.h"
 #include "base/Migration_Module.h"
+#include "base/Pref_Module.h"
+#include "base/Prefer_Module.h"
+#include "controls/ParameterControls.h"
 #include "diagnostics/DiagnosticsSetup.h"
 #include "editor/EditXWindow.h"
 #include "firmware/FirmwareSetup.h"
@@ -21,11 +25,17 @@
 #include "globals/GlobalsSetup.h"
 #include "librarian/LibrarianSetup.h"
 #include "library/BankPageSetup.h"
+#include "library/ProgramLibrarySetup.h"
 #include "library/ProgramPickersSetup.h"
+#include "midi/MIDI_Module.h"
 #include "midi/windows/MidiWindowsSetup.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditorFlags.h"
+#include "model/Key_Piano_Module.h"
 #include "performance/PerformanceSetup.h"
+#include "phantom/PhantomClass.h"
 #include "phantom/PhantomWindowSetup.h"
-#include "platform/HandlerGuard.h"
 #include "platform/PreferencesFolder.h"
 #include "platform/core/OwnStores.h"
 #include "platform/widgets/KeyState.h"
@@ -34,6 +44,7 @@
 #include "sysex/DetectionSetup.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/InstrumentLinkSetup.h"
+#include "sysex/RUD_Format.h"
 #include "templates/TemplateWindows.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/TransferSetup.h"
@@ -43,6 +54,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace EditorStartup {
 
@@ -56,6 +72,25 @@ QStringList ownStores()
     for (const std::string& name : OwnStores::names())
         stores.append(QString::fromStdString(name));
     return stores;
+}
+
+using StartupWiring::Step;
+
+constexpr bool kGuarded = true;
+constexpr std::size_t kWheelEntry = 0;
+constexpr std::int64_t kWheelDownIncreases = 1;
+constexpr std::int64_t kNoBankReceive = -1;
+
+// A row of the open event's stage, guarded.
+Step openEvent(std::string name, std::vector<std::string> after, std::function<void()> run)
+{
+    return { std::move(name), std::move(after), std::move(run), kGuarded, App::kOpenEventStage };
+}
+
+// A row of the second half's stage, guarded.
+Step startMeUp(std::string name, std::vector<std::string> after, std::function<void()> run)
+{
+    return { std::move(name), std::move(after), std::move(run), kGuarded, App::kStartMeUpStage };
 }
 
 // The shell's own panels, shown from the main window's Help and File menus.
@@ -122,7 +157,7 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         { "morpher page", {}, &MorpherPageSetup::registerPage },
         { "program pickers", {}, &ProgramPickersSetup::connect },
         { "librarian", {}, &LibrarianSetup::connect },
-        { "phantom banks", {}, &PhantomWindowSetup::connect },
+        { "phantom window", {}, &PhantomWindowSetup::connect },
         { "developer windows", {}, &DiagnosticsSetup::connect },
         { "firmware updater", {}, &FirmwareSetup::connect },
         { "genetics page", {}, &GeneticsPageSetup::registerPage },
@@ -135,31 +170,69 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
                 Migration_Module::quitSavesSlot.install(&quitSaves);
             } },
         // A save killed between its write and its rename leaves its temporary
-        // file; nothing will ever finish it.
-        { "leftover temporaries", {},
+        // file; nothing will ever finish it. The stores are read once nothing
+        // of the kind is left beside them.
+        { "leftover temporaries", {}, [] { PreferencesFolder::removeLeftoverTemporaries(ownStores()); }, kGuarded },
+
+        // The start-up sequence: the shared state, before the main window.
+        openEvent("background pictures", {}, [&steps] { steps.buildBackgrounds(); }),
+        // The library reads its store through its actions.
+        { "library actions", {}, &ProgramLibrarySetup::installActions },
+        openEvent(
+            "program library", { "leftover temporaries", "library actions" }, [&steps] { steps.createLibrary(); }),
+        { "library wiring", { "program library" }, &ProgramLibrarySetup::connect },
+        openEvent("button style", {}, [] { Prefer_Module::ButStyle_app = App::kButtonStyle; }),
+        openEvent("undo stacks", {}, [&steps] { steps.createUndoStacks(); }),
+        // Every element of the parameter table is made a drawn control; the
+        // controls register the artwork the knob film strip is drawn from.
+        { "parameter controls", {}, &ParameterControls::connect },
+        // The global parameters are defined among the parameters.
+        openEvent(
+            "parameter definitions", { "parameter controls", "global settings" }, [&steps] { steps.loadParameters(); }),
+        openEvent("mouse-wheel default", {}, [] { Pref_Module::Pref_Control[kWheelEntry] = kWheelDownIncreases; }),
+        openEvent("MIDI back end", {}, [] { Declarations::MACX = true; }),
+        openEvent("bank receive", {}, [] { MIDI_Module::Receive_TYPE = kNoBankReceive; }),
+        startMeUp("keyboard defaults", {},
             [] {
-                HandlerGuard::run("start-up step \"leftover temporaries\"",
-                    [] { PreferencesFolder::removeLeftoverTemporaries(ownStores()); });
-            } },
-        // The stores are read once nothing is left of a killed save beside
-        // them; the global parameters are defined among the parameters; and
-        // from MIDI's start on the auto-detect polls, the MIDI Setup window
-        // shows what it finds, received SysEx is routed, and received values
-        // record their undo and reach the global settings and the on-screen
-        // keyboard.
-        { "start-up sequence",
-            { "leftover temporaries", "global settings", "detection", "MIDI windows", "instrument link", "undo",
-                "performance" },
-            [&steps] { App::Event_Open(steps); } },
-        { "bank copies", { "start-up sequence" },
-            [&steps] { HandlerGuard::run("start-up step \"bank copies\"", [&steps] { steps.loadBankCopies(); }); } },
-        { "deferred artwork", { "start-up sequence" }, [&steps] { steps.makeDeferredArtwork(); } },
+                Key_Piano_Module::MIDIVolume = App::kStartVelocity;
+                Key_Piano_Module::octave = App::kStartOctave;
+            }),
+        // The files replace the defaults.
+        startMeUp(
+            "main settings", { "leftover temporaries", "keyboard defaults" }, [&steps] { steps.readMainSettings(); }),
+        startMeUp(
+            "preferences", { "leftover temporaries", "mouse-wheel default" }, [&steps] { steps.readPreferences(); }),
+        startMeUp("live edit", {}, [] { Declaration_Module::LIVEEDIT = true; }),
+        startMeUp("knob film strip", { "parameter controls" }, [&steps] { steps.buildKnobFilmStrip(); }),
+        openEvent("edit buffer", { "parameter definitions" }, [&steps] { steps.createEditBuffer(); }),
+        openEvent("SysEx header", {}, [] { Declarations::BuildHeader(); }),
+        openEvent("bank queue", {}, [] { RUD_Format::Q_BANK_SYX.emplace(); }),
+        openEvent("phantom banks", { "leftover temporaries", "SysEx header", "bank queue" },
+            [&steps] { steps.createPhantomBanks(); }),
+        { "phantom link", { "phantom banks" }, [] { PhantomLink::slot.install(FileH::PhC.get()); } },
+        // From MIDI's start on the auto-detect polls, the MIDI Setup window
+        // shows what it finds, received SysEx is routed on the chosen back
+        // end and channel, and received values record their undo and reach
+        // the edit buffer, the global settings and the on-screen keyboard.
+        openEvent("MIDI start",
+            { "leftover temporaries", "instrument link", "global settings", "detection", "MIDI windows", "undo",
+                "performance", "MIDI back end", "bank receive", "main settings", "SysEx header", "undo stacks",
+                "edit buffer" },
+            [&steps] { steps.startMidi(); }),
+
+        { "bank copies", { "leftover temporaries" }, [&steps] { steps.loadBankCopies(); }, kGuarded },
+        // Made after MIDI's start, so that a message there is not kept
+        // waiting for pictures it does not show.
+        { "deferred artwork", { "background pictures", "knob film strip", "MIDI start" },
+            [&steps] { steps.makeDeferredArtwork(); } },
         // The window hosts every page registered so far, its global settings
         // page makes the quick program tiles, its bank page shows the bank
-        // copies, and it draws with the deferred artwork.
+        // copies, and it draws with the deferred artwork and shows the state
+        // the sequence built.
         { "main window",
-            { "start-up sequence", "bank copies", "deferred artwork", "banks page", "sequencer page", "morpher page",
-                "genetics page", "global settings", "program pickers" },
+            { "bank copies", "deferred artwork", "banks page", "sequencer page", "morpher page", "genetics page",
+                "global settings", "program pickers", "button style", "preferences", "live edit", "edit buffer",
+                "program library", "library wiring", "phantom link", "MIDI start" },
             [] { EditX(); } },
         // The splash and About panel joins the window before its start timer,
         // armed as the window opened, shows the splash.

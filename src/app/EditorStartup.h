@@ -22,8 +22,9 @@ EditXWindow& startEditor();
 // The same with other start-up steps, for tests.
 EditXWindow& startEditor(StartupSteps& steps);
 
-// What startEditor runs: each folder's setup and each stage of the start-up
-// sequence, with the steps each must come after.
+// What startEditor runs: each folder's wiring and each step of the start-up
+// sequence (the rows of App's two stages), with the steps each must come
+// after.
 std::vector<StartupWiring::Step> wiring(StartupSteps& steps);
 
 } // namespace EditorStartup

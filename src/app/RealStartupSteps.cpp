@@ -4,7 +4,6 @@
 #include "base/FileH.h"
 #include "base/Preferences_Module.h"
 #include "base/widgets/Additions_Module.h"
-#include "controls/ParameterControls.h"
 #include "library/ProgramLibrarySetup.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -86,7 +85,7 @@ void RealStartupSteps::buildBackgrounds()
 
 void RealStartupSteps::createLibrary()
 {
-    ProgramLibrarySetup::createLibrary();
+    ProgramLibrarySetup::readLibrary();
 }
 
 void RealStartupSteps::loadBankCopies()
@@ -103,8 +102,6 @@ void RealStartupSteps::createUndoStacks()
 
 void RealStartupSteps::loadParameters()
 {
-    // Every element of the parameter table is made a drawn control.
-    ParameterControls::connect();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
 }
 
@@ -154,7 +151,6 @@ void RealStartupSteps::createEditBuffer()
 void RealStartupSteps::createPhantomBanks()
 {
     FileH::PhC = std::make_shared<PhantomClass>();
-    PhantomLink::slot.install(FileH::PhC.get());
 }
 
 void RealStartupSteps::startMidi()

@@ -1,8 +1,8 @@
 #pragma once
 
-// The start-up steps that reach other subsystems, one call each. The
-// application object's open event calls them in its fixed order, between the
-// values it sets itself; tests record the calls.
+// The start-up steps that load data, one call each: the start-up table runs
+// them among the values it sets itself and the folders' wiring, each after
+// what it needs; tests record the calls.
 class StartupSteps {
 public:
     virtual ~StartupSteps() = default;

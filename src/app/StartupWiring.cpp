@@ -1,5 +1,8 @@
 #include "app/StartupWiring.h"
 
+#include "platform/HandlerGuard.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -40,9 +43,21 @@ std::string circle(
     return names + "\"" + steps[at].name + "\"";
 }
 
+void runOne(const Step& step)
+{
+    if (!step.run)
+        return;
+    if (!step.guarded) {
+        step.run();
+        return;
+    }
+    const std::string where = "start-up step \"" + step.name + "\"";
+    HandlerGuard::run(where.c_str(), step.run);
+}
+
 } // namespace
 
-std::vector<const Step*> order(const std::vector<Step>& steps)
+std::vector<const Step*> order(const std::vector<Step>& steps, FreeRows free)
 {
     std::map<std::string, std::size_t> index;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -65,9 +80,15 @@ std::vector<const Step*> order(const std::vector<Step>& steps)
     std::vector<const Step*> ordered;
     std::vector<bool> placed(steps.size(), false);
     while (ordered.size() < steps.size()) {
-        std::size_t next = 0;
-        while (next < steps.size() && (placed[next] || waiting[next] > 0))
-            ++next;
+        const auto ready = [&](std::size_t i) { return !placed[i] && waiting[i] == 0; };
+        std::size_t next = steps.size();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (ready(i)) {
+                next = i;
+                if (free == FreeRows::TableOrder)
+                    break;
+            }
+        }
         if (next == steps.size())
             throw std::logic_error("start-up steps wait for each other in a circle: " + circle(steps, index, placed));
         placed[next] = true;
@@ -78,11 +99,17 @@ std::vector<const Step*> order(const std::vector<Step>& steps)
     return ordered;
 }
 
-void run(const std::vector<Step>& steps)
+void run(const std::vector<Step>& steps, FreeRows free)
+{
+    for (const Step* step : order(steps, free))
+        runOne(*step);
+}
+
+void run(const std::vector<Step>& steps, const std::vector<std::string>& stages)
 {
     for (const Step* step : order(steps)) {
-        if (step->run)
-            step->run();
+        if (std::find(stages.begin(), stages.end(), step->stage) != stages.end())
+            runOne(*step);
     }
 }
 

@@ -9,14 +9,29 @@
 
 namespace ProgramLibrarySetup {
 
-void createLibrary()
+void installActions()
 {
     static LibraryEditorActions actions;
-    static ProgramLibraryClipboard clipboard;
     Library_Class::actionsSlot.install(&actions);
+}
+
+void readLibrary()
+{
     NewLibrary_Module::PLIB = std::make_unique<Library_Class>();
+}
+
+void connect()
+{
+    static ProgramLibraryClipboard clipboard;
     LibraryClipboardLink::slot.install(&clipboard);
     Bank_Module::updateProgramBanks = &NewLibrary_Module::UpdateProgramBanks;
+}
+
+void createLibrary()
+{
+    installActions();
+    readLibrary();
+    connect();
 }
 
 } // namespace ProgramLibrarySetup

@@ -4,19 +4,27 @@
 #include "app/MenuBarApp.h"
 #include "app/RealStartupSteps.h"
 #include "app/StartupSteps.h"
+#include "app/StartupWiring.h"
 #include "base/DOZ_FileTypes.h"
+#include "base/FileH.h"
 #include "base/Pref_Module.h"
 #include "base/Prefer_Module.h"
 #include "base/widgets/Additions_Module.h"
+#include "controls/ParameterControls.h"
 #include "editor/EditXWindow.h"
+#include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/DefaultProgram.h"
 #include "model/EditorFlags.h"
+#include "model/Hook.h"
 #include "model/Key_Piano_Module.h"
 #include "model/ParameterTable.h"
+#include "phantom/PhantomClass.h"
 #include "platform/widgets/Artwork.h"
+#include "shell/MenuHandlers.h"
 #include "sysex/RUD_Format.h"
 #include "widgets/Back_Module.h"
 
@@ -254,6 +262,70 @@ TEST_F(Startup, TheArtworkWaitsUntilTheMainWindowIsAboutToBeMadeAndIsMadeOnce)
     realSteps.makeDeferredArtwork();
     EXPECT_EQ(Back_Module::di1_back.cacheKey(), made);
 }
+
+// The start-up with the rows that declare no order run in the reverse of the
+// table's order: a row that needs another without saying so leaves a
+// different start-up, so every need must be written in the table.
+class StartupInAnyFreeOrder : public Startup, public ::testing::WithParamInterface<StartupWiring::FreeRows> { };
+
+TEST_P(StartupInAnyFreeOrder, GivesTheSameStartUp)
+{
+    QByteArray settings;
+    for (int line = 0; line < 49; ++line)
+        settings += line == 29 ? "6\n" : line == 32 ? "77\n" : "\n";
+    folder.put("kolvantr.ini", settings);
+    QByteArray preferences;
+    for (int line = 0; line < 34; ++line)
+        preferences += line == 6 ? "-1\n" : line == 32 ? "1000\n" : line == 33 ? "600\n" : "\n";
+    folder.put("di1asrf.ini", preferences);
+    folder.put("kolvantr.ini.x1y2z3", QByteArray(64, 'k'));
+
+    ::testing::internal::CaptureStderr();
+    StartupWiring::run(EditorStartup::wiring(realSteps), GetParam());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(errors.find("start-up step"), std::string::npos) << errors;
+    for (const HookBase* hook : HookRegistry::all()) {
+        if (hook->setBy() != Hooks::SetBy::WhilePresent)
+            EXPECT_TRUE(hook->isSet()) << "start-up did not connect " << hook->name();
+    }
+    EXPECT_EQ(Declarations::QHEAD, std::string("\xF0\x00\x40\x05\x00\x00\x01\x08\x10", 9));
+    EXPECT_EQ(Prefer_Module::ButStyle_app, 203);
+    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+    EXPECT_TRUE(Declarations::MACX);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+    EXPECT_EQ(Key_Piano_Module::octave, 60);
+    // The files' values, not the defaults.
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 77);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("kolvantr.ini.x1y2z3")));
+
+    EXPECT_EQ(Vozavor_DI1_Module::ParV.size(), 1024u);
+    EXPECT_NE(ParameterControls::controlAt(0), nullptr);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.GetData().size(), 1024u);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.GetData(), DefaultProgram::image());
+    EXPECT_NE(NewLibrary_Module::PLIB, nullptr);
+    ASSERT_NE(FileH::PhC, nullptr);
+    EXPECT_EQ(&PhantomLink::slot.current(), static_cast<PhantomLink*>(FileH::PhC.get()));
+    EXPECT_FALSE(Back_Module::di1_back.isNull());
+    EXPECT_EQ(Additions_Module::KnobFilmImage.size(), QSize(3536, 56));
+
+    ASSERT_TRUE(EditXWindow::exists());
+    EXPECT_TRUE(EditX().isVisible());
+    EXPECT_NE(EditX().Intro_Panel(), nullptr);
+    EXPECT_EQ(EditX().geometry(), QRect(300, 200, 1000, 600));
+    EXPECT_EQ(EditX().windowTitle(), "Vovaze AS-1 PatchDesk");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "2.5.0");
+    for (const QString& name : EditX().menuHandlers().waitingNames())
+        EXPECT_TRUE(MenuHandlers::registered().has(name)) << "nothing registered " << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StartupInAnyFreeOrder,
+    ::testing::Values(StartupWiring::FreeRows::TableOrder, StartupWiring::FreeRows::Reversed),
+    [](const ::testing::TestParamInfo<StartupWiring::FreeRows>& info) {
+        return info.param == StartupWiring::FreeRows::Reversed ? std::string("Reversed") : std::string("TableOrder");
+    });
 
 TEST_F(Startup, TheVoiceItemOfTheDefaultMenuBarShowsTheMainWindow)
 {

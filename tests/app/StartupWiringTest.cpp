@@ -1,5 +1,6 @@
 #include "app/StartupWiring.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -9,10 +10,11 @@ namespace {
 
 using StartupWiring::Step;
 
-std::vector<std::string> namesInOrder(const std::vector<Step>& steps)
+std::vector<std::string> namesInOrder(
+    const std::vector<Step>& steps, StartupWiring::FreeRows free = StartupWiring::FreeRows::TableOrder)
 {
     std::vector<std::string> names;
-    for (const Step* step : StartupWiring::order(steps))
+    for (const Step* step : StartupWiring::order(steps, free))
         names.push_back(step->name);
     return names;
 }
@@ -41,6 +43,56 @@ TEST(StartupWiring, EachStepRunsAfterTheStepsItNamesAndOtherwiseInTableOrder)
     };
     StartupWiring::run(steps);
     EXPECT_EQ(ran, (std::vector<std::string> { "settings", "pages", "main window", "menus" }));
+}
+
+TEST(StartupWiring, ReversedFreeRowsTurnEveryUndeclaredOrderAroundAndKeepTheDeclaredOnes)
+{
+    const std::vector<Step> steps = {
+        { "settings", {}, {} },
+        { "pages", { "settings" }, {} },
+        { "menus", {}, {} },
+        { "main window", { "pages" }, {} },
+        { "splash", {}, {} },
+    };
+    using StartupWiring::FreeRows;
+    EXPECT_EQ(namesInOrder(steps, FreeRows::TableOrder),
+        (std::vector<std::string> { "settings", "pages", "menus", "main window", "splash" }));
+    EXPECT_EQ(namesInOrder(steps, FreeRows::Reversed),
+        (std::vector<std::string> { "splash", "menus", "settings", "pages", "main window" }));
+}
+
+TEST(StartupWiring, AGuardedStepThatFailsWritesOneLineAndTheNextStepsRunAnOtherFailureEndsTheStart)
+{
+    std::vector<std::string> ran;
+    const auto failing = [&ran](const char* name) {
+        return [&ran, name] {
+            ran.push_back(name);
+            throw std::runtime_error(std::string("broken ") + name);
+        };
+    };
+    const auto step = [&ran](const char* name) { return [&ran, name] { ran.push_back(name); }; };
+    const std::vector<Step> steps = {
+        { "settings", {}, failing("settings"), true, "open" },
+        { "pages", { "menus" }, step("pages"), true, "open" },
+        { "menus", {}, step("menus"), false, "" },
+        { "main window", {}, failing("main window"), false, "" },
+        { "splash", {}, step("splash"), false, "" },
+    };
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(StartupWiring::run(steps), std::runtime_error);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ran, (std::vector<std::string> { "settings", "menus", "pages", "main window" }));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("start-up step \"settings\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("broken settings"), std::string::npos) << errors;
+
+    // A stage runs alone: only its steps, in the order of the whole table.
+    ran.clear();
+    ::testing::internal::CaptureStderr();
+    StartupWiring::run(steps, std::vector<std::string> { "open" });
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ran, (std::vector<std::string> { "settings", "pages" }));
 }
 
 TEST(StartupWiring, AWiringFaultStopsTheStartAndNamesTheStepsConcerned)
