@@ -50,6 +50,7 @@
 #include "transfer/TransferSetup.h"
 #include "undo/SnapshotCallPoints.h"
 #include "undo/UndoSetup.h"
+#include "widgets/ValueMenusSetup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -141,6 +142,7 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         // Its library file dialogs filter by the document file types.
         { "file front end", { "document file types" }, &FileFrontEndSetup::connect },
         { "global settings", {}, &GlobalsSetup::connect },
+        { "value menus", {}, &ValueMenusSetup::connect },
         { "detection", {}, &DetectionSetup::connect },
         { "MIDI windows", {}, &MidiWindowsSetup::connect },
         { "undo", {}, &UndoSetup::connect },

@@ -6,8 +6,8 @@
 #include "midi/MidiSends.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declarations.h"
-#include "sysex/ValueMenus.h"
 #include "widgets/MChannelClass.h"
+#include "widgets/ValueMenus.h"
 
 namespace Global_Module {
 

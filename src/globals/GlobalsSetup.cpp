@@ -14,7 +14,7 @@
 #include "shell/PageRegistry.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/SysexCallPoints.h"
-#include "sysex/ValueMenus.h"
+#include "widgets/ValueMenus.h"
 
 namespace GlobalsSetup {
 

@@ -12,11 +12,11 @@
 #include "model/MissingObjectError.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "platform/WholeFileRead.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/File_Manager.h"
 #include "sysex/MOKBox.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/WholeFileRead.h"
 #include "sysex/formats/FileSizeLimits.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "model/EditorFlags.h"
 #include "model/InstrumentNumbers.h"
 #include "sysex/MOKBox.h"
-#include "sysex/PopMenu.h"
+#include "widgets/PopMenu.h"
 
 #include <QScrollBar>
 #include <QStringList>

@@ -9,9 +9,9 @@
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "sysex/File_Manager.h"
-#include "sysex/PopMenu.h"
 #include "transfer/ProgramRangeTexts.h"
 #include "transfer/RenameDialog.h"
+#include "widgets/PopMenu.h"
 
 #include <QStringList>
 #include <algorithm>

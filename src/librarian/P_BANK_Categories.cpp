@@ -10,7 +10,7 @@
 #include "library/PRBK_cont.h"
 #include "library/core/Library_Class.h"
 #include "platform/HandlerGuard.h"
-#include "sysex/PopMenu.h"
+#include "widgets/PopMenu.h"
 #include "widgets/ProgramDragData.h"
 #include "widgets/ZubBut.h"
 

@@ -11,8 +11,8 @@
 #include "platform/HandlerGuard.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/widgets/PixelFont.h"
-#include "sysex/CategoryMenu.h"
 #include "sysex/File_Manager.h"
+#include "widgets/CategoryMenu.h"
 #include "widgets/Zub_ProgListCont.h"
 
 #include <QDragEnterEvent>

@@ -7,8 +7,8 @@
 #include "model/MissingObjectError.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
-#include "sysex/CategoryMenu.h"
 #include "widgets/CategoryLabelText.h"
+#include "widgets/CategoryMenu.h"
 #include "widgets/ZubBut.h"
 #include "widgets/Zub_ProgListCont.h"
 

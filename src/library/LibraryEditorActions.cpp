@@ -14,10 +14,10 @@
 #include "platform/core/ErrorReport.h"
 #include "platform/core/OwnStores.h"
 #include "sysex/FileCallPoints.h"
-#include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
+#include "widgets/MenuPopUp.h"
 
 #include <QDir>
 

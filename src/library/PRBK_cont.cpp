@@ -8,8 +8,8 @@
 #include "platform/HandlerGuard.h"
 #include "shell/CommandRegistries.h"
 #include "shell/NotePlayerLink.h"
-#include "sysex/PopMenu.h"
 #include "widgets/HorScrollClass.h"
+#include "widgets/PopMenu.h"
 #include "widgets/ZubBut.h"
 #include "widgets/Zub_ProgListCont.h"
 

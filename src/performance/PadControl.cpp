@@ -12,8 +12,8 @@
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/ScreenCursor.h"
 #include "widgets/LedCheckClass.h"
+#include "widgets/ScreenCursor.h"
 #include "widgets/ZubBut.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "generators/engine/GeneratParClass.h"
 #include "model/MenuEntry.h"
-#include "sysex/MenuPopUp.h"
+#include "widgets/MenuPopUp.h"
 
 #include <algorithm>
 #include <limits>

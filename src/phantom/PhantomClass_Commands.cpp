@@ -6,10 +6,10 @@
 #include "platform/Prompts.h"
 #include "shell/CommandRegistries.h"
 #include "shell/MainWindowHooks.h"
-#include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/CommandRoute.h"
+#include "widgets/MenuPopUp.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sysex/WholeFileRead.h"
+#include "platform/WholeFileRead.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "base/Migration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
+#include "platform/WholeFileRead.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
-#include "sysex/WholeFileRead.h"
 #include "sysex/formats/FileSizeLimits.h"
 #include "sysex/formats/TemplateFileLayout.h"
 

@@ -6,7 +6,6 @@
 #include "model/DescriptorValues.h"
 #include "model/ProgramImageLayout.h"
 #include "model/SequencerOnOff.h"
-#include "sysex/ValueMenus.h"
 
 namespace ModuleNew {
 
@@ -16,7 +15,7 @@ void SendParamChange(
     const ParameterDescriptor& descriptor = Vozavor_DI1_Module::descriptorAt(byte);
     if (kind == kAskForValue) {
         // The list ends at the parameter's maximum, so every choice fits.
-        value = Vozavor_DI1_Module::Menu_Parameter(format, 0, 0, descriptor.Max);
+        value = valuePopUp(format, descriptor.Max);
         if (value < 0) {
             return;
         }

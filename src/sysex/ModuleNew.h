@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Hook.h"
+
 #include <cstdint>
 
 namespace ModuleNew {
@@ -17,5 +19,11 @@ inline constexpr std::int64_t kAskForValue = 99;
 // first, without telling the instrument (it does that itself).
 void SendParamChange(
     std::int64_t kind, std::int64_t byte, std::int64_t format, std::int64_t nrpn, std::int64_t value, bool send);
+
+// The value pop-up of value-text code `code`, listing the values up to
+// `maximum`: answers the chosen value, or -1 when nothing was chosen. The
+// pop-up is drawn on the screen side, which start-up connects here.
+inline Hook<std::int64_t(std::int64_t code, std::int64_t maximum)> valuePopUp { "ModuleNew::valuePopUp",
+    Hooks::mustBeSet };
 
 } // namespace ModuleNew

@@ -1,8 +1,8 @@
 #include "sysex/ZZZZZ_Files.h"
 
 #include "platform/WholeFile.h"
+#include "platform/WholeFileRead.h"
 #include "sysex/FileProblemReport.h"
-#include "sysex/WholeFileRead.h"
 
 #include <QByteArray>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 
 #include "model/CategoryNames.h"
 #include "platform/HandlerGuard.h"
-#include "sysex/CategoryMenu.h"
-#include "sysex/DialogCategory.h"
 #include "transfer/TransferStyle.h"
+#include "widgets/CategoryMenu.h"
+#include "widgets/DialogCategory.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -9,12 +9,12 @@
 #include "platform/core/ErrorReport.h"
 #include "sysex/File_Manager.h"
 #include "sysex/LibraryClipboardLink.h"
-#include "sysex/MenuPopUp.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/ProgramSlotWrite.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/TransferStyle.h"
+#include "widgets/MenuPopUp.h"
 
 #include <QCursor>
 #include <QStringList>

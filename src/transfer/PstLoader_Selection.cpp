@@ -8,11 +8,11 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "shell/NotePlayerLink.h"
-#include "sysex/PopMenu.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/ProgramRangeList.h"
 #include "transfer/TransferStyle.h"
 #include "transfer/core/Transmit_Support.h"
+#include "widgets/PopMenu.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -6,12 +6,12 @@
 #include "model/PhantomLink.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/ErrorReport.h"
-#include "sysex/DialogCategory.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/CategoryLabels.h"
 #include "transfer/ProgramSlotWrite.h"
 #include "transfer/TransferStyle.h"
+#include "widgets/DialogCategory.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,13 +9,13 @@
 #include "model/SynthName.h"
 #include "platform/HandlerGuard.h"
 #include "shell/NotePlayerLink.h"
-#include "sysex/DialogCategory.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "transfer/CategoryLabels.h"
 #include "transfer/CellColourDelegate.h"
 #include "transfer/ProgramSlotWrite.h"
 #include "transfer/TransferStyle.h"
 #include "widgets/ArtPalette.h"
+#include "widgets/DialogCategory.h"
 #include "widgets/ZubBut.h"
 
 #include <QEvent>

@@ -14,13 +14,13 @@
 #include "shell/MainWindowHooks.h"
 #include "shell/NotePlayerLink.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/MenuPopUp.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/SnapShotFiles.h"
 #include "sysex/ZZZZZ.h"
 #include "undo/SnapshotCallPoints.h"
 #include "undo/SnapshotGrid.h"
 #include "undo/SnapshotListDelegate.h"
+#include "widgets/MenuPopUp.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -11,6 +11,7 @@
 #include "platform/widgets/Artwork.h"
 #include "sysex/InstrumentLinkSetup.h"
 #include "widgets/Back_Module.h"
+#include "widgets/ValueMenusSetup.h"
 
 #include <QPainter>
 
@@ -35,6 +36,7 @@ ControlTest::ControlTest()
     Additions_Module::KnobFilmImage = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Declaration_Module::EVL_EDIT.INITIALIZE();
     InstrumentLinkSetup::connect();
+    ValueMenusSetup::connect();
 
     prompts = std::make_unique<ScriptedPrompts>();
     UndoClass::setUndoCaption = [this](const std::string& caption) { undoCaptions.push_back(caption); };

@@ -14,10 +14,10 @@
 #include "midi/EditorChannel.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
-#include "sysex/DialogCategory.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/WriteDialog.h"
+#include "widgets/DialogCategory.h"
 #include "widgets/ZubBut.h"
 #include "widgets/Zub_ProgListCont.h"
 

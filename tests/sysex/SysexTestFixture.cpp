@@ -11,6 +11,7 @@
 #include "sysex/InstrumentLinkSetup.h"
 #include "sysex/SysexCallPoints.h"
 #include "sysex/formats/RUD_Zip.h"
+#include "widgets/ValueMenusSetup.h"
 
 #include <cstdio>
 #include <random>
@@ -30,6 +31,7 @@ SysexTest::SysexTest()
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     InstrumentLinkSetup::connect();
+    ValueMenusSetup::connect();
 
     prompts = std::make_unique<ScriptedPrompts>();
     surface = std::make_unique<RecordingEditorSurface>();

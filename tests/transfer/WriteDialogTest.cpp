@@ -2,8 +2,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/UndoClass.h"
-#include "sysex/DialogCategory.h"
 #include "transfer/WriteDialog.h"
+#include "widgets/DialogCategory.h"
 #include "widgets/ZubBut.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "generators/engine/GeneratParClass.h"
 #include "generators/engine/GeneratorEngineLink.h"
 #include "platform/core/OwnStores.h"
-#include "sysex/MenuPopUp.h"
+#include "widgets/MenuPopUp.h"
 
 #include <QByteArray>
 #include <QString>

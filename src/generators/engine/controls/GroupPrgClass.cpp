@@ -6,7 +6,7 @@
 #include "model/TZ_program.h"
 #include "platform/core/OwnerEvent.h"
 #include "platform/widgets/PixelFont.h"
-#include "sysex/MenuPopUp.h"
+#include "widgets/MenuPopUp.h"
 
 #include <QPainter>
 #include <string>

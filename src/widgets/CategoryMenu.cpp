@@ -1,12 +1,12 @@
-#include "sysex/CategoryMenu.h"
+#include "widgets/CategoryMenu.h"
 
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuContents.h"
-#include "sysex/DialogCategory.h"
-#include "sysex/MenuPopUp.h"
 #include "sysex/ZZZZZ.h"
 #include "sysex/formats/SysexLayout.h"
+#include "widgets/DialogCategory.h"
+#include "widgets/MenuPopUp.h"
 
 namespace Declaration_Module {
 

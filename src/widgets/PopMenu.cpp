@@ -1,4 +1,4 @@
-#include "sysex/PopMenu.h"
+#include "widgets/PopMenu.h"
 
 #include "platform/Prompts.h"
 

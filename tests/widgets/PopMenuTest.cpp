@@ -1,4 +1,4 @@
-#include "sysex/PopMenu.h"
+#include "widgets/PopMenu.h"
 #include "ScriptedPrompts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "sysex/MenuPopUp.h"
+#include "widgets/MenuPopUp.h"
 
 #include "platform/Prompts.h"
-#include "sysex/ScreenCursor.h"
+#include "widgets/ScreenCursor.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "sysex/CategoryMenu.h"
+#include "widgets/CategoryMenu.h"
 #include "MenuTestSupport.h"
 #include "SynthOnMidiWorld.h"
 #include "model/Bank_Module.h"
@@ -7,8 +7,8 @@
 #include "model/MenuEntry.h"
 #include "model/ParameterTable.h"
 #include "platform/midi/MidiWorld.h"
-#include "sysex/DialogCategory.h"
 #include "sysex/SysexCallPoints.h"
+#include "widgets/DialogCategory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sysex/WholeFileRead.h"
+#include "platform/WholeFileRead.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "sysex/ScreenCursor.h"
+#include "widgets/ScreenCursor.h"
 
 #include "shell/TestSeams.h"
 

@@ -1,4 +1,4 @@
-#include "sysex/ValueMenus.h"
+#include "widgets/ValueMenus.h"
 #include "MenuTestSupport.h"
 #include "model/ModulationLists.h"
 

@@ -1,9 +1,9 @@
-#include "sysex/ValueMenus.h"
+#include "widgets/ValueMenus.h"
 
 #include "model/MenuContents.h"
 #include "model/ModulationLists.h"
 #include "model/ValueTexts.h"
-#include "sysex/MenuPopUp.h"
+#include "widgets/MenuPopUp.h"
 
 #include <utility>
 
