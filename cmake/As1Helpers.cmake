@@ -2,22 +2,64 @@
 # Sources are collected by glob (CONFIGURE_DEPENDS) so that adding a file to a
 # folder needs no edit of a shared list.
 
-set(AS1_SUBSYSTEM_DIRS
-    platform model shell base sysex midi app widgets controls editor globals sequencer undo
-    librarian library transfer templates generators/engine generators/windows
-    performance phantom firmware diagnostics)
+include(${CMAKE_CURRENT_LIST_DIR}/As1Layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/As1QtFree.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/As1IncludeCheck.cmake)
 
-# as1_add_library(<name> [DEPS <targets...>])
-# Builds src/<folder> into the static library as1_<name>.
+# The warnings the project's own code is held to: every library of src/
+# through as1_add_library, the other targets through as1_warnings. With
+# AS1_WERROR every compile treats a warning as an error; Qt, GoogleTest and
+# RtMidi come in as system headers, so only our own code is held to it.
+set(AS1_WARNING_FLAGS -Wall -Wextra)
+if(AS1_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+# as1_warnings(<target>)
+function(as1_warnings target)
+  target_compile_options(${target} PRIVATE ${AS1_WARNING_FLAGS})
+endfunction()
+
+# as1_add_library(<name> [DIR <folder>] [SOURCES <files...> | EXCLUDE <files...>]
+#                 [QT_FREE | CORE_ONLY] [OPTIONS <flags...>] [DEPS <targets...>])
+# Builds the files of src/<folder> (the current one unless DIR names a
+# sub-folder) into the static library as1_<name>. A sub-folder is a folder of
+# the layer table of its own, so its files are left to its own target.
+# SOURCES names the folder's files to build instead of all of them; EXCLUDE
+# leaves some out (those another target of the folder builds). QT_FREE and
+# CORE_ONLY hold the target to no Qt at all or to QtCore only
+# (As1QtFree.cmake); OPTIONS are compile flags of its own.
 function(as1_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "QT_FREE;CORE_ONLY" "DIR" "SOURCES;EXCLUDE;OPTIONS;DEPS" ${ARGN})
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_DIR)
+    set(_dir ${_dir}/${ARG_DIR})
+  endif()
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${_dir}/ OUTPUT_VARIABLE _src)
+  else()
+    file(GLOB _src CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h)
+  endif()
+  foreach(_file IN LISTS ARG_EXCLUDE)
+    if(NOT ${_dir}/${_file} IN_LIST _src)
+      message(FATAL_ERROR "as1_add_library(${name}): EXCLUDE names ${_file}, which is not in ${_dir}")
+    endif()
+    list(REMOVE_ITEM _src ${_dir}/${_file})
+  endforeach()
   add_library(as1_${name} STATIC ${_src})
   target_include_directories(as1_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(as1_${name} PRIVATE -Wall -Wextra)
+  as1_warnings(as1_${name})
+  if(ARG_OPTIONS)
+    target_compile_options(as1_${name} PRIVATE ${ARG_OPTIONS})
+  endif()
   if(ARG_DEPS)
     target_link_libraries(as1_${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_QT_FREE)
+    as1_forbid_qt(as1_${name})
+  endif()
+  if(ARG_CORE_ONLY)
+    as1_forbid_qt_widgets(as1_${name})
   endif()
 endfunction()
 

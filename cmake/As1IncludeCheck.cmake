@@ -3,13 +3,30 @@
 # from its own target and the targets it links, directly or through others;
 # nor may two targets link each other, directly or through others. Either
 # would let folders depend on each other in a circle, which the linker of
-# static libraries hides until the day it does not. Called once every target
-# of src/ exists; a fault stops the configuration, naming the file, the
-# folder it reaches and what to link (or to move).
+# static libraries hides until the day it does not. A file also includes
+# only from folders on its own floor of the layer table (AS1_LAYERS) or
+# below, and every folder of src/ holding sources must be in that table.
+# Called once every target of src/ exists; a fault stops the configuration,
+# naming the file, the folder it reaches and what to link (or to move).
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/As1Layers.cmake)
 
 function(as1_check_folder_includes)
   set(_targets ${ARGN})
+  # The floor of every file of src/, whether a target builds it yet or not,
+  # so that a new folder stops the configure until the table places it.
+  _as1_read_layer_table()
+  set(_src_root ${PROJECT_SOURCE_DIR}/src)
+  file(GLOB_RECURSE _tree RELATIVE ${_src_root} CONFIGURE_DEPENDS ${_src_root}/*.cpp ${_src_root}/*.h)
+  foreach(_relative IN LISTS _tree)
+    get_filename_component(_folder ${_relative} DIRECTORY)
+    if(NOT DEFINED _as1_floor_${_folder})
+      message(FATAL_ERROR "src/${_relative} is in src/${_folder}, which the layer table (cmake/As1Layers.cmake) "
+                          "does not list: add it to the layer table, on the floor of the folders it includes from "
+                          "or above")
+    endif()
+    set(_floor_${_src_root}/${_relative} ${_as1_floor_${_folder}})
+  endforeach()
   # Which target builds each file, and what each target links.
   foreach(_target IN LISTS _targets)
     get_target_property(_sources ${_target} SOURCES)
@@ -57,8 +74,22 @@ function(as1_check_folder_includes)
         if(NOT DEFINED _owner_${_included_path})
           continue()
         endif()
+        # A target builds one folder: an include within it stays on its floor.
         set(_owner ${_owner_${_included_path}})
-        if(_owner STREQUAL _target OR _owner IN_LIST _reach_${_target})
+        if(_owner STREQUAL _target)
+          continue()
+        endif()
+        if("${_floor_${_included_path}}" GREATER "${_floor_${_path}}")
+          file(RELATIVE_PATH _file ${PROJECT_SOURCE_DIR} ${_path})
+          file(RELATIVE_PATH _folder ${_src_root} ${_path})
+          get_filename_component(_folder ${_folder} DIRECTORY)
+          get_filename_component(_included_folder ${_included} DIRECTORY)
+          message(FATAL_ERROR "${_file} includes ${_included}, but src/${_included_folder} is on floor "
+                              "${_floor_${_included_path}} of the layer table, above src/${_folder} on floor "
+                              "${_floor_${_path}}: a folder includes only from its own floor and below; move what "
+                              "the file needs down, or reach it through a hook or a slot")
+        endif()
+        if(_owner IN_LIST _reach_${_target})
           continue()
         endif()
         file(RELATIVE_PATH _file ${PROJECT_SOURCE_DIR} ${_path})
