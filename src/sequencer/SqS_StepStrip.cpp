@@ -41,12 +41,35 @@ void SqS_StepStrip::SetPosition(std::int64_t left)
 
 void SqS_StepStrip::PaintMe()
 {
+    // A strip not drawn yet and hidden (the sequencer page at start-up)
+    // leaves the painting to its first draw or read, which shows the steps
+    // as they are then; with no height yet there is nothing to paint.
+    if (buff_.isNull() && !isVisible()) {
+        notePictureHeight();
+        wholePaintDue_ = pictureHeight_ > 0;
+    } else {
+        paintWhole();
+    }
+    reDraw(false);
+}
+
+void SqS_StepStrip::paintWhole()
+{
+    wholePaintDue_ = false;
     // Right of step 63 nothing is left of an earlier position.
     if (makePictures())
         buff_.fill(kBackground);
     for (std::int64_t s = 0; s <= kLastStep; ++s)
         paintStep(s, false);
-    reDraw(false);
+}
+
+bool SqS_StepStrip::picturesAsShown() const
+{
+    // Painting a column changes only the pictures, which are the strip's
+    // cache; no strip is itself a const object.
+    if (wholePaintDue_)
+        const_cast<SqS_StepStrip*>(this)->paintWhole();
+    return makePictures();
 }
 
 void SqS_StepStrip::repaintForLength()
@@ -79,13 +102,16 @@ bool SqS_StepStrip::makePictures() const
 
 const QImage& SqS_StepStrip::picture() const
 {
-    makePictures();
+    picturesAsShown();
     return buff_;
 }
 
 void SqS_StepStrip::paintStep(std::int64_t step, bool redraw)
 {
-    if (step < 0 || step > kLastStep || !makePictures())
+    // While hidden, the whole repaint still due paints this step too.
+    if (wholePaintDue_ && !isVisible())
+        return;
+    if (step < 0 || step > kLastStep || !picturesAsShown())
         return;
     const int h = column_.height();
     column_.fill(kBackground);
@@ -129,7 +155,7 @@ void SqS_StepStrip::Event_Open()
 
 void SqS_StepStrip::Event_Paint(QPainter& g)
 {
-    if (makePictures())
+    if (picturesAsShown())
         g.drawImage(0, 0, buff_);
 }
 

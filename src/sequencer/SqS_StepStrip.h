@@ -19,7 +19,8 @@ class TZ_program;
 // strip, so a single edit costs one column. The pictures take the height the
 // strip first has, and are made when first needed (a strip on a page never
 // shown costs nothing); until its first whole repaint the strip is plain
-// background.
+// background. A whole repaint asked for before the strip was ever drawn,
+// while it is hidden, is made when it is first drawn or read.
 class SqS_StepStrip : public DrawnCanvas {
 public:
     static constexpr int kColumnWidth = 30;
@@ -86,9 +87,15 @@ private:
     // Makes the pictures at that height, once; false while the strip has no
     // height yet.
     bool makePictures() const;
+    // Paints every column into the strip.
+    void paintWhole();
+    // The pictures with any whole repaint still due made; false while the
+    // strip has no height yet.
+    bool picturesAsShown() const;
 
     // Made on first need, from whichever reader asks first.
     mutable int pictureHeight_ = 0;
+    mutable bool wholePaintDue_ = false;
     mutable QImage column_;
     mutable QImage buff_;
 };

@@ -313,6 +313,35 @@ TEST_F(LowerStrips, TheStripsReadAsOneDarkPanel)
         EXPECT_TRUE(hasColour(picture, colour)) << std::hex << colour;
 }
 
+// A page hidden since it was made (as at start-up) paints its strips when
+// they are first read or drawn: edits, a selection and a scroll made while
+// it is hidden must all be in them, as a shown page paints them.
+TEST_F(LowerStrips, StripsPaintedWhileHiddenMatchTheShownPage)
+{
+    const std::vector<std::pair<const char*, SqS_StepStrip*>> strips = { { "lane", &lane() },
+        { "velocities", &velocities() }, { "ties", page->SqS_CapT() }, { "slews", page->SqS_CapS() } };
+    laneMouse(QEvent::MouseButtonPress, 12, 20);
+    laneMouse(QEvent::MouseButtonRelease, 12, 20);
+    mouse(page->SqS_CapS(), QEvent::MouseButtonPress, x(30), 8, Qt::LeftButton);
+    mouse(page->SqS_CapS(), QEvent::MouseButtonRelease, x(30), 8, Qt::NoButton);
+    lane().SelectRange(30, 32);
+    page->SliderL()->setValue(8);
+    ASSERT_FALSE(page->isVisible());
+    std::vector<QImage> hidden;
+    for (const auto& [name, strip] : strips)
+        hidden.push_back(strip->picture().copy());
+    ASSERT_EQ(at(kSlew + 30), 1) << "the slew click took";
+
+    // Shown first: the page's first layout brings everything back to step 1.
+    page->show();
+    page->SliderL()->setValue(8);
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        SqS_StepStrip& strip = *strips[i].second;
+        strip.PaintMe();
+        EXPECT_EQ(strip.picture(), hidden[i]) << strips[i].first;
+    }
+}
+
 // Remembers what each pop-up menu offered and which entry had the check.
 class MenuLookingPrompts : public ScriptedPrompts {
 public:
