@@ -82,6 +82,8 @@ constexpr std::size_t kWheelEntry = 0;
 constexpr std::int64_t kWheelDownIncreases = 1;
 constexpr std::int64_t kNoBankReceive = -1;
 
+bool midiWaiting = false;
+
 // A row of the open event's stage, guarded.
 Step openEvent(std::string name, std::vector<std::string> after, std::function<void()> run)
 {
@@ -121,6 +123,11 @@ EditXWindow& startEditor(StartupSteps& steps)
 {
     StartupWiring::run(wiring(steps));
     return EditX();
+}
+
+bool midiStartWaiting()
+{
+    return midiWaiting;
 }
 
 std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
@@ -234,7 +241,11 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
                 "performance", "MIDI back end", "bank receive", "main settings", "SysEx header", "undo stacks",
                 "edit buffer", "main window" },
             [&steps] {
-                AfterFirstPaint::arm(EditX(), "start-up step \"MIDI start\"", [&steps] { steps.startMidi(); });
+                midiWaiting = true;
+                AfterFirstPaint::arm(EditX(), "start-up step \"MIDI start\"", [&steps] {
+                    midiWaiting = false;
+                    steps.startMidi();
+                });
             },
             kGuarded },
         // The splash and About panel joins the window before its start timer,

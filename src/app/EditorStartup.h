@@ -25,6 +25,10 @@ EditXWindow& startEditor();
 // main window, or last until MIDI has started.
 EditXWindow& startEditor(StartupSteps& steps);
 
+// True from start-up until MIDI's start has run: the MIDI settings are not
+// read yet, so a quit before then must not write them.
+bool midiStartWaiting();
+
 // What startEditor runs: each folder's wiring and each step of the start-up
 // sequence (the rows of App's two stages), with the steps each must come
 // after.
