@@ -1,5 +1,6 @@
 #include "app/EditorStartup.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/App.h"
 #include "app/ApplicationQuitFilter.h"
 #include "app/IntroCon.h"
@@ -82,6 +83,8 @@ constexpr std::size_t kWheelEntry = 0;
 constexpr std::int64_t kWheelDownIncreases = 1;
 constexpr std::int64_t kNoBankReceive = -1;
 
+bool midiWaiting = false;
+
 // A row of the open event's stage, guarded.
 Step openEvent(std::string name, std::vector<std::string> after, std::function<void()> run)
 {
@@ -112,7 +115,8 @@ void registerMenuCommands()
 
 EditXWindow& startEditor()
 {
-    RealStartupSteps steps;
+    // MIDI starts from it once the main window is painted, after this returns.
+    static RealStartupSteps steps;
     return startEditor(steps);
 }
 
@@ -120,6 +124,11 @@ EditXWindow& startEditor(StartupSteps& steps)
 {
     StartupWiring::run(wiring(steps));
     return EditX();
+}
+
+bool midiStartWaiting()
+{
+    return midiWaiting;
 }
 
 std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
@@ -212,21 +221,8 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         openEvent("phantom banks", { "leftover temporaries", "SysEx header", "bank queue" },
             [&steps] { steps.createPhantomBanks(); }),
         { "phantom link", { "phantom banks" }, [] { PhantomLink::slot.install(FileH::PhC.get()); } },
-        // From MIDI's start on the auto-detect polls, the MIDI Setup window
-        // shows what it finds, received SysEx is routed on the chosen back
-        // end and channel, and received values record their undo and reach
-        // the edit buffer, the global settings and the on-screen keyboard.
-        openEvent("MIDI start",
-            { "leftover temporaries", "instrument link", "global settings", "detection", "MIDI windows", "undo",
-                "performance", "MIDI back end", "bank receive", "main settings", "SysEx header", "undo stacks",
-                "edit buffer" },
-            [&steps] { steps.startMidi(); }),
-
         { "bank copies", { "leftover temporaries" }, [&steps] { steps.loadBankCopies(); }, kGuarded },
-        // Made after MIDI's start, so that a message there is not kept
-        // waiting for pictures it does not show.
-        { "deferred artwork", { "background pictures", "knob film strip", "MIDI start" },
-            [&steps] { steps.makeDeferredArtwork(); } },
+        { "deferred artwork", { "background pictures", "knob film strip" }, [&steps] { steps.makeDeferredArtwork(); } },
         // The window hosts every page registered so far, its global settings
         // page makes the quick program tiles, its bank page shows the bank
         // copies, and it draws with the deferred artwork and shows the state
@@ -234,8 +230,26 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         { "main window",
             { "bank copies", "deferred artwork", "banks page", "sequencer page", "morpher page", "genetics page",
                 "global settings", "program pickers", "button style", "preferences", "live edit", "edit buffer",
-                "program library", "library wiring", "phantom link", "MIDI start" },
+                "program library", "library wiring", "phantom link" },
             [] { EditX(); } },
+        // From MIDI's start on the auto-detect polls, the MIDI Setup window
+        // shows what it finds, received SysEx is routed on the chosen back
+        // end and channel, and received values record their undo and reach
+        // the edit buffer, the global settings and the on-screen keyboard.
+        // Listing the ports of a sound server takes long: the main window is
+        // painted first, and a message of the start shows over it.
+        { "MIDI start",
+            { "leftover temporaries", "instrument link", "global settings", "detection", "MIDI windows", "undo",
+                "performance", "MIDI back end", "bank receive", "main settings", "SysEx header", "undo stacks",
+                "edit buffer", "main window" },
+            [&steps] {
+                midiWaiting = true;
+                AfterFirstPaint::arm(EditX(), "start-up step \"MIDI start\"", [&steps] {
+                    midiWaiting = false;
+                    steps.startMidi();
+                });
+            },
+            kGuarded },
         // The splash and About panel joins the window before its start timer,
         // armed as the window opened, shows the splash.
         { "splash", { "main window" },

@@ -9,18 +9,25 @@ class StartupSteps;
 
 // Program entry once the application object exists: the document file
 // types, the version and default menu bar, the application-wide watchers,
-// the start-up sequence, and only then the main window.
+// the start-up sequence, then the main window, and MIDI once the main window
+// is painted.
 namespace EditorStartup {
 
 inline constexpr const char* kApplicationName = "Vovaze AS-1 Editor";
 inline constexpr const char* kVersion = "2.5.0";
 
 // Starts the editor with the real start-up steps and returns the shown main
-// window. main() and the start-up benchmark call it.
+// window; MIDI starts in the event loop, once the window is first painted.
+// main() and the start-up benchmark call it.
 EditXWindow& startEditor();
 
-// The same with other start-up steps, for tests.
+// The same with other start-up steps, for tests. The steps must outlive the
+// main window, or last until MIDI has started.
 EditXWindow& startEditor(StartupSteps& steps);
+
+// True from start-up until MIDI's start has run: the MIDI settings are not
+// read yet, so a quit before then must not write them.
+bool midiStartWaiting();
 
 // What startEditor runs: each folder's wiring and each step of the start-up
 // sequence (the rows of App's two stages), with the steps each must come

@@ -1,5 +1,6 @@
 #include "app/RealQuitSaves.h"
 
+#include "app/EditorStartup.h"
 #include "app/MainSettingsFile.h"
 #include "base/FileH.h"
 #include "base/Preferences_Module.h"
@@ -20,6 +21,10 @@
 QuitSaves::Outcome RealQuitSaves::stopMidi()
 {
     const QString name = QString::fromLatin1(MidiSettingsFile::kFileName);
+    // Nothing was read, opened or started: the user's port choice stays as
+    // it is on disk.
+    if (EditorStartup::midiStartWaiting())
+        return { name, FileWriteResult::success() };
     if (!Declarations::MACX)
         return { name, MIDI_PC_Module::KillMIDI_PC() };
     return { name, MIDI_OSX_Module::KillMIDI_OSX() };

@@ -28,14 +28,13 @@ public:
     virtual void createEditBuffer() = 0;
     // The phantom bank collection, which reads its store.
     virtual void createPhantomBanks() = 0;
-    // Starts MIDI on the back end the back-end choice names.
+    // Starts MIDI on the back end the back-end choice names; called from the
+    // event loop once the main window is first painted.
     virtual void startMidi() = 0;
     // The editor's copies of the factory and then the user banks, which the
     // main window's bank page loads as the window is created.
     virtual void loadBankCopies() = 0;
     // Makes the artwork the steps above left for later, in their order; the
-    // start-up calls it just before the main window is made, so that a
-    // message at MIDI start is not kept waiting for pictures it does not
-    // show.
+    // start-up calls it just before the main window is made.
     virtual void makeDeferredArtwork() { }
 };

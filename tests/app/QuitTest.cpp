@@ -10,6 +10,7 @@
 #include "base/Preferences_Module.h"
 #include "base/QuitSaves.h"
 #include "editor/EditXWindow.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/core/OwnStores.h"
 #include "shell/MenuHandlers.h"
@@ -134,11 +135,18 @@ TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesThenThePhantomBanksGe
 // The real saves behind a real start-up on the in-memory MIDI world.
 class RealQuit : public ShellTest {
 protected:
+    // Up to MIDI's start, which comes once the main window is painted.
     void start()
     {
-        RealStartupSteps steps(QStringLiteral(AS1_RESOURCE_DIR));
-        EditorStartup::startEditor(steps);
+        startBeforeMidi();
+        for (int turn = 0; turn < 20 && EditorStartup::midiStartWaiting(); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(EditorStartup::midiStartWaiting()) << "MIDI did not start";
     }
+
+    void startBeforeMidi() { EditorStartup::startEditor(steps); }
+
+    RealStartupSteps steps { QStringLiteral(AS1_RESOURCE_DIR) };
 
     // Every window and page that keeps a store, opened once, so that the
     // quit writes them all.
@@ -180,6 +188,25 @@ TEST_F(RealQuit, ClosingTheMainWindowAsksOnceThenWritesEveryFileAndKeepsTheRecta
     EXPECT_FALSE(App::Event_CancelClose());
     EditX().show();
     EXPECT_TRUE(EditX().close());
+}
+
+// The MIDI settings are read as MIDI starts: a quit before then has nothing
+// of them to write, and must not write the defaults over the user's ports.
+TEST_F(RealQuit, AQuitBeforeMidiStartedLeavesTheMidiSettingsAsTheyAreAndStartsNothing)
+{
+    const QByteArray ports = "1\n2\n3\nSynth:In\nKeys:In\nSynth:Out\non\non\non\noff\n";
+    folder.put("zubdsipas.ini", ports);
+    MIDI_OSX_Module::client = kNoMidiObject;
+    startBeforeMidi();
+
+    prompts.expectYesNo(true, kQuestion);
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+
+    EXPECT_EQ(folder.contentOf("zubdsipas.ini"), ports);
+    EXPECT_EQ(MIDI_OSX_Module::client, kNoMidiObject);
+    EXPECT_EQ(linesOf("kolvantr.ini").size(), 49);
 }
 
 TEST_F(RealQuit, AQuitRequestAsksBeforeAnyWindowClosesAndANoKeepsEverything)

@@ -7,6 +7,7 @@
 #include "app/StartupWiring.h"
 #include "base/DOZ_FileTypes.h"
 #include "base/FileH.h"
+#include "base/Migration_Module.h"
 #include "base/Pref_Module.h"
 #include "base/Prefer_Module.h"
 #include "base/widgets/Additions_Module.h"
@@ -15,6 +16,7 @@
 #include "library/core/Library_Class.h"
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DefaultProgram.h"
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -87,10 +90,22 @@ protected:
     RealStartupSteps realSteps { QStringLiteral(AS1_RESOURCE_DIR) };
 };
 
-TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
+// Turns of the event loop until `done` holds, at most a few: the main
+// window's first exposure and the turn after it.
+template <class Done> bool runEventsUntil(Done done)
+{
+    for (int turn = 0; turn < 20 && !done(); ++turn)
+        QCoreApplication::processEvents();
+    return done();
+}
+
+// MIDI starts from the event loop once the main window is painted, so the
+// window exists when it does.
+TEST_F(Startup, RunsItsStepsInTheFixedOrderAndStartsMidiOnlyAfterTheMainWindow)
 {
     RecordingSteps steps;
     EditXWindow& window = EditorStartup::startEditor(steps);
+    ASSERT_TRUE(runEventsUntil([&] { return steps.calls.size() == 12u; }));
 
     const std::vector<std::string> expected = {
         "backgrounds: style 0, wheel 0, macx 0, receive 0, velocity 7, octave 7, live 0, header 0, window 0",
@@ -102,9 +117,9 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
         "knob strip: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
         "edit buffer: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 0, window 0",
         "phantom banks: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
-        "MIDI: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "bank copies: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
         "deferred artwork: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 0",
+        "MIDI: style 203, wheel 1, macx 1, receive -1, velocity 100, octave 60, live 1, header 9, window 1",
     };
     EXPECT_EQ(steps.calls, expected);
     EXPECT_TRUE(EditXWindow::exists());
@@ -115,18 +130,98 @@ TEST_F(Startup, RunsItsStepsInTheFixedOrderAndCreatesTheMainWindowOnlyAfterMidi)
 TEST_F(Startup, AFailingStepWritesOneLineNamingItAndTheLaterStepsStillRun)
 {
     for (const char* failing :
-        { "backgrounds", "library", "parameters", "main settings", "preferences", "phantom banks", "MIDI" }) {
+        { "backgrounds", "library", "parameters", "main settings", "preferences", "phantom banks" }) {
         RecordingSteps steps;
         steps.failing = failing;
         ::testing::internal::CaptureStderr();
         App::Event_Open(steps);
         const std::string errors = ::testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(steps.calls.size(), 10u) << failing;
+        EXPECT_EQ(steps.calls.size(), 9u) << failing;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_NE(errors.find("broken " + std::string(failing)), std::string::npos) << errors;
         EXPECT_NE(errors.find("start-up step"), std::string::npos) << errors;
         EXPECT_EQ(Declarations::QHEAD.size(), 9u);
+    }
+}
+
+// The real MIDI start, noting whether the main window was on screen and
+// painted when it came.
+class MidiStartWatch : public RealStartupSteps {
+public:
+    using RealStartupSteps::RealStartupSteps;
+    int starts = 0;
+    bool windowWasExposed = false;
+
+    void startMidi() override
+    {
+        ++starts;
+        windowWasExposed
+            = EditXWindow::exists() && EditX().windowHandle() != nullptr && EditX().windowHandle()->isExposed();
+        RealStartupSteps::startMidi();
+    }
+};
+
+TEST_F(Startup, TheMidiPortsOpenOnceTheMainWindowIsOnScreenAndOnlyOnce)
+{
+    MidiStartWatch steps { QStringLiteral(AS1_RESOURCE_DIR) };
+    MIDI_OSX_Module::client = kNoMidiObject;
+    EditorStartup::startEditor(steps);
+    EXPECT_EQ(steps.starts, 0) << "the ports are opened before the main window is painted";
+    EXPECT_EQ(MIDI_OSX_Module::client, kNoMidiObject);
+
+    ASSERT_TRUE(runEventsUntil([&] { return steps.starts > 0; })) << "MIDI never started";
+    EXPECT_TRUE(steps.windowWasExposed);
+    EXPECT_NE(MIDI_OSX_Module::client, kNoMidiObject);
+    EXPECT_NE(MIDI_OSX_Module::outport, kNoMidiObject);
+    ASSERT_TRUE(MIDI_OSX_Module::MIDIOSXPortIN);
+    EXPECT_NE(MIDI_OSX_Module::MIDIOSXPortIN->port, kNoMidiObject);
+    // Later exposures (the window hidden and shown again) start nothing more.
+    EditX().hide();
+    EditX().show();
+    runEventsUntil([] { return false; });
+    EXPECT_EQ(steps.starts, 1);
+}
+
+TEST_F(Startup, AFailingMidiStartWritesOneLineNamingItAndTheWindowStays)
+{
+    RecordingSteps steps;
+    steps.failing = "MIDI";
+    ::testing::internal::CaptureStderr();
+    EditorStartup::startEditor(steps);
+    const bool started = runEventsUntil([&] { return steps.calls.size() == 12u; });
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(started);
+    // The recording steps build no edit buffer, which the main window says
+    // on its own lines: only the MIDI start's line is counted.
+    const std::string line = "as1-editor: start-up step \"MIDI start\" failed: broken MIDI\n";
+    const std::size_t at = errors.find(line);
+    EXPECT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line, at + 1), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("MIDI", at + line.size()), std::string::npos) << errors;
+    EXPECT_TRUE(EditX().isVisible());
+}
+
+// Gone before its first paint, or quit confirmed first: the start left
+// pending never runs, and nothing of it is left to run later.
+TEST_F(Startup, MidiDoesNotStartWhenTheEditorQuitsOrItsWindowGoesFirst)
+{
+    for (const bool windowGoes : { true, false }) {
+        RecordingSteps steps;
+        EditorStartup::startEditor(steps);
+        if (windowGoes)
+            EditXWindow::discard();
+        else
+            Migration_Module::QUITED = true;
+        runEventsUntil([] { return false; });
+        Migration_Module::QUITED = false;
+
+        EXPECT_EQ(steps.calls.size(), 11u) << (windowGoes ? "window gone" : "quit");
+        EXPECT_EQ(std::count_if(steps.calls.begin(), steps.calls.end(),
+                      [](const std::string& call) { return call.rfind("MIDI", 0) == 0; }),
+            0);
+        EditXWindow::discard();
     }
 }
 
@@ -246,7 +341,7 @@ TEST_F(Startup, TheArtworkWaitsUntilTheMainWindowIsAboutToBeMadeAndIsMadeOnce)
     Back_Module::di1_back = QImage();
     Back_Module::ParGBack = QImage();
 
-    // Every step has run, MIDI start (and its message) included.
+    // Every step of the sequence has run.
     App::Event_Open(realSteps);
     EXPECT_TRUE(Back_Module::di1_back.isNull());
     EXPECT_TRUE(Back_Module::ParGBack.isNull());

@@ -12,6 +12,7 @@
 #include "midi/MidiSends.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
+#include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/On_line_module.h"
 #include "platform/midi/RtMidiApiChoice.h"
@@ -36,6 +37,8 @@ constexpr int kSettleRounds = 4;
 constexpr std::uint8_t kMarkerController = 123;
 constexpr std::uint8_t kControlChange = 0xB0;
 constexpr std::size_t kShownBytes = 16;
+// The main window's first exposure and the turn after it come within these.
+constexpr int kStartTurns = 20;
 
 } // namespace
 
@@ -115,14 +118,24 @@ void EndToEndTest::startEditor(bool savedPorts)
         folder.put(QString::fromLatin1(MidiSettingsFile::kFileName),
             QByteArray::fromStdString("0\n0\n0\n" + port + "\n\n" + port + "\noff\noff\noff\noff\n"));
     }
-    RealStartupSteps steps { QStringLiteral(AS1_RESOURCE_DIR) };
-    EditXWindow& window = EditorStartup::startEditor(steps);
+    steps_ = std::make_unique<RealStartupSteps>(QStringLiteral(AS1_RESOURCE_DIR));
+    EditXWindow& window = EditorStartup::startEditor(*steps_);
     editorStarted_ = true;
     // The platform activates a window it shows; here it happens at once, not
     // at some moment of the test (each activation after the splash asks the
     // instrument for its edit buffer).
     QApplication::setActiveWindow(&window);
 
+    // MIDI starts once the main window is painted: its first exposure and
+    // the turn of the event loop after it. The MIDI Setup window is made
+    // there.
+    if (overJack()) {
+        ASSERT_TRUE(waitFor([] { return MIDI_IOWindow::exists(); })) << "MIDI did not start";
+    } else {
+        for (int turn = 0; turn < kStartTurns && !MIDI_IOWindow::exists(); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(MIDI_IOWindow::exists()) << "MIDI did not start";
+    }
     if (savedPorts)
         ASSERT_TRUE(waitFor([this] { return portsCarry(); })) << "the editor did not connect to the instrument";
     // The one-shot auto-detect has its turn, and the splash has closed.

@@ -6,6 +6,7 @@
 #include "InstrumentProcess.h"
 #include "ScriptedPrompts.h"
 #include "TempPreferencesFolder.h"
+#include "app/RealStartupSteps.h"
 #include "platform/midi/MidiWorld.h"
 
 #include <QTimer>
@@ -110,4 +111,6 @@ private:
     std::vector<Bytes> startupTraffic_;
     bool onlineAfterStartup_ = false;
     bool editorStarted_ = false;
+    // Kept for MIDI's start, which comes after start-up returns.
+    std::unique_ptr<RealStartupSteps> steps_;
 };

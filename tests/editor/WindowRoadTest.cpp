@@ -33,10 +33,12 @@
 #include "shell/PageRegistry.h"
 #include "widgets/ZubBut.h"
 
+#include "EditorWithMidi.h"
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -74,7 +76,7 @@ protected:
     EditXWindow& start()
     {
         RealStartupSteps steps { QStringLiteral(AS1_RESOURCE_DIR) };
-        EditXWindow& window = EditorStartup::startEditor(steps);
+        EditXWindow& window = startEditorWithMidi(steps);
         instrument->clearReceived();
         return window;
     }

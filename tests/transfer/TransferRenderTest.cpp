@@ -5,6 +5,7 @@
 #include "InstrumentOnMidiWorld.h"
 #include "MainWindowRenderFixture.h"
 #include "RenderComparison.h"
+#include "app/EditorStartup.h"
 
 #include "editor/EditXWindow.h"
 #include "librarian/ListBox_Prog_Class.h"
@@ -58,6 +59,9 @@ protected:
     EditXWindow& start()
     {
         EditXWindow& window = startEditor();
+        // The ports open once the main window is painted, before the splash.
+        for (int turn = 0; turn < 20 && EditorStartup::midiStartWaiting(); ++turn)
+            QCoreApplication::processEvents();
         passSplash(window, answers());
         return window;
     }
