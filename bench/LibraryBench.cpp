@@ -97,7 +97,7 @@ static void BM_SaveLibrary(benchmark::State& state)
     QDir().mkpath(folder);
     const QString previous = PreferencesFolder::redirectRoot(folder);
     LibraryEditorActions actions;
-    LibraryActions* before = Library_Class::actionsSlot.install(&actions);
+    LibraryActionsLink* before = Library_Class::actionsSlot.install(&actions);
     {
         Library_Class library;
         LibraryBenchSetup::fill(library, records);

@@ -198,7 +198,7 @@ QString storeFolder(int records)
     const QString previous = PreferencesFolder::redirectRoot(folder);
     {
         LibraryEditorActions actions;
-        LibraryActions* before = Library_Class::actionsSlot.install(&actions);
+        LibraryActionsLink* before = Library_Class::actionsSlot.install(&actions);
         Library_Class library;
         fill(library, records);
         if (!library.PreSave_Lib().ok)

@@ -1,4 +1,4 @@
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/SysexFilter.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -23,7 +23,7 @@ static void BM_AssembleAndRouteEditBufferDump(benchmark::State& state)
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
-    MidiInputCallPoints::routeSysex
+    MidiInputHooks::routeSysex
         = [](const std::vector<std::uint8_t>& message) { RUD_MIDI_Module::MIDIExclRec(message); };
 
     std::mt19937 random(11);
@@ -47,6 +47,6 @@ static void BM_AssembleAndRouteEditBufferDump(benchmark::State& state)
     }
     if (static_cast<unsigned char>((*Declaration_Module::EVL_EDIT.Data)[107]) != static_cast<unsigned char>(image[107]))
         state.SkipWithError("the dump did not reach the edit buffer");
-    MidiInputCallPoints::routeSysex = nullptr;
+    MidiInputHooks::routeSysex = nullptr;
 }
 BENCHMARK(BM_AssembleAndRouteEditBufferDump)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 #include "EditorBenchSetup.h"
 #include "performance/PadControl.h"
 #include "platform/midi/MidiWorld.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +14,7 @@ static void BM_PadDragStepFourSlots(benchmark::State& state)
 {
     EditorBenchSetup::prepareControls();
     MidiWorld& world = EditorBenchSetup::openMemoryOutput();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     QWidget host;
     auto* pad = new PadControl(&host);
     pad->setGeometry(0, 0, PadControl::kWidth, 360);

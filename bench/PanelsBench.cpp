@@ -38,7 +38,7 @@ Editor& editor()
         e->frame->setBounds(22, 0, TopFrame::kMostWidth, TopFrame::kHeight);
         e->voicePage = new QWidget(&e->window);
         e->voicePage->setGeometry(20, TopFrame::kHeight, 1114, 634);
-        for (const std::int64_t group : EditorSurface::kVoicePanels) {
+        for (const std::int64_t group : EditorSurfaceLink::kVoicePanels) {
             auto* panel = new Group_Class(group, e->voicePage);
             panel->open();
             panel->setPosition(Vozavor_DI1_Module::GrpLEFT.at(group), Vozavor_DI1_Module::GrpTOP.at(group));
@@ -48,7 +48,7 @@ Editor& editor()
         }
         e->frame->open();
         e->surface.attachTopFrame(e->frame.get());
-        for (const std::int64_t group : EditorSurface::kTopFramePanels) {
+        for (const std::int64_t group : EditorSurfaceLink::kTopFramePanels) {
             e->panels.push_back(e->frame->ParGroupA(group));
         }
         e->window.show();

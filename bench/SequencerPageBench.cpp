@@ -6,7 +6,7 @@
 #include "model/TZ_program.h"
 #include "platform/midi/MidiWorld.h"
 #include "sequencer/SeqEditCon.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,13 +29,13 @@ SequencerPage& sequencerPage()
         EditorBenchSetup::prepareControls();
         // The messages go to the in-memory MIDI platform.
         MidiService::instance().setPlatform(std::make_unique<MidiWorld>());
-        InstrumentLinkSetup::connect();
+        InstrumentHooksSetup::connect();
         auto* s = new SequencerPage;
         s->page = new SeqEditCon;
         s->page->open();
         s->page->setBounds(0, 0, 1100, 700);
         s->surface.attachSequencerPage(s->page, s->page);
-        EditorSurface::slot.install(&s->surface);
+        EditorSurfaceLink::slot.install(&s->surface);
         TZ_program::Image& image = Declaration_Module::EVL_EDIT.image();
         image[95] = 63;
         for (std::size_t s = 0; s < 64; ++s) {

@@ -78,7 +78,7 @@ static void BM_RouteEditBufferDumpToSequencerPage(benchmark::State& state)
     NullSequencerPage page;
     EditorPanelsSurface surface;
     surface.attachSequencerPage(&owner, &page);
-    EditorSurface* previous = EditorSurface::slot.install(&surface);
+    EditorSurfaceLink* previous = EditorSurfaceLink::slot.install(&surface);
 
     std::mt19937 random(5);
     std::string image(InstrumentNumbers::kImageLength, '\0');
@@ -93,6 +93,6 @@ static void BM_RouteEditBufferDumpToSequencerPage(benchmark::State& state)
         RUD_MIDI_Module::MIDIExclRec(dump);
         benchmark::DoNotOptimize(Declaration_Module::EVL_EDIT.SequencerLen());
     }
-    EditorSurface::slot.install(previous);
+    EditorSurfaceLink::slot.install(previous);
 }
 BENCHMARK(BM_RouteEditBufferDumpToSequencerPage)->Unit(benchmark::kMicrosecond);

@@ -68,7 +68,7 @@ void BM_LoadAndSaveTemplateStore(benchmark::State& state)
     for (auto _ : state) {
         Seq_Module::clearTemplates(Family::Filter);
         window.PreLoad_Lib();
-        const QuitSaves::Outcome outcome = window.PreSave_Lib();
+        const QuitSavesLink::Outcome outcome = window.PreSave_Lib();
         benchmark::DoNotOptimize(outcome.result.ok);
     }
     state.counters["templates"] = static_cast<double>(Seq_Module::FLT_COL_count);

@@ -36,9 +36,9 @@ VoicePage& voicePage()
         v->page->setBounds(20, 112, 1110, 634);
         v->page->open();
         v->surface.attachVoicePage(v->page);
-        EditorSurface* before = EditorSurface::slot.install(&v->surface);
+        EditorSurfaceLink* before = EditorSurfaceLink::slot.install(&v->surface);
         v->page->ArrangeMe(0);
-        EditorSurface::slot.install(before);
+        EditorSurfaceLink::slot.install(before);
         return v;
     }();
     return *made;
@@ -49,15 +49,15 @@ VoicePage& voicePage()
 class PageShown {
 public:
     explicit PageShown(VoicePage& v)
-        : before_(EditorSurface::slot.install(&v.surface))
+        : before_(EditorSurfaceLink::slot.install(&v.surface))
     {
     }
-    ~PageShown() { EditorSurface::slot.install(before_); }
+    ~PageShown() { EditorSurfaceLink::slot.install(before_); }
     PageShown(const PageShown&) = delete;
     PageShown& operator=(const PageShown&) = delete;
 
 private:
-    EditorSurface* before_;
+    EditorSurfaceLink* before_;
 };
 
 } // namespace

@@ -23,7 +23,7 @@ using LibraryRecordsCheck::requireWholeRecords;
 constexpr std::size_t kRecord = ProgramImageLayout::kImageSize;
 
 // Serves the input as the store and accepts everything else silently.
-class StoreActions : public LibraryActions {
+class StoreActions : public LibraryActionsLink {
 public:
     std::string store;
     bool heldBack = false;
@@ -78,7 +78,7 @@ void checkRoundTrip(Library_Class& library)
     // The names are the editor's one list, which a new library resets.
     const std::array<std::string, 32> names = library.Cat_Label;
     // Built without actions, so that it reads no store.
-    LibraryActions* actions = Library_Class::actionsSlot.install(nullptr);
+    LibraryActionsLink* actions = Library_Class::actionsSlot.install(nullptr);
     Library_Class again;
     Library_Class::actionsSlot.install(actions);
     require(again.file_Load(written) == anyRecord);
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         actions.heldBack = size % 2 == 1;
         Library_Class library;
         requireWholeRecords(library);
-        const LibraryActions::WriteResult saved = library.PreSave_Lib();
+        const LibraryActionsLink::WriteResult saved = library.PreSave_Lib();
         require(saved.ok || actions.heldBack);
         checkRoundTrip(library);
     }

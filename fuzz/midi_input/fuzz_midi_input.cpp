@@ -12,9 +12,9 @@
 #include "common/ClosingPrompts.h"
 #include "midi/ColClass.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/MidiService.h"
-#include "midi/RecordingNotice.h"
+#include "midi/RecordingNoticeLink.h"
 #include "midi/SysexFilter.h"
 #include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
@@ -26,7 +26,7 @@
 #include "model/ReceiveWindowLink.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -63,7 +63,7 @@ public:
 };
 
 // Shown and closed at once on screen; the user never presses it here.
-class SilentNotice : public RecordingNotice {
+class SilentNotice : public RecordingNoticeLink {
 protected:
     void showOnScreen() override { }
     void removeFromScreen() override { }
@@ -76,7 +76,7 @@ int handedOn = 0;
 
 void installReceivers()
 {
-    using namespace MidiInputCallPoints;
+    using namespace MidiInputHooks;
     routeSysex = [](const std::vector<std::uint8_t>& message) {
         require(message.size() >= 2 && message.front() == 0xF0 && message.back() == 0xF7);
         ++handedOn;
@@ -93,10 +93,10 @@ void installReceivers()
     requestEditBuffer = [] { RUD_MIDI_Module::Dump_Request(RUD_MIDI_Module::kEditBufferRequest, 0, 0); };
 
     Bank_Module::updateProgramBanks = [](std::int64_t bank) { require(bank >= 0 && bank <= 9); };
-    SysexCallPoints::mainDump = [](std::string_view dump) { require(!dump.empty()); };
-    SysexCallPoints::deviceInquiry = [](std::string_view) {};
-    SysexCallPoints::showMidiSettingsOnline = [] {};
-    SysexCallPoints::runPendingEditBufferActions = [] {};
+    SysexHooks::mainDump = [](std::string_view dump) { require(!dump.empty()); };
+    SysexHooks::deviceInquiry = [](std::string_view) {};
+    SysexHooks::showMidiSettingsOnline = [] {};
+    SysexHooks::runPendingEditBufferActions = [] {};
 }
 
 // Each input starts from the state of a fresh start.
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Key_Piano_Module::VPiano_Win = true;
     installPrompts(&closingPrompts);
     ReceiveWindowLink::slot.install(&receiveWindow);
-    RecordingNotice::slot.install(&notice);
+    RecordingNoticeLink::slot.install(&notice);
     installReceivers();
     MidiService::instance();
     return 0;

@@ -13,7 +13,7 @@
 #include "model/ReceiveWindowLink.h"
 #include "platform/Prompts.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/formats/RUD_Zip.h"
 
 #include <cstddef>
@@ -77,14 +77,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             std::abort();
         }
     };
-    SysexCallPoints::mainDump = [](std::string_view dump) {
+    SysexHooks::mainDump = [](std::string_view dump) {
         if (dump.empty()) {
             std::abort();
         }
     };
-    SysexCallPoints::deviceInquiry = [](std::string_view) {};
-    SysexCallPoints::showMidiSettingsOnline = [] {};
-    SysexCallPoints::runPendingEditBufferActions = [] {};
+    SysexHooks::deviceInquiry = [](std::string_view) {};
+    SysexHooks::showMidiSettingsOnline = [] {};
+    SysexHooks::runPendingEditBufferActions = [] {};
     return 0;
 }
 

@@ -44,12 +44,12 @@
 #include "shell/MenuHandlers.h"
 #include "sysex/DetectionSetup.h"
 #include "sysex/FileFrontEndSetup.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 #include "sysex/RUD_Format.h"
 #include "templates/TemplateWindows.h"
 #include "transfer/RenameDialog.h"
 #include "transfer/TransferSetup.h"
-#include "undo/SnapshotCallPoints.h"
+#include "undo/SnapshotHooks.h"
 #include "undo/UndoSetup.h"
 #include "widgets/ValueMenusSetup.h"
 
@@ -147,7 +147,7 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         { "template windows", {}, &TemplateWindows::registerMenuCommands },
         { "sequencer page", {}, &SequencerPageSetup::registerPage },
         { "banks page", {}, &BankPageSetup::registerPage },
-        { "instrument link", {}, &InstrumentLinkSetup::connect },
+        { "instrument link", {}, &InstrumentHooksSetup::connect },
         // Its library file dialogs filter by the document file types.
         { "file front end", { "document file types" }, &FileFrontEndSetup::connect },
         { "global settings", {}, &GlobalsSetup::connect },
@@ -160,7 +160,7 @@ std::vector<StartupWiring::Step> wiring(StartupSteps& steps)
         // which lies above it.
         { "snapshot rename", {},
             [] {
-                SnapshotCallPoints::renameSnapshot
+                SnapshotHooks::renameSnapshot
                     = [](TZ_program& snapshot, std::int64_t index) { renwin().Set_Rename(snapshot, 0, index, "SN"); };
             } },
         { "generator engine", {}, &GeneratorEngineSetup::connect },

@@ -18,7 +18,7 @@
 #include "phantom/PhantomClass.h"
 #include "sysex/RUD_FileL_Module.h"
 
-QuitSaves::Outcome RealQuitSaves::stopMidi()
+QuitSavesLink::Outcome RealQuitSaves::stopMidi()
 {
     const QString name = QString::fromLatin1(MidiSettingsFile::kFileName);
     // Nothing was read, opened or started: the user's port choice stays as
@@ -30,28 +30,28 @@ QuitSaves::Outcome RealQuitSaves::stopMidi()
     return { name, MIDI_OSX_Module::KillMIDI_OSX() };
 }
 
-QuitSaves::Outcome RealQuitSaves::writeLibrary()
+QuitSavesLink::Outcome RealQuitSaves::writeLibrary()
 {
     const QString name = QString::fromLatin1(LibraryEditorActions::kStoreName);
     if (!NewLibrary_Module::PLIB)
         return { name, FileWriteResult::failure(QStringLiteral("The program library was not created this run.")) };
-    const LibraryActions::WriteResult written = NewLibrary_Module::PLIB->PreSave_Lib();
+    const LibraryActionsLink::WriteResult written = NewLibrary_Module::PLIB->PreSave_Lib();
     return { name,
         written.ok ? FileWriteResult::success() : FileWriteResult::failure(QString::fromStdString(written.error)) };
 }
 
-QuitSaves::Outcome RealQuitSaves::writeUserBanks()
+QuitSavesLink::Outcome RealQuitSaves::writeUserBanks()
 {
     return { QString::fromStdString(Declaration_Module::Data_User_File_Name()), RUD_FileL_Module::PreSave_App() };
 }
 
-QuitSaves::Outcome RealQuitSaves::writeFactoryBanks()
+QuitSavesLink::Outcome RealQuitSaves::writeFactoryBanks()
 {
     return { QString::fromStdString(Declaration_Module::Data_Factory_File_Name()),
         RUD_FileL_Module::PreSave_Factory() };
 }
 
-QuitSaves::Outcome RealQuitSaves::writeMainSettings()
+QuitSavesLink::Outcome RealQuitSaves::writeMainSettings()
 {
     return { QString::fromLatin1(MainSettingsFile::kFileName), Declaration_Module::ReadWriteIni("W") };
 }
@@ -64,12 +64,12 @@ void RealQuitSaves::takeWindowRectangle()
     EditX().storeRectangle();
 }
 
-QuitSaves::Outcome RealQuitSaves::writePreferences()
+QuitSavesLink::Outcome RealQuitSaves::writePreferences()
 {
     return { Preferences_Module::PREF_File_Name(), Preferences_Module::ReadWrite_PREF(false) };
 }
 
-QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
+QuitSavesLink::Outcome RealQuitSaves::writePhantomBanks()
 {
     const QString name = QString::fromLatin1(PhantomStore::kStoreName);
     if (!FileH::PhC)
@@ -77,17 +77,17 @@ QuitSaves::Outcome RealQuitSaves::writePhantomBanks()
     return { name, FileH::PhC->saveStore() };
 }
 
-QuitSaves::Outcome RealQuitSaves::writeGeneticsSettings()
+QuitSavesLink::Outcome RealQuitSaves::writeGeneticsSettings()
 {
     return GeneticsPageSetup::saveSettings();
 }
 
-QuitSaves::Outcome RealQuitSaves::writeMorpherSettings()
+QuitSavesLink::Outcome RealQuitSaves::writeMorpherSettings()
 {
     return MorpherPageSetup::saveSettings();
 }
 
-QuitSaves::Outcome RealQuitSaves::writePadFile()
+QuitSavesLink::Outcome RealQuitSaves::writePadFile()
 {
     // A run that never opened the window leaves the file as it was; asking
     // the accessor would create the window.

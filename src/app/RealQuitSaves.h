@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 
 // The saves of a real quit.
-class RealQuitSaves : public QuitSaves {
+class RealQuitSaves : public QuitSavesLink {
 public:
     Outcome stopMidi() override;
     Outcome writeMainSettings() override;

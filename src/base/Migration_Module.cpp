@@ -1,7 +1,7 @@
 #include "base/Migration_Module.h"
 
 #include "base/AddedQuitSaves.h"
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 #include "model/MissingObjectError.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
@@ -15,14 +15,14 @@
 
 namespace Migration_Module {
 
-Slot<QuitSaves, Slots::EmptyIsNull> quitSavesSlot { "Migration_Module::quitSavesSlot", Hooks::setAtStartUp,
+Slot<QuitSavesLink, Slots::EmptyIsNull> quitSavesSlot { "Migration_Module::quitSavesSlot", Hooks::setAtStartUp,
     Slots::emptyIsNull };
 
 namespace {
 
 struct AddedSave {
     QByteArray step;
-    std::function<QuitSaves::Outcome()> save;
+    std::function<QuitSavesLink::Outcome()> save;
 };
 std::vector<AddedSave> addedSaves;
 
@@ -40,10 +40,10 @@ QString notSaved(const QString& what, const QString& reason)
 
 // Runs one save; a failure, reported or raised, is added to the list and
 // never stops the saves after it.
-void runSave(const char* step, const std::function<QuitSaves::Outcome()>& save, QStringList& failures)
+void runSave(const char* step, const std::function<QuitSavesLink::Outcome()>& save, QStringList& failures)
 {
     try {
-        const QuitSaves::Outcome outcome = save();
+        const QuitSavesLink::Outcome outcome = save();
         if (!outcome.result)
             failures << notSaved(outcome.fileName, outcome.result.error);
     } catch (const std::exception& e) {
@@ -93,7 +93,7 @@ bool QuitApp()
     QUITED = true;
 
     QStringList failures;
-    if (QuitSaves* saves = quitSavesSlot.current()) {
+    if (QuitSavesLink* saves = quitSavesSlot.current()) {
         runSave(
             "stop MIDI", [saves] { return saves->stopMidi(); }, failures);
         runSave(
@@ -108,7 +108,7 @@ bool QuitApp()
             "window rectangle",
             [saves] {
                 saves->takeWindowRectangle();
-                return QuitSaves::Outcome { {}, FileWriteResult::success() };
+                return QuitSavesLink::Outcome { {}, FileWriteResult::success() };
             },
             failures);
         runSave(
@@ -116,7 +116,7 @@ bool QuitApp()
     }
     for (const AddedSave& added : addedSaves)
         runSave(added.step.constData(), added.save, failures);
-    if (QuitSaves* saves = quitSavesSlot.current()) {
+    if (QuitSavesLink* saves = quitSavesSlot.current()) {
         runSave(
             "phantom banks", [saves] { return saves->writePhantomBanks(); }, failures);
         runSave(
@@ -131,7 +131,7 @@ bool QuitApp()
     return false;
 }
 
-void addQuitSave(const QString& step, std::function<QuitSaves::Outcome()> save)
+void addQuitSave(const QString& step, std::function<QuitSavesLink::Outcome()> save)
 {
     addedSaves.push_back({ step.toUtf8(), std::move(save) });
 }

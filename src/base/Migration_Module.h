@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-class QuitSaves;
+class QuitSavesLink;
 
 namespace Migration_Module {
 
@@ -41,6 +41,6 @@ FileWriteResult Save_File(const QString& path, const ContentWriter& content);
 bool QuitApp();
 
 // The saves the quit sequence runs (nullptr: none).
-extern Slot<QuitSaves, Slots::EmptyIsNull> quitSavesSlot;
+extern Slot<QuitSavesLink, Slots::EmptyIsNull> quitSavesSlot;
 
 } // namespace Migration_Module

@@ -124,7 +124,7 @@ void EditACon::installPanelHooks()
     hooks_.clear();
     hooks_.push_back(PanelHooks::isVoicePageVisible.connect([this] { return !isHidden(); }));
     hooks_.push_back(PanelHooks::setVoicePageVisible.connect([this](bool visible) { setVisible(visible); }));
-    hooks_.push_back(PanelHooks::arrangeVoicePage.connect([this](std::int64_t index) { ArrangeMe(index); }));
+    hooks_.push_back(PanelHooks::ArrangeMe.connect([this](std::int64_t index) { ArrangeMe(index); }));
 }
 
 void EditACon::Event_Open()
@@ -259,7 +259,7 @@ void EditACon::ArrangeMe(std::int64_t index)
     placeGraph(kFilterGroup);
     placeGraph(kAmplifierGroup);
 
-    PanelHooks::RepaintLeftSidePanel();
+    PanelHooks::repaintLeftSidePanel();
 }
 
 void EditACon::dragEnterEvent(QDragEnterEvent* event)

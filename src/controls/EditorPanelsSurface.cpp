@@ -14,7 +14,7 @@
 void EditorPanelsSurface::attachTopFrame(TopFrame* frame)
 {
     frame_ = frame;
-    for (const std::int64_t number : EditorSurface::kTopFramePanels) {
+    for (const std::int64_t number : EditorSurfaceLink::kTopFramePanels) {
         attachPanel(number, frame ? frame->ParGroupA(number) : nullptr);
     }
 }
@@ -42,7 +42,7 @@ TopFrame* EditorPanelsSurface::topFrame() const
 void EditorPanelsSurface::attachVoicePage(EditACon* page)
 {
     voicePage_ = page;
-    for (const std::int64_t number : EditorSurface::kVoicePanels) {
+    for (const std::int64_t number : EditorSurfaceLink::kVoicePanels) {
         attachPanel(number, page ? page->ParGroupA(number) : nullptr);
     }
 }

@@ -24,11 +24,11 @@ inline Hook<void(bool visible)> setVoicePageVisible { "PanelHooks::setVoicePageV
     Hooks::doNothing };
 // Lays the voice page out in an arrangement; it also brings the page in
 // front.
-inline Hook<void(std::int64_t arrangement)> arrangeVoicePage { "PanelHooks::arrangeVoicePage", Hooks::setByMainWindow,
+inline Hook<void(std::int64_t arrangement)> ArrangeMe { "PanelHooks::ArrangeMe", Hooks::setByMainWindow,
     Hooks::doNothing };
 // Brings a page of the main window in front: 1 banks, 2 voice, 3 morpher,
 // 4 genetics, 5 sequencer, 6 global settings.
-inline Hook<void(std::int64_t page)> organizeEdit { "PanelHooks::organizeEdit", Hooks::setByMainWindow,
+inline Hook<void(std::int64_t page)> OrganizeEdit { "PanelHooks::OrganizeEdit", Hooks::setByMainWindow,
     Hooks::doNothing };
 // Repaints the main window's left side panel; the voice page asks for it
 // after every arrangement.
@@ -43,18 +43,8 @@ inline Hook<EditorPanelsSurface*()> panelsSurface { "PanelHooks::panelsSurface",
     Hooks::doNothing };
 // Opens the rename dialog for a program: (program, bank, program number,
 // kind); kind "ED" renames the edit buffer.
-inline Hook<void(TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind)> setRename {
-    "PanelHooks::setRename", Hooks::setAtStartUp, Hooks::doNothing
+inline Hook<void(TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind)> Set_Rename {
+    "PanelHooks::Set_Rename", Hooks::setAtStartUp, Hooks::doNothing
 };
-
-// The calls, each doing nothing while its hook is unset.
-bool voicePageVisible();
-void showVoicePage(bool visible);
-void ArrangeMe(std::int64_t arrangement);
-void OrganizeEdit(std::int64_t page);
-void RepaintLeftSidePanel();
-// The main window's size; an invalid size while there is none.
-QSize windowSize();
-void Set_Rename(TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind);
 
 } // namespace PanelHooks

@@ -93,7 +93,7 @@ void ParBar::resizeEvent(QResizeEvent* event)
 
 void ParBar::HorScr_Changed()
 {
-    if (!PanelHooks::voicePageVisible()) {
+    if (!PanelHooks::isVoicePageVisible()) {
         PanelHooks::OrganizeEdit(kVoicePage);
     }
     if (ZubBut* button = BUT(scroller_->Value)) {

@@ -9,5 +9,5 @@ void ParameterControlUndoTarget::setValue(std::int64_t index, std::int64_t value
         control->setValue(value, true);
         return;
     }
-    ParameterUndoTarget::setValue(index, value);
+    ParameterUndoLink::setValue(index, value);
 }

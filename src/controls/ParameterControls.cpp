@@ -5,9 +5,9 @@
 #include "controls/ParameterControlUndoTarget.h"
 #include "controls/ZubVirCont.h"
 #include "model/DescriptorValues.h"
-#include "model/EditorSurface.h"
+#include "model/EditorSurfaceLink.h"
 #include "model/ParameterTable.h"
-#include "model/ParameterUndoTarget.h"
+#include "model/ParameterUndoLink.h"
 
 #include <memory>
 
@@ -23,9 +23,9 @@ void connect()
     Vozavor_DI1_Module::descriptorFactory = [] { return std::make_unique<ZubVirCont>(); };
     ControlArtwork::registerPictures();
     static ParameterControlUndoTarget undoTarget;
-    ParameterUndoTarget::slot.install(&undoTarget);
+    ParameterUndoLink::slot.install(&undoTarget);
     static ParameterControlSurface surface;
-    EditorSurface::slot.install(&surface);
+    EditorSurfaceLink::slot.install(&surface);
 }
 
 ZubVirCont* controlAt(std::int64_t index)

@@ -63,7 +63,7 @@ TopFrame::TopFrame(QWidget* parent)
     logo_->setVisible(false);
     lamps_ = new MIDIIndicator(this);
     lamps_->setGeometry(MIDIIndicator::kTopStripPlace);
-    MidiActivityLamps::slot.install(lamps_);
+    MidiLampsLink::slot.install(lamps_);
     onlineLabel_ = new OnLineClass(this);
     onlineLabel_->setGeometry(OnLineClass::kTopStripPlace);
     // While it lives, this is the timer the online test arms.

@@ -32,7 +32,7 @@ void Wood_Class::Event_Open()
 void Wood_Class::ScaleMe()
 {
     using namespace Declaration_Module;
-    QSize window = PanelHooks::windowSize();
+    QSize window = PanelHooks::mainWindowSize();
     if (!window.isValid() && parentWidget()) {
         // No main window has said its size: the panel's holder stands for it.
         window = parentWidget()->size();
@@ -52,14 +52,14 @@ void Wood_Class::ScaleMe()
     EditTop = 0;
     // Its Changed finds the offset already at 0.
     scroller_->SetPosition(0);
-    if (PanelHooks::voicePageVisible()) {
+    if (PanelHooks::isVoicePageVisible()) {
         PanelHooks::ArrangeMe(Vozavor_DI1_Module::DispIndex);
     }
 }
 
 void Wood_Class::Event_MouseEnter()
 {
-    if (woodType != kRightPanel || !PanelHooks::voicePageVisible()) {
+    if (woodType != kRightPanel || !PanelHooks::isVoicePageVisible()) {
         return;
     }
     scroller_->setVisible(true);
@@ -86,12 +86,12 @@ void Wood_Class::LS_Changed()
     using Declaration_Module::EditTop;
     const std::int64_t old = EditTop;
     EditTop = -kRowStep * scroller_->Value;
-    if (EditTop == old || !PanelHooks::voicePageVisible()) {
+    if (EditTop == old || !PanelHooks::isVoicePageVisible()) {
         return;
     }
-    PanelHooks::showVoicePage(false);
+    PanelHooks::setVoicePageVisible(false);
     PanelHooks::ArrangeMe(Vozavor_DI1_Module::DispIndex);
-    PanelHooks::showVoicePage(true);
+    PanelHooks::setVoicePageVisible(true);
 }
 
 void Wood_Class::Event_Paint(QPainter& g)

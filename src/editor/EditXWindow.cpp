@@ -24,7 +24,7 @@
 #include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/ScrolledContent.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "shell/PageRegistry.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -88,7 +88,7 @@ EditXWindow::EditXWindow()
     resize(kCreationSize + QSize(0, menuBarStrip()));
 
     panelsSurface_.attachTopFrame(topFrame_);
-    previousSurface_ = EditorSurface::slot.install(&panelsSurface_);
+    previousSurface_ = EditorSurfaceLink::slot.install(&panelsSurface_);
     installHooks();
     MainWindowRoutes::add();
     setVoicePage(voice, [voice](std::int64_t index) { voice->ArrangeMe(index); });
@@ -109,7 +109,7 @@ EditXWindow::~EditXWindow()
         instance.clear();
     hooks_.clear();
     voicePageHooks_.clear();
-    EditorSurface::slot.install(previousSurface_);
+    EditorSurfaceLink::slot.install(previousSurface_);
 }
 
 int EditXWindow::menuBarStrip() const
@@ -131,7 +131,7 @@ void EditXWindow::installHooks()
     hooks_.push_back(UndoClass::setRedoCaption.connect([this](const std::string& text) { SetMenu_Redo(text); }));
     // What the top strip, the page bar and the side panels ask of the window.
     installVoicePageHooks();
-    hooks_.push_back(PanelHooks::organizeEdit.connect(&DI1_FunctionsModule::OrganizeEdit));
+    hooks_.push_back(PanelHooks::OrganizeEdit.connect(&DI1_FunctionsModule::OrganizeEdit));
     hooks_.push_back(PanelHooks::repaintLeftSidePanel.connect([this] { woodL_->reDraw(true); }));
     hooks_.push_back(PanelHooks::mainWindowSize.connect([this] { return surface_->size(); }));
     hooks_.push_back(PanelHooks::panelsSurface.connect([this] { return &panelsSurface_; }));
@@ -157,7 +157,7 @@ void EditXWindow::installVoicePageHooks()
             EdP()->setVisible(visible);
     }));
     voicePageHooks_.push_back(
-        PanelHooks::arrangeVoicePage.connect([this](std::int64_t arrangement) { arrangeVoicePage(arrangement); }));
+        PanelHooks::ArrangeMe.connect([this](std::int64_t arrangement) { arrangeVoicePage(arrangement); }));
 }
 
 bool EditXWindow::exists()
@@ -346,7 +346,7 @@ bool EditXWindow::Event_KeyDown(const QString& key)
             bar->setVisible(!isFullScreen());
         return false;
     }
-    return NotePlayerLink::play(key.toStdString());
+    return NotePlayerHooks::playNoteOn(key.toStdString());
 }
 
 void EditXWindow::Event_Resized()

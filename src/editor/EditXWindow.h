@@ -249,7 +249,7 @@ private:
     Wood_Class* woodL_ = nullptr;
     Wood_Class* woodR_ = nullptr;
     EditorPanelsSurface panelsSurface_;
-    EditorSurface* previousSurface_ = nullptr;
+    EditorSurfaceLink* previousSurface_ = nullptr;
     // What the window connected, cleared when it goes.
     std::vector<HookConnection> hooks_;
     std::vector<HookConnection> voicePageHooks_;

@@ -5,7 +5,7 @@
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/EditMenuSections.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/InstrumentNumbers.h"
 #include "model/ProgramPlaceTexts.h"
 #include "model/SectionClipboards.h"

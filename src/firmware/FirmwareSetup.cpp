@@ -2,13 +2,13 @@
 
 #include "firmware/OsUpdateChooser.h"
 #include "shell/MenuHandlers.h"
-#include "sysex/OsUpdaterCallPoint.h"
+#include "sysex/OsUpdaterHooks.h"
 
 namespace FirmwareSetup {
 
 void connect()
 {
-    RUD_FileL_Module::osUpdaterShow = &OsUpdateChooser::showModal;
+    RUD_FileL_Module::OSUPDATER = &OsUpdateChooser::showModal;
     // The librarian's item reports the command not handled once the chooser
     // has closed.
     MenuHandlers::registered().add(u"Help_OSUpdate", [](std::int64_t) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Connects the firmware updater at start-up: the librarian's "OS Updater"
-// call point shows the chooser, and the item is registered by name.
+// hook shows the chooser, and the item is registered by name.
 namespace FirmwareSetup {
 
 void connect();

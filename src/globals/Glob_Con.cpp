@@ -9,7 +9,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "platform/widgets/PixelFont.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
 #include "widgets/MChannelClass.h"
@@ -312,7 +312,7 @@ bool Glob_Con::Event_MouseWheel(int, int, int, int dy)
 
 bool Glob_Con::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

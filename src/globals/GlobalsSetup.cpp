@@ -7,13 +7,13 @@
 #include "globals/Global_Setup.h"
 #include "globals/PGlobals_Module.h"
 #include "globals/QuickProgramSlot.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
 #include "shell/PageRegistry.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "widgets/ValueMenus.h"
 
 namespace GlobalsSetup {
@@ -57,9 +57,9 @@ void connect()
 {
     Vozavor_DI1_Module::globalParameterConstructor = &PGlobals_Module::ConstructMain;
     Vozavor_DI1_Module::globalValueTexts = &Global_Module::MainValDes;
-    SysexCallPoints::mainDump = &Global_Module::Main_Dump;
-    MidiInputCallPoints::globalParameter = &receivedGlobalParameter;
-    MidiInputCallPoints::showQuickProgram = &showQuickProgram;
+    SysexHooks::mainDump = &Global_Module::Main_Dump;
+    MidiInputHooks::globalParameter = &receivedGlobalParameter;
+    MidiInputHooks::showQuickProgram = &showQuickProgram;
     MIDI_Module::showGlobalSettingsHelp = &showHelp;
     PageRegistry::Page page;
     page.panel = [] { return static_cast<QWidget*>(new Glob_Con); };

@@ -3,16 +3,16 @@
 #include "librarian/ListBox_ProgLib_Class.h"
 #include "librarian/ListBox_Prog_Class.h"
 #include "librarian/P_BANK.h"
-#include "library/ProgramListsLink.h"
+#include "library/LibrarianListsLink.h"
 #include "shell/ModPop.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 
 namespace LibrarianSetup {
 
 namespace {
 
 // The refreshes reach the window only while it exists; they never create it.
-class WindowLists : public LibrarianLists {
+class WindowLists : public LibrarianListsLink {
 public:
     void refreshBankList() override
     {
@@ -38,12 +38,11 @@ public:
 void connect()
 {
     static WindowLists lists;
-    LibrarianLists::slot.install(&lists);
+    LibrarianListsLink::slot.install(&lists);
     ModPop::windowOpeners.add(ModPop::kLibrarianWindow, [] { P_BANK().ShowMe(); });
     // SysEx files loaded into the library from the main window take the
     // librarian's import, with or without the librarian open.
-    FileCallPoints::importSysexToLibrary
-        = [](std::string_view content) { ListBox_ProgLib_Class::Import_Data(content); };
+    FileHooks::importSysexToLibrary = [](std::string_view content) { ListBox_ProgLib_Class::Import_Data(content); };
 }
 
 } // namespace LibrarianSetup

@@ -13,7 +13,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
 #include "platform/widgets/ScreenFit.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/MenuEdit.h"
@@ -166,7 +166,7 @@ void P_BANKWindow::ResizeMe()
 
 bool P_BANKWindow::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "library/BankCommands.h"
 
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "library/ProgramSelection.h"
 #include "library/core/BankNames.h"
 #include "sysex/BankLoaderLink.h"
@@ -22,14 +22,14 @@ constexpr const char* kFactoryPresetsTitle = "Factory Presets";
 
 void ProgLib_Transmit_Bank(std::int64_t bank)
 {
-    LibraryCallPoints::transmitBank(bank);
+    LibraryHooks::transmitBank(bank);
     // Whatever the transmit changed shows in the bank's lists.
     UpdateProgramBanks(bank);
 }
 
 void ProgLib_Receive_Bank(std::int64_t bank)
 {
-    LibraryCallPoints::showReceiveWindow(bank + 1);
+    LibraryHooks::showReceiveWindow(bank + 1);
 }
 
 void ProgLib_Save_Bank(std::int64_t bank)
@@ -62,19 +62,19 @@ void ProgLib_Load_Factory_Presets()
 void EXE_Initialize_Programs_In_Bank(
     std::int64_t bank, const std::string& line1, const std::string& line2, const std::vector<std::int64_t>& slotList)
 {
-    LibraryCallPoints::initializeProgramsInBank(bank, line1, line2, slotList);
+    LibraryHooks::initializeProgramsInBank(bank, line1, line2, slotList);
 }
 
 void EXE_PasteToProgramBank(
     std::int64_t first, std::int64_t last, const std::string& line1, const std::string& line2, std::int64_t bank)
 {
-    LibraryCallPoints::pasteToProgramBank(first, last, line1, line2, bank);
+    LibraryHooks::pasteToProgramBank(first, last, line1, line2, bank);
 }
 
 void EXE_WriteProgramsFromLib(std::int64_t first, std::int64_t last, std::int64_t category, const std::string& line1,
     const std::string& line2, const std::vector<std::int64_t>& rows, std::int64_t bank)
 {
-    LibraryCallPoints::writeProgramsFromLib(first, last, category, line1, line2, rows, bank);
+    LibraryHooks::writeProgramsFromLib(first, last, category, line1, line2, rows, bank);
 }
 
 } // namespace NewLibrary_Module

@@ -1,6 +1,6 @@
 #include "library/BankListRows.h"
 
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"
 #include "widgets/Zub_ProgListCont.h"
@@ -47,7 +47,7 @@ void programMenu(std::int64_t bank, std::int64_t program)
     const auto& slot = Declaration_Module::QVM_PROG[static_cast<std::size_t>(bank)][static_cast<std::size_t>(program)];
     if (!slot)
         throw MissingObjectError("bank " + std::to_string(bank) + " program " + std::to_string(program));
-    LibraryCallPoints::programContextMenu(slot->Name(), bank, program);
+    LibraryHooks::programContextMenu(slot->Name(), bank, program);
 }
 
 void ignorePressesBelowLastRow(Zub_ProgListCont& list)

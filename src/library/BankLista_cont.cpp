@@ -4,7 +4,7 @@
 #include "base/FileType.h"
 #include "base/Migration_Module.h"
 #include "library/BankListRows.h"
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "library/ProgramSelection.h"
 #include "model/Declaration_Module.h"
 #include "model/MissingObjectError.h"

@@ -1,9 +1,9 @@
 #include "library/BankPageSetup.h"
 
 #include "library/BankLista_cont.h"
+#include "library/BankPageListsLink.h"
 #include "library/CatBankCont.h"
 #include "library/PRBK_cont.h"
-#include "library/ProgramListsLink.h"
 #include "model/PageInFront.h"
 #include "shell/PageRegistry.h"
 #include "widgets/Zub_ProgListCont.h"
@@ -14,7 +14,7 @@ namespace {
 
 // The bank lists as the library's selection and refresh reach them: those
 // of the page while it exists, nothing otherwise.
-class PageLists : public BankPageLists {
+class PageLists : public BankPageListsLink {
 public:
     bool visible() override
     {
@@ -70,7 +70,7 @@ private:
 void registerPage()
 {
     static PageLists lists;
-    BankPageLists::slot.install(&lists);
+    BankPageListsLink::slot.install(&lists);
     PageRegistry::Page page;
     page.panel = [] { return static_cast<QWidget*>(new PRBK_cont); };
     PageRegistry::add(DI1_FunctionsModule::kBanksPage, std::move(page));

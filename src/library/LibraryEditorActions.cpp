@@ -1,7 +1,7 @@
 #include "library/LibraryEditorActions.h"
 
 #include "library/BankCommands.h"
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "library/ProgramSelection.h"
 
 #include "model/Declaration_Module.h"
@@ -13,7 +13,7 @@
 #include "platform/WholeFile.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/OwnStores.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ZZZZZ.h"
@@ -31,7 +31,7 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-LibraryActions::WriteResult converted(const FileWriteResult& result)
+LibraryActionsLink::WriteResult converted(const FileWriteResult& result)
 {
     return { static_cast<bool>(result), result.error.toStdString() };
 }
@@ -56,12 +56,12 @@ std::int64_t LibraryEditorActions::popUpCategories()
 bool LibraryEditorActions::saveLibraryFile(
     const ContentWriter& content, const std::string& title, const std::string& suggested)
 {
-    return FileCallPoints::saveLibraryFileAs(content, title, suggested);
+    return FileHooks::saveLibraryFileAs(content, title, suggested);
 }
 
 std::string LibraryEditorActions::loadLibraryFile(const std::string& title)
 {
-    return FileCallPoints::loadLibraryFileAs(title);
+    return FileHooks::loadLibraryFileAs(title);
 }
 
 std::unique_ptr<ByteSource> LibraryEditorActions::readStore()
@@ -70,12 +70,12 @@ std::unique_ptr<ByteSource> LibraryEditorActions::readStore()
     return WholeFile::openSource(PreferencesFolder::filePath(QLatin1String(kStoreName)));
 }
 
-LibraryActions::WriteResult LibraryEditorActions::writeStore(const ContentWriter& content)
+LibraryActionsLink::WriteResult LibraryEditorActions::writeStore(const ContentWriter& content)
 {
     return converted(PreferencesFolder::save(QLatin1String(kStoreName), content));
 }
 
-LibraryActions::WriteResult LibraryEditorActions::keepStoreAside()
+LibraryActionsLink::WriteResult LibraryEditorActions::keepStoreAside()
 {
     return converted(PreferencesFolder::keepAsideAsBad(QLatin1String(kStoreName)));
 }
@@ -135,5 +135,5 @@ std::optional<TZ_program> LibraryEditorActions::snapshot(std::int64_t row)
 
 std::optional<TZ_program> LibraryEditorActions::loaderProgram(std::int64_t bank, std::int64_t row)
 {
-    return LibraryCallPoints::loaderProgram(bank, row);
+    return LibraryHooks::loaderProgram(bank, row);
 }

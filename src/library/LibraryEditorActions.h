@@ -1,10 +1,10 @@
 #pragma once
 
-#include "library/core/LibraryActions.h"
+#include "library/core/LibraryActionsLink.h"
 
 // The program library's actions in the editor: the prompts seam, the file
 // manager's dialogs, the preferences folder and the program sends.
-class LibraryEditorActions : public LibraryActions {
+class LibraryEditorActions : public LibraryActionsLink {
 public:
     static constexpr const char* kStoreName = "vovazeas1lib.ini";
 

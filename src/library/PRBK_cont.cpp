@@ -7,7 +7,7 @@
 #include "library/ProgramSelection.h"
 #include "platform/HandlerGuard.h"
 #include "shell/CommandRegistries.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/HorScrollClass.h"
 #include "widgets/PopMenu.h"
 #include "widgets/ZubBut.h"
@@ -216,7 +216,7 @@ void PRBK_cont::Event_Paint(QPainter& g)
 
 bool PRBK_cont::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/NoSidewaysScroll.h"
 #include "platform/widgets/PixelFont.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 
@@ -77,7 +77,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        HandlerGuard::run("key in the program list", [event] { NotePlayerLink::play(event->text().toStdString()); });
+        HandlerGuard::run(
+            "key in the program list", [event] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
         event->accept();
     }
 };

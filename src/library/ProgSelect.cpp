@@ -3,7 +3,7 @@
 #include "library/ProgSelClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/DrawnCanvas.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -78,7 +78,7 @@ void ProgSelect::resizeEvent(QResizeEvent* event)
 void ProgSelect::keyPressEvent(QKeyEvent* event)
 {
     HandlerGuard::run(
-        "key in the Select Program window", [event] { NotePlayerLink::play(event->text().toStdString()); });
+        "key in the Select Program window", [event] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
     QDialog::keyPressEvent(event);
 }
 

@@ -5,7 +5,7 @@
 #include "library/ProgramSelection.h"
 #include "library/core/Library_Class.h"
 #include "model/Bank_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 
 namespace ProgramLibrarySetup {
 

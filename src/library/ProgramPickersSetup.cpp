@@ -1,6 +1,6 @@
 #include "library/ProgramPickersSetup.h"
 
-#include "generators/engine/controls/ProgSelectCallPoint.h"
+#include "generators/engine/controls/ProgSelectHooks.h"
 #include "globals/Glob_Con.h"
 #include "library/ProgSelect.h"
 #include "library/ProgramPickTargets.h"
@@ -28,7 +28,7 @@ void connect()
 {
     QuickProgramSlots::make = [](QWidget* page, int slot) -> QuickProgramSlot* { return new QProgClass(page, slot); };
     ProgramPickTargets::quickProgram = &pickQuickProgram;
-    ProgSelectCallPoint::ShowMe = &ProgSelect::ShowMe;
+    ProgSelectHooks::ShowMe = &ProgSelect::ShowMe;
 }
 
 } // namespace ProgramPickersSetup

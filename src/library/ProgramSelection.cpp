@@ -1,6 +1,7 @@
 #include "library/ProgramSelection.h"
 
-#include "library/ProgramListsLink.h"
+#include "library/BankPageListsLink.h"
+#include "library/LibrarianListsLink.h"
 #include "library/core/LibraryGlobals.h"
 #include "midi/EditorChannel.h"
 #include "midi/MidiSends.h"
@@ -40,7 +41,7 @@ void SelectBankProgram(std::int64_t bank, std::int64_t program, bool send)
     }
     Declaration_Module::EVL_EDIT.Display_Sound();
 
-    if (BankPageLists* lists = BankPageLists::slot.current()) {
+    if (BankPageListsLink* lists = BankPageListsLink::slot.current()) {
         // Only a list that shows a selection needs clearing and repainting.
         for (std::int64_t other = 0; other < kBankLists; ++other) {
             if (other != bank && lists->listIndex(other) >= 0) {
@@ -62,11 +63,11 @@ void SelectBankProgram(std::int64_t bank, std::int64_t program, bool send)
 
 void UpdateProgramBanks(std::int64_t bank)
 {
-    BankPageLists* lists = BankPageLists::slot.current();
+    BankPageListsLink* lists = BankPageListsLink::slot.current();
     if (lists != nullptr && lists->visible()) {
         lists->action(bank);
     }
-    LibrarianLists* librarian = LibrarianLists::slot.current();
+    LibrarianListsLink* librarian = LibrarianListsLink::slot.current();
     if (Win_Lib_prg && librarian != nullptr) {
         librarian->refreshBankList();
     }
@@ -75,13 +76,13 @@ void UpdateProgramBanks(std::int64_t bank)
 void Change_List_View_Mode(std::int64_t mode)
 {
     RowsHeight = rowsHeightOf(mode);
-    if (BankPageLists* lists = BankPageLists::slot.current()) {
+    if (BankPageListsLink* lists = BankPageListsLink::slot.current()) {
         for (std::int64_t bank = 0; bank < kBankLists; ++bank) {
             lists->changeView(bank, mode);
         }
         lists->changeBrowserView(mode);
     }
-    LibrarianLists* librarian = LibrarianLists::slot.current();
+    LibrarianListsLink* librarian = LibrarianListsLink::slot.current();
     if (Win_Lib_prg && librarian != nullptr) {
         librarian->setDefaultRowHeights(RowsHeight);
         librarian->displayCats();

@@ -1,6 +1,6 @@
 #include "library/VIMSearchCombo.h"
 
-#include "library/ProgramListsLink.h"
+#include "library/BankPageListsLink.h"
 #include "library/ProgramSelection.h"
 #include "model/Declaration_Module.h"
 #include "platform/HandlerGuard.h"
@@ -143,7 +143,7 @@ void VIMSearchCombo::SEARCH(std::int64_t row)
     const std::int64_t program = code - bank * kCodeBase;
     NewLibrary_Module::SelectBankProgram(bank, program, true);
     // The selection marks the row; the user is to see it too.
-    if (BankPageLists* lists = BankPageLists::slot.current()) {
+    if (BankPageListsLink* lists = BankPageListsLink::slot.current()) {
         lists->showRow(bank, program);
     }
     if (FOUND) {

@@ -1,7 +1,7 @@
 #include "midi/ControllerKeyboardThru.h"
 
 #include "midi/EditorChannel.h"
-#include "midi/PianoNoteHooks.h"
+#include "midi/MidiInputHooks.h"
 #include "model/Key_Piano_Module.h"
 
 namespace ControllerKeyboardThru {
@@ -20,9 +20,9 @@ void DrawNote(std::uint8_t status, std::int64_t note)
     if (!Key_Piano_Module::VPiano_Win || (status & kChannelMask) != Key_Piano_Module::MIDI_CH)
         return;
     if ((status & kKindMask) == kNoteOff)
-        PianoNoteHooks::NoteOFF_R(note);
+        MidiInputHooks::keyboardNoteOff(note);
     else if ((status & kKindMask) == kNoteOn)
-        PianoNoteHooks::NoteON_R(note);
+        MidiInputHooks::keyboardNoteOn(note);
 }
 
 } // namespace ControllerKeyboardThru

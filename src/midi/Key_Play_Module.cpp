@@ -1,9 +1,9 @@
 #include "midi/Key_Play_Module.h"
 
 #include "midi/EditorChannel.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/MidiSends.h"
 #include "midi/MidiService.h"
-#include "midi/PianoNoteHooks.h"
 #include "model/Key_Piano_Module.h"
 
 #include <algorithm>
@@ -132,7 +132,7 @@ void Play_Key_Note_On(std::int64_t semitone, std::int64_t keyCode)
         startedNotes[static_cast<std::size_t>(keyCode)] = note;
     }
     if (Key_Piano_Module::VPiano_Win)
-        PianoNoteHooks::NoteON(note);
+        MidiInputHooks::keyboardNoteOn(note);
     startReleaseScan();
 }
 
@@ -147,7 +147,7 @@ void Play_Key_Note_Off(std::int64_t semitone, std::int64_t keyCode)
     }
     MIDI_Module::Send_CC(kNoteOffStatus + Key_Piano_Module::MIDI_CH, note, Key_Piano_Module::MIDIVolume);
     if (Key_Piano_Module::VPiano_Win)
-        PianoNoteHooks::NoteOFF(note);
+        MidiInputHooks::keyboardNoteOff(note);
 }
 
 void PlayNoteOff(std::int64_t keyCode)

@@ -3,7 +3,7 @@
 #include "midi/ControllerKeyboardThru.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 #include "platform/HandlerGuard.h"
 
 namespace {
@@ -36,7 +36,7 @@ void MIDIInPortKbdClass::Read(const MidiPacket& packet)
         MIDI_OSX_Module::MSBMIDIActionTHRU(MidiPacketList { packet });
         if (packet.data.size() > kNoteByte)
             DrawNote(first, packet.data[kNoteByte]);
-        MidiActivityLamps::slot.current().Trigger_KBD();
+        MidiLampsLink::slot.current().Trigger_KBD();
         return;
     }
     if (first == kSysexStart || first == kSysexEnd)

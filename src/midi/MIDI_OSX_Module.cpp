@@ -1,7 +1,7 @@
 #include "midi/MIDI_OSX_Module.h"
 
 #include "midi/MIDI_Module.h"
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/MidiScreenHooks.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
@@ -331,7 +331,7 @@ void SendCCPacket(int status, int data1, int data2)
     } catch (const MidiError&) {
         return;
     }
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
 }
 
 void SendPRPacket(int status, int data)
@@ -341,20 +341,20 @@ void SendPRPacket(int status, int data)
     } catch (const MidiError&) {
         return;
     }
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
 }
 
 void SendSysexPacket(std::string_view bytes)
 {
     MidiPacket packet { std::vector<std::uint8_t>(bytes.begin(), bytes.end()), 0 };
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
     send(packet);
 }
 
 void MSBMIDIActionTHRU(const MidiPacketList& packets)
 {
     platform().send(outport, currentDest, packets);
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
 }
 
 } // namespace MIDI_OSX_Module

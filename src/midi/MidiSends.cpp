@@ -4,10 +4,10 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "platform/Prompts.h"
 #include "platform/midi/MidiError.h"
 
@@ -38,7 +38,7 @@ void Send_CC(std::int64_t status, std::int64_t data1, std::int64_t data2)
     if (!output)
         return;
     output->SendShort(s, d1, d2);
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
 }
 
 void Send_PR(std::int64_t status, std::int64_t data)
@@ -53,7 +53,7 @@ void Send_PR(std::int64_t status, std::int64_t data)
     if (!output)
         return;
     output->SendBuffer(buffer, kProgramChangeLength);
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
 }
 
 void Send_NRPN(std::int64_t number, std::int64_t value)
@@ -84,7 +84,7 @@ bool OutputOpenOrSay()
 {
     if (OutputOpen())
         return true;
-    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentHooks::kCheckConnection));
     return false;
 }
 
@@ -112,7 +112,7 @@ bool sendSysexToDevice(std::string_view message)
         const std::string_view piece = message.substr(start, kDeviceSysexPieceSize);
         output->SendBuffer(std::vector<std::uint8_t>(piece.begin(), piece.end()));
     }
-    MidiActivityLamps::slot.current().Trigger_OUT();
+    MidiLampsLink::slot.current().Trigger_OUT();
     return true;
 }
 

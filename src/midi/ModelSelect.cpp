@@ -1,6 +1,6 @@
 #include "midi/ModelSelect.h"
 
-#include "midi/DetectionCallPoints.h"
+#include "midi/DetectionHooks.h"
 #include "midi/MidiScreenHooks.h"
 #include "model/On_line_module.h"
 
@@ -21,7 +21,7 @@ void Poll()
 {
     MidiScreenHooks::showOffLine();
     On_line_module::OnLine_test();
-    DetectionCallPoints::requestGlobalData();
+    DetectionHooks::requestGlobalData();
 }
 
 void DeviceInq(std::string_view message)

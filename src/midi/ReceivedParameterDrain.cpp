@@ -3,9 +3,9 @@
 #include "midi/ColClass.h"
 #include "midi/GlobalValues.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/MidiService.h"
-#include "midi/RecordingNotice.h"
+#include "midi/RecordingNoticeLink.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
@@ -39,14 +39,14 @@ private:
 
 void requestEditBuffer()
 {
-    MidiInputCallPoints::requestEditBuffer();
+    MidiInputHooks::requestEditBuffer();
 }
 
 void closeRecordingNotice()
 {
     if (!Declaration_Module::RecWarn_ON)
         return;
-    if (RecordingNotice* notice = RecordingNotice::slot.current())
+    if (RecordingNoticeLink* notice = RecordingNoticeLink::slot.current())
         notice->Close();
 }
 
@@ -115,7 +115,7 @@ void ReceivedParameterDrain::FirePar(std::int64_t number, std::int64_t value)
     } else if (number >= 0 && number <= kLastProgramParameterNrpn) {
         programParameter(number, value);
     } else if (number >= kFirstGlobalNrpn && number <= kLastGlobalNrpn) {
-        MidiInputCallPoints::globalParameter(number, value);
+        MidiInputHooks::globalParameter(number, value);
     } else if (number >= kFirstQuickProgramNrpn && number < kFirstQuickBankNrpn) {
         const std::int64_t slot = number - kFirstQuickProgramNrpn;
         Global_Module::MAIN_PAR[Global_Module::kQuickProgramBase + static_cast<std::size_t>(slot)] = value;
@@ -143,7 +143,7 @@ void ReceivedParameterDrain::sequencerRecording(std::int64_t value)
     if (value != 0) {
         // Shown without waiting: the pass goes on, and a later NRPN 172 = 0
         // or 168 can take the notice away.
-        RecordingNotice* notice = RecordingNotice::slot.current();
+        RecordingNoticeLink* notice = RecordingNoticeLink::slot.current();
         if (!Declaration_Module::RecWarn_ON && notice)
             notice->ShowME();
         return;
@@ -159,7 +159,7 @@ void ReceivedParameterDrain::programParameter(std::int64_t number, std::int64_t 
     if (index == 0 && number > 0)
         return;
     if (index < kFirstIndexWithoutUndo)
-        MidiInputCallPoints::recordParameterUndo(index);
+        MidiInputHooks::recordParameterUndo(index);
     // Stored at most at the parameter's range.
     Declaration_Module::EVL_EDIT.SetParamChange(index, value);
 }
@@ -167,6 +167,6 @@ void ReceivedParameterDrain::programParameter(std::int64_t number, std::int64_t 
 void ReceivedParameterDrain::quickProgram(std::int64_t slot)
 {
     const auto q = static_cast<std::size_t>(slot);
-    MidiInputCallPoints::showQuickProgram(slot, Global_Module::MAIN_PAR[Global_Module::kQuickBankBase + q],
+    MidiInputHooks::showQuickProgram(slot, Global_Module::MAIN_PAR[Global_Module::kQuickBankBase + q],
         Global_Module::MAIN_PAR[Global_Module::kQuickProgramBase + q]);
 }

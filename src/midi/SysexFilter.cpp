@@ -3,8 +3,8 @@
 #include "midi/ColClass.h"
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiActivityLamps.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/MidiSends.h"
 #include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
@@ -145,12 +145,12 @@ void apply(const std::uint8_t* message, bool lampAllowed)
     case kNoteOff:
         // The velocity plays no part in the display.
         if (onEditorChannel(status))
-            MidiInputCallPoints::keyboardNoteOff(message[kData1]);
+            MidiInputHooks::keyboardNoteOff(message[kData1]);
         lamp = true;
         break;
     case kNoteOn:
         if (onEditorChannel(status))
-            MidiInputCallPoints::keyboardNoteOn(message[kData1]);
+            MidiInputHooks::keyboardNoteOn(message[kData1]);
         lamp = true;
         break;
     case kPolyPressure:
@@ -166,7 +166,7 @@ void apply(const std::uint8_t* message, bool lampAllowed)
         break;
     }
     if (lamp && lampAllowed)
-        MidiActivityLamps::slot.current().Trigger_IN();
+        MidiLampsLink::slot.current().Trigger_IN();
 }
 
 void handOn()
@@ -175,7 +175,7 @@ void handOn()
     // message already handed on.
     const std::vector<std::uint8_t> message = std::move(*sMIDIMes);
     sMIDIMes.reset();
-    HandlerGuard::run("received SysEx", [&] { MidiInputCallPoints::routeSysex(message); });
+    HandlerGuard::run("received SysEx", [&] { MidiInputHooks::routeSysex(message); });
 }
 
 // Adds the block's bytes from `at` on to the open message, until F7 hands it
@@ -227,7 +227,7 @@ void walk(const std::uint8_t* bytes, std::size_t length, std::size_t at, bool la
             // real-time one does below.
             sMIDIMes.emplace(kOneByte, kSysexStart);
             if (lampAllowed)
-                MidiActivityLamps::slot.current().Trigger_IN();
+                MidiLampsLink::slot.current().Trigger_IN();
             lampAllowed = false;
             at = assemble(bytes, length, at + 1);
             continue;

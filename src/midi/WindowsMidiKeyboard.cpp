@@ -3,7 +3,7 @@
 #include "midi/ControllerKeyboardThru.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/WindowsMidiOutput.h"
 
 void WindowsMidiKeyboard::Event_DeviceData(int, int status, int data1, int data2, int)
@@ -13,10 +13,10 @@ void WindowsMidiKeyboard::Event_DeviceData(int, int status, int data1, int data2
     if (status < kFirstSystemStatus) {
         if (output) {
             output->SendShort(status, data1, data2);
-            MidiActivityLamps::slot.current().Trigger_OUT();
+            MidiLampsLink::slot.current().Trigger_OUT();
         }
         DrawNote(static_cast<std::uint8_t>(status), data1);
-        MidiActivityLamps::slot.current().Trigger_KBD();
+        MidiLampsLink::slot.current().Trigger_KBD();
         return;
     }
     if (status != kSysexStart && status != kSysexEnd && MIDI_Module::ClockOn && output)

@@ -30,11 +30,6 @@ namespace EditBufferWatchdog {
 // connects it while it exists; until then no watchdog runs.
 inline Hook<void()> start { "EditBufferWatchdog::start", Hooks::setByMainWindow, Hooks::doNothing };
 
-inline void restart()
-{
-    start();
-}
-
 } // namespace EditBufferWatchdog
 
 namespace EditBufferRequestTimer {
@@ -44,10 +39,5 @@ namespace EditBufferRequestTimer {
 // burst of sequence-length changes asks once. The main window connects it
 // while it exists; until then nothing is requested.
 inline Hook<void()> start { "EditBufferRequestTimer::start", Hooks::setByMainWindow, Hooks::doNothing };
-
-inline void restart()
-{
-    start();
-}
 
 } // namespace EditBufferRequestTimer

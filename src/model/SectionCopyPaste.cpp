@@ -9,7 +9,7 @@
 #include "model/DI1_FunctionsModule.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/ParameterGroups.h"
 #include "model/ProgramImageLayout.h"
 #include "model/ProgramSections.h"
@@ -46,7 +46,7 @@ void copyToClipboard(std::shared_ptr<TZ_program>& clipboard, const TZ_program& p
 // shown on its control, and sent unless received data is being applied.
 void sendSectionValue(std::size_t byte, std::int64_t value)
 {
-    InstrumentLink::SendParamChange(ProgramSections::kPlainChange, static_cast<std::int64_t>(byte),
+    InstrumentHooks::sendParamChange(ProgramSections::kPlainChange, static_cast<std::int64_t>(byte),
         ProgramSections::kNoValueText, ProgramSections::nrpnOf(byte), value, true);
 }
 
@@ -61,7 +61,7 @@ std::int64_t storeArpeggiatorOn(std::int64_t value)
 
 void sendArpeggiatorOn(std::int64_t value)
 {
-    InstrumentLink::SendNrpn(ProgramSections::nrpnOf(kArpeggiatorOnByte), value);
+    InstrumentHooks::sendNrpn(ProgramSections::nrpnOf(kArpeggiatorOnByte), value);
 }
 
 } // namespace

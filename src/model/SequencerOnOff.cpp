@@ -1,8 +1,8 @@
 #include "model/SequencerOnOff.h"
 
 #include "model/DescriptorValues.h"
-#include "model/EditorSurface.h"
-#include "model/InstrumentLink.h"
+#include "model/EditorSurfaceLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/ProgramImageLayout.h"
 
 namespace Vozavor_DI1_Module {
@@ -18,7 +18,7 @@ constexpr std::int64_t kArpeggiatorOff = 0;
 void Set_Sequencer_OnOff(std::int64_t value, bool send)
 {
     Seq_ONOFF_Value = value;
-    EditorSurface& surface = EditorSurface::slot.current();
+    EditorSurfaceLink& surface = EditorSurfaceLink::slot.current();
     surface.drawSequencerSwitch();
     if (value == kSequencerOn) {
         const auto arpeggiator = static_cast<std::int64_t>(ProgramImageLayout::kArpeggiatorOnByte);
@@ -26,7 +26,7 @@ void Set_Sequencer_OnOff(std::int64_t value, bool send)
         surface.showPanelValue(kArpeggiatorPanel, arpeggiator, kArpeggiatorOff);
     }
     if (send) {
-        InstrumentLink::SendNrpn(kSequencerOnOffNrpn, Seq_ONOFF_Value);
+        InstrumentHooks::sendNrpn(kSequencerOnOffNrpn, Seq_ONOFF_Value);
     }
 }
 

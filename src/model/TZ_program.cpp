@@ -5,8 +5,8 @@
 #include "model/Declarations.h"
 #include "model/DefaultProgram.h"
 #include "model/DescriptorValues.h"
-#include "model/EditorSurface.h"
-#include "model/InstrumentLink.h"
+#include "model/EditorSurfaceLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/MissingObjectError.h"
 #include "model/ModuleNewState.h"
 #include "model/ParameterGroups.h"
@@ -260,23 +260,23 @@ void TZ_program::Display_Sound()
         Vozavor_DI1_Module::descriptorAt(static_cast<std::int64_t>(k)).xValue = bytes[k];
     }
 
-    EditorSurface& surface = EditorSurface::slot.current();
+    EditorSurfaceLink& surface = EditorSurfaceLink::slot.current();
     surface.showProgram(
         Name(), Category(), Vozavor_DI1_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
     // A new program: the values the undo records hold belong to the old one.
     DI1_Module::UNDO_PAR.ResetTotal();
 
-    for (const std::int64_t panel : EditorSurface::kVoicePanels) {
+    for (const std::int64_t panel : EditorSurfaceLink::kVoicePanels) {
         if (surface.isPanelVisible(panel)) {
             surface.refreshPanel(panel);
         }
     }
-    for (const std::int64_t panel : EditorSurface::kTopFramePanels) {
+    for (const std::int64_t panel : EditorSurfaceLink::kTopFramePanels) {
         if (surface.isPanelVisible(panel)) {
             surface.refreshPanel(panel);
         }
     }
-    for (const std::int64_t graph : { EditorSurface::kAmplifierEnvelope, EditorSurface::kFilterEnvelope }) {
+    for (const std::int64_t graph : { EditorSurfaceLink::kAmplifierEnvelope, EditorSurfaceLink::kFilterEnvelope }) {
         if (surface.isPanelVisible(graph)) {
             surface.reloadEnvelope(graph);
         }
@@ -294,7 +294,7 @@ void TZ_program::SetParamChange(std::int64_t index, std::int64_t value)
         throw std::out_of_range("program image has no byte " + std::to_string(index));
     }
     const std::int64_t stored = Vozavor_DI1_Module::clampToRange(descriptor, value);
-    EditorSurface& surface = EditorSurface::slot.current();
+    EditorSurfaceLink& surface = EditorSurfaceLink::slot.current();
 
     if (index >= kFirstEnvelopeByte && index <= kLastEnvelopeByte) {
         surface.moveEnvelopePoint(descriptor.Group, (index - kFirstEnvelopeByte) / kEnvelopeBytesPerStage, stored);
@@ -330,19 +330,19 @@ void TZ_program::SetParamChange(std::int64_t index, std::int64_t value)
         editBuffer.Display_SeqLength();
         return;
     }
-    if (EditorSurface::isVoicePanel(group)) {
+    if (EditorSurfaceLink::isVoicePanel(group)) {
         surface.showPanelValue(group, index, stored);
     }
 }
 
 void TZ_program::Send_Edit_Program(const TZ_program& program, bool copy) const
 {
-    InstrumentLink::SendEditProgram(program, copy);
+    InstrumentHooks::sendEditProgram(program, copy);
 }
 
 std::string TZ_program::Format_Program_ROM(std::int64_t bank, std::int64_t number) const
 {
-    return InstrumentLink::FormatProgramWrite(*this, bank, number);
+    return InstrumentHooks::formatProgramWrite(*this, bank, number);
 }
 
 void TZ_program::set_PRG_UNDO(std::int64_t bank, std::int64_t program) const

@@ -3,8 +3,8 @@
 #include "model/TZ_program.h"
 
 #include "model/EditBufferWaits.h"
-#include "model/EditorSurface.h"
-#include "model/InstrumentLink.h"
+#include "model/EditorSurfaceLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/ProgramImageLayout.h"
 #include "model/UndoClass.h"
 
@@ -61,7 +61,7 @@ std::uint8_t TZ_program::stepByte(std::size_t offset, std::int64_t step) const
 void TZ_program::sendStepByte(std::size_t offset, std::int64_t step)
 {
     const auto index = static_cast<std::int64_t>(offset) + step;
-    InstrumentLink::SendParamChange(
+    InstrumentHooks::sendParamChange(
         kStoreAndSend, index, kPlainFormat, index + kStepNrpnOffset, stepByte(offset, step), true);
 }
 
@@ -242,9 +242,9 @@ void TZ_program::Change_and_Send_Seq_Length(std::int64_t lastStep)
     }
     // The active flags change here without being sent, so the instrument's
     // own idea of them is read back once the burst of changes is over.
-    InstrumentLink::SendParamChange(kStoreAndSend, static_cast<std::int64_t>(kSequenceLengthByte), kPlainFormat,
+    InstrumentHooks::sendParamChange(kStoreAndSend, static_cast<std::int64_t>(kSequenceLengthByte), kPlainFormat,
         kSequenceLengthNrpn, lastStep, true);
-    EditBufferRequestTimer::restart();
+    EditBufferRequestTimer::start();
 }
 
 std::int64_t TZ_program::SequencerLen() const
@@ -266,17 +266,17 @@ std::int64_t TZ_program::get_NoteLength(std::int64_t step) const
 
 void TZ_program::Display_SeqLength() const
 {
-    EditorSurface::slot.current().displaySequenceLength(*this);
+    EditorSurfaceLink::slot.current().displaySequenceLength(*this);
 }
 
 void TZ_program::Update_Sequencer() const
 {
-    EditorSurface::slot.current().updateSequencer(*this);
+    EditorSurfaceLink::slot.current().updateSequencer(*this);
 }
 
 void TZ_program::Update_Seq_Step(std::int64_t step) const
 {
-    EditorSurface::slot.current().updateSequencerStep(*this, step);
+    EditorSurfaceLink::slot.current().updateSequencerStep(*this, step);
 }
 
 std::int64_t TZ_program::find_TieRoot(std::int64_t step) const
@@ -306,7 +306,7 @@ void TZ_program::Set_SeqLength(std::int64_t length)
 
 void TZ_program::Update_Seq_Slew(std::int64_t step) const
 {
-    EditorSurface::slot.current().updateSequencerSlew(*this, step);
+    EditorSurfaceLink::slot.current().updateSequencerSlew(*this, step);
 }
 
 void TZ_program::UNDO_Set_Tie(std::int64_t step) const

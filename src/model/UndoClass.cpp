@@ -2,9 +2,9 @@
 
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
-#include "model/ParameterUndoTarget.h"
+#include "model/ParameterUndoLink.h"
 #include "model/ProgramImageLayout.h"
-#include "model/StepUndoTarget.h"
+#include "model/StepUndoLink.h"
 #include "model/TZ_program.h"
 
 #include <algorithm>
@@ -165,8 +165,8 @@ void UndoClass::Redo()
 UndoClass::Target UndoClass::parameterTarget()
 {
     return Target { 0, kLastParameter,
-        [](std::int64_t index) { return ParameterUndoTarget::slot.current().value(index); },
-        [](std::int64_t index, std::int64_t value) { ParameterUndoTarget::slot.current().setValue(index, value); } };
+        [](std::int64_t index) { return ParameterUndoLink::slot.current().value(index); },
+        [](std::int64_t index, std::int64_t value) { ParameterUndoLink::slot.current().setValue(index, value); } };
 }
 
 UndoClass::Target UndoClass::stepTarget(std::int64_t type)
@@ -174,23 +174,23 @@ UndoClass::Target UndoClass::stepTarget(std::int64_t type)
     Target target { 0, kLastStep, {}, {} };
     switch (type) {
     case kStepNote:
-        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Note(step); };
-        target.apply = [](std::int64_t step, std::int64_t note) { StepUndoTarget::slot.current().setNote(step, note); };
+        target.read = [](std::int64_t step) { return StepUndoLink::slot.current().get_Value_Note(step); };
+        target.apply = [](std::int64_t step, std::int64_t note) { StepUndoLink::slot.current().setNote(step, note); };
         break;
     case kStepSlew:
-        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Slew(step); };
-        target.apply = [](std::int64_t step, std::int64_t slew) { StepUndoTarget::slot.current().setSlew(step, slew); };
+        target.read = [](std::int64_t step) { return StepUndoLink::slot.current().get_Value_Slew(step); };
+        target.apply = [](std::int64_t step, std::int64_t slew) { StepUndoLink::slot.current().setSlew(step, slew); };
         break;
     case kStepTie:
-        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Tie(step); };
-        target.apply = [](std::int64_t step, std::int64_t tie) { StepUndoTarget::slot.current().setTie(step, tie); };
+        target.read = [](std::int64_t step) { return StepUndoLink::slot.current().get_Value_Tie(step); };
+        target.apply = [](std::int64_t step, std::int64_t tie) { StepUndoLink::slot.current().setTie(step, tie); };
         break;
     default:
         // Velocity, and a deleted or inserted note, which only its velocity
         // bits made or unmade.
-        target.read = [](std::int64_t step) { return StepUndoTarget::slot.current().get_Value_Vel(step); };
+        target.read = [](std::int64_t step) { return StepUndoLink::slot.current().get_Value_Vel(step); };
         target.apply = [](std::int64_t step, std::int64_t velocity) {
-            StepUndoTarget::slot.current().setVelocity(step, velocity);
+            StepUndoLink::slot.current().setVelocity(step, velocity);
         };
         break;
     }

@@ -8,7 +8,7 @@
 #include "performance/PadPresetClass.h"
 #include "platform/HandlerGuard.h"
 #include "platform/core/OwnStores.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/NoteKeyRouting.h"
 
 #include <QCloseEvent>
@@ -106,7 +106,7 @@ void MousePadWindow::closeEvent(QCloseEvent* event)
 
 void MousePadWindow::keyPressEvent(QKeyEvent* event)
 {
-    HandlerGuard::run("pad key", [&] { NotePlayerLink::play(event->text().toStdString()); });
+    HandlerGuard::run("pad key", [&] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
     event->accept();
 }
 

@@ -1,27 +1,27 @@
 #include "performance/PerformanceSetup.h"
 
 #include "midi/Key_Play_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "performance/MousePadWindow.h"
 #include "performance/StatWin.h"
 #include "performance/VPianoWindow.h"
 #include "shell/MenuHandlers.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 namespace PerformanceSetup {
 
 void connect()
 {
-    NotePlayerLink::playNoteOn = &Key_Play_Module::PlayNoteON;
+    NotePlayerHooks::playNoteOn = &Key_Play_Module::PlayNoteON;
     Key_Play_Module::showStatus
         = [](const std::string& text) { StatWinWindow::showStatus(QString::fromStdString(text)); };
     // Nothing is drawn before the window first opened.
-    MidiInputCallPoints::keyboardNoteOn = [](std::int64_t note) {
+    MidiInputHooks::keyboardNoteOn = [](std::int64_t note) {
         if (VPianoWindow::exists())
             VPiano().NoteON(static_cast<int>(note));
     };
-    MidiInputCallPoints::keyboardNoteOff = [](std::int64_t note) {
+    MidiInputHooks::keyboardNoteOff = [](std::int64_t note) {
         if (VPianoWindow::exists())
             VPiano().NoteOFF(static_cast<int>(note));
     };

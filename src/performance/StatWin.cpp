@@ -2,7 +2,7 @@
 
 #include "base/widgets/Declaration_Module_Helpers.h"
 #include "platform/HandlerGuard.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -63,7 +63,7 @@ void StatWinWindow::closeStrip()
 
 bool StatWinWindow::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

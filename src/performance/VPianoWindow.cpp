@@ -9,7 +9,7 @@
 #include "performance/GrandPiano_Class.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/NoteKeyRouting.h"
 #include "widgets/ParameterP.h"
 
@@ -348,7 +348,7 @@ void VPianoWindow::closeEvent(QCloseEvent* event)
 
 void VPianoWindow::keyPressEvent(QKeyEvent* event)
 {
-    HandlerGuard::run("piano key", [&] { NotePlayerLink::play(event->text().toStdString()); });
+    HandlerGuard::run("piano key", [&] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
     event->accept();
 }
 

@@ -7,7 +7,7 @@
 #include "phantom/PhantomProgListClass.h"
 #include "phantom/Phantom_control.h"
 #include "platform/HandlerGuard.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "shell/OneShotTimer.h"
 #include "widgets/MenuEdit.h"
 #include "widgets/NoteKeyRouting.h"
@@ -133,7 +133,7 @@ void PhanSndWindow::changeEvent(QEvent* event)
 
 void PhanSndWindow::keyPressEvent(QKeyEvent* event)
 {
-    HandlerGuard::run("phantom window key", [&] { NotePlayerLink::play(event->text().toStdString()); });
+    HandlerGuard::run("phantom window key", [&] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
     // Taken whatever the player did with it.
     event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/RecordingNotice.h"
+#include "midi/RecordingNoticeLink.h"
 
 #include <QPointer>
 
@@ -16,7 +16,7 @@ class QWidget;
 // The window is modal to the user without holding up whoever showed it (no
 // nested event loop), so the received NRPNs that end the recording go on
 // being applied. Each showing makes a new window; closing destroys it.
-class RecWarn : public RecordingNotice {
+class RecWarn : public RecordingNoticeLink {
 public:
     static constexpr int kWidth = 242;
     static constexpr int kHeight = 64;

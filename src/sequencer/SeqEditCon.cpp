@@ -9,7 +9,7 @@
 #include "sequencer/RecWarn.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SqS_Ver_Control.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/Back_Module.h"
 #include "widgets/HorScrollClass.h"
 #include "widgets/ZubBut.h"
@@ -139,15 +139,15 @@ SeqEditCon::SeqEditCon(QWidget* parent)
     };
     seqFunctions_->Changed = [this] { SeqFunctions_Changed(); };
 
-    previousUndoTarget_ = StepUndoTarget::slot.install(this);
+    previousUndoTarget_ = StepUndoLink::slot.install(this);
     recWarn_ = std::make_unique<RecWarn>(sliderL_, this);
-    previousNotice_ = RecordingNotice::slot.install(recWarn_.get());
+    previousNotice_ = RecordingNoticeLink::slot.install(recWarn_.get());
 }
 
 SeqEditCon::~SeqEditCon()
 {
-    RecordingNotice::slot.install(previousNotice_);
-    StepUndoTarget::slot.install(previousUndoTarget_);
+    RecordingNoticeLink::slot.install(previousNotice_);
+    StepUndoLink::slot.install(previousUndoTarget_);
 }
 
 void SeqEditCon::Event_Open()
@@ -162,7 +162,7 @@ void SeqEditCon::Event_Paint(QPainter& g)
 
 bool SeqEditCon::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

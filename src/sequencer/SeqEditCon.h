@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/SequencerPageControls.h"
-#include "model/StepUndoTarget.h"
+#include "model/StepUndoLink.h"
 #include "platform/widgets/DrawnCanvas.h"
 #include "sequencer/SqS_CapSlew_control.h"
 #include "sequencer/SqS_CapTie_control.h"
@@ -20,7 +20,7 @@ class Group_Class;
 class HorScrollClass;
 class NoteVelCntr;
 class RecWarn;
-class RecordingNotice;
+class RecordingNoticeLink;
 class SqS_Ver_Control;
 class ZubBut;
 
@@ -37,7 +37,7 @@ class ZubBut;
 // refresh reaches its controls through the editor surface, the sequencer
 // undo stack the page as step undo target, and the received-parameter drain
 // the page's recording notice.
-class SeqEditCon : public DrawnCanvas, public SequencerPageControls, public StepUndoTarget {
+class SeqEditCon : public DrawnCanvas, public SequencerPageControls, public StepUndoLink {
 public:
     static constexpr int kCreatedWidth = 1000;
     static constexpr int kCreatedHeight = 600;
@@ -147,7 +147,7 @@ private:
     ZubBut* seqFunctions_;
     ScrollerLink scrollerLink_;
     GroupLink groupLink_;
-    StepUndoTarget* previousUndoTarget_ = nullptr;
+    StepUndoLink* previousUndoTarget_ = nullptr;
     std::unique_ptr<RecWarn> recWarn_;
-    RecordingNotice* previousNotice_ = nullptr;
+    RecordingNoticeLink* previousNotice_ = nullptr;
 };

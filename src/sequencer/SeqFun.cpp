@@ -5,7 +5,7 @@
 #include "platform/HandlerGuard.h"
 #include "sequencer/SequencerWindowStyle.h"
 #include "sequencer/SqS_Velocity_Control.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/Seq_Module.h"
 #include "widgets/ArtPalette.h"
 
@@ -239,7 +239,7 @@ void SeqFun::closeEvent(QCloseEvent* e)
 void SeqFun::keyPressEvent(QKeyEvent* e)
 {
     if (!e->text().isEmpty())
-        NotePlayerLink::play(e->text().toStdString());
+        NotePlayerHooks::playNoteOn(e->text().toStdString());
     // The window has no cancel button: Escape does not close it.
     if (e->key() == Qt::Key_Escape)
         return;

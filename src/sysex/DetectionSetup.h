@@ -8,19 +8,19 @@
 // through its hooks: start-up calls connect() once, before MIDI starts.
 // Calling it again changes nothing.
 
-#include "midi/DetectionCallPoints.h"
+#include "midi/DetectionHooks.h"
 #include "midi/ModelSelect.h"
 #include "model/Declaration_Module.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 
 namespace DetectionSetup {
 
 inline void connect()
 {
-    SysexCallPoints::deviceInquiry = [](std::string_view reply) { ModelSelect::DeviceInq(reply); };
+    SysexHooks::deviceInquiry = [](std::string_view reply) { ModelSelect::DeviceInq(reply); };
     // The slot travels with the request although the instrument ignores it.
-    DetectionCallPoints::requestGlobalData = [] {
+    DetectionHooks::requestGlobalData = [] {
         RUD_MIDI_Module::Dump_Request(
             RUD_MIDI_Module::kGlobalRequest, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     };

@@ -3,10 +3,10 @@
 #include "base/DOZ_FileTypes.h"
 #include "model/MissingObjectError.h"
 #include "shell/EventLoopYield.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/File_Manager.h"
 #include "sysex/PendingEditBufferActions.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/formats/FileSizeLimits.h"
 
 namespace FileFrontEndSetup {
@@ -26,17 +26,17 @@ FileTypeFilter libraryFiles()
 
 void connect()
 {
-    FileCallPoints::saveLibraryFileAs
+    FileHooks::saveLibraryFileAs
         = [](const ContentWriter& content, const std::string& title, const std::string& suggestedName) {
               return File_Manager::File_Save_As(content, title, libraryFiles(), suggestedName);
           };
-    FileCallPoints::loadLibraryFileAs = [](const std::string& title) {
+    FileHooks::loadLibraryFileAs = [](const std::string& title) {
         return File_Manager::File_Load_As(title, libraryFiles(), {}, FileSizeLimits::kLargestCollectionFile)
             .value_or(std::string());
     };
-    SysexCallPoints::runPendingEditBufferActions = &PendingEditBufferActions::runRaised;
+    SysexHooks::runPendingEditBufferActions = &PendingEditBufferActions::runRaised;
     // Timers and MIDI input run between the programs of a long load or save.
-    FileCallPoints::yieldToEventLoop = &EventLoopYield::run;
+    FileHooks::yieldToEventLoop = &EventLoopYield::run;
 }
 
 } // namespace FileFrontEndSetup

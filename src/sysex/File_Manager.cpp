@@ -8,7 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFileRead.h"
 #include "sysex/BankLoaderLink.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/RUD_Format.h"
@@ -170,7 +170,7 @@ bool Load_Single_Bank_As(std::int64_t bank, const std::string& /*notRead*/)
     images.reserve(kBankImagesLength);
     for (const std::string& message : messages) {
         images += RUD_Zip::UnPackData(message);
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     BankLoaderLink::slot.current().Load_BanksToBanks(images, FILEMAN_FileName, bank);
     return true;
@@ -192,14 +192,14 @@ bool Save_Single_Bank_As(std::int64_t bank, const std::string& suggestedName)
         if (!program || !program->Data || program->Data->size() != kImageLength) {
             return bankNotComplete();
         }
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     RUD_Format::Format_Program_Bank(Declaration_Module::QVM_PROG, bank, true);
     const std::vector<std::string> messages = *RUD_Format::Q_BANK_SYX;
     std::string file;
     for (const std::string& message : messages) {
         file += message;
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     // The event loop ran between the slots: a slot changed meanwhile is
     // caught here rather than written in part.

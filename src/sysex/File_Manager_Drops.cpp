@@ -8,11 +8,11 @@
 #include "model/MissingObjectError.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFileRead.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/FileProblemReport.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/ReentryGuard.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
@@ -110,7 +110,7 @@ bool dropBank(const std::string& path, const std::string& content, std::int64_t 
             program->SetData(TZ_program::Image(image.begin(), image.end()));
             programs[i] = std::move(program);
         }
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     Declaration_Module::BankRow& row = Declaration_Module::QVM_PROG[static_cast<std::size_t>(bank)];
     for (std::size_t i = 0; i < programs.size(); ++i) {

@@ -2,13 +2,13 @@
 
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/PhantomLink.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/TickClock.h"
-#include "sysex/EditBufferActionCallPoints.h"
+#include "sysex/EditBufferActionHooks.h"
 #include "sysex/File_Manager.h"
 #include "sysex/LibraryClipboardLink.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -39,7 +39,7 @@ void addToPhantomBanks()
 
 void showWriteDialog()
 {
-    EditBufferActionCallPoints::showWriteDialog();
+    EditBufferActionHooks::showWriteDialog();
 }
 
 void copyToClipboard()
@@ -92,7 +92,7 @@ void PendingEditBufferActions::runRaised()
 void PendingEditBufferActions::TimerED_Action()
 {
     using namespace RUD_MIDI_Module;
-    const QString text = QString::fromLatin1(InstrumentLink::kCheckConnection);
+    const QString text = QString::fromLatin1(InstrumentHooks::kCheckConnection);
     if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY) {
         prompts().message(text);
     }
@@ -151,11 +151,11 @@ void req_DUMP_toSAVE()
 
 } // namespace RUD_MIDI_Module
 
-namespace EditBufferActionCallPoints {
+namespace EditBufferActionHooks {
 
 void noWriteDialog()
 {
     ErrorReport::failed("the edit buffer was not offered for writing", "the write dialog is not available");
 }
 
-} // namespace EditBufferActionCallPoints
+} // namespace EditBufferActionHooks

@@ -9,7 +9,7 @@
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "sysex/formats/SysexLayout.h"
 
@@ -173,7 +173,7 @@ void Panel_Dump(std::string_view dump)
     }
     Declaration_Module::EVL_EDIT.SetData(imageOf(dump));
     Declaration_Module::EVL_EDIT.Display_Sound();
-    SysexCallPoints::runPendingEditBufferActions();
+    SysexHooks::runPendingEditBufferActions();
 }
 
 } // namespace Program_Module

@@ -11,9 +11,9 @@
 #include "platform/WholeFile.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/OwnStores.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/ReentryGuard.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/formats/DefaultBanks.h"
 #include "sysex/formats/DefaultBanksLayout.h"
 #include "sysex/formats/FiveBankContainer.h"
@@ -95,7 +95,7 @@ std::vector<std::optional<Image>> imagesOfBanks(std::int64_t firstBank)
         const auto bank = static_cast<std::size_t>(firstBank) + k / kProgramsPerBank;
         const auto& program = Declaration_Module::QVM_PROG[bank][k % kProgramsPerBank];
         images.push_back(program ? program->Data : std::nullopt);
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     return images;
 }
@@ -199,7 +199,7 @@ void preLoad(const BankCopy& copy, std::optional<std::string_view> content)
         }
         images = &DefaultBanks::images();
     }
-    FileCallPoints::yieldNow();
+    FileHooks::yieldToEventLoop();
     commitBanks(copy.firstBank, kBanks, *images);
 }
 

@@ -2,7 +2,7 @@
 #include "sysex/RUD_FileL_Module.h"
 
 #include "platform/core/ErrorReport.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/Seq_Module.h"
@@ -83,7 +83,7 @@ bool Load_Snap_File(std::string_view bytes)
     std::vector<TZ_program> programs(images->size());
     for (std::size_t k = 0; k < images->size(); ++k) {
         programs[k].SetData((*images)[k]);
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     for (const TZ_program& program : programs) {
         QSnapShots::AddSnapShot(program);

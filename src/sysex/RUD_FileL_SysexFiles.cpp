@@ -7,7 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "sysex/BankLoaderLink.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/ZZZZZ.h"
 #include "sysex/formats/AllBanksSysexFile.h"
@@ -55,7 +55,7 @@ std::string SaveAllBanksasSysexFile()
     for (std::size_t m = 0; m < kMessages; ++m) {
         const auto& program = Declaration_Module::QVM_PROG[m / kProgramsPerBank][m % kProgramsPerBank];
         images.push_back(program ? program->Data : std::nullopt);
-        FileCallPoints::yieldNow();
+        FileHooks::yieldToEventLoop();
     }
     std::vector<const Image*> pointers;
     pointers.reserve(images.size());
@@ -88,7 +88,7 @@ bool LoadSysexFileToBanks(std::string_view content)
 
 void LoadSysexFileToLibrary(std::string_view content)
 {
-    FileCallPoints::importSysexToLibrary(content);
+    FileHooks::importSysexToLibrary(content);
 }
 
 bool Load_Program_Single_File(std::string_view content)

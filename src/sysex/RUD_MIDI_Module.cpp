@@ -6,7 +6,7 @@
 #include "model/Declarations.h"
 #include "model/On_line_module.h"
 #include "sysex/Program_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/formats/SysexLayout.h"
 #include "sysex/formats/SysexMessages.h"
@@ -51,7 +51,7 @@ void MIDIExclRec(std::string_view message)
     Declarations::ReceivedDataGuard applying;
 
     if (SysexMessages::isIdentityReply(message)) {
-        SysexCallPoints::deviceInquiry(message);
+        SysexHooks::deviceInquiry(message);
         return;
     }
     if (!SysexMessages::isInstrumentMessage(message)) {
@@ -69,9 +69,9 @@ void MIDIExclRec(std::string_view message)
     case kGlobalDumpCommand:
         On_line_module::ON_LINE = true;
         if (MIDI_Module::Win_MIDI_IO == kSettingsWindowExists) {
-            SysexCallPoints::showMidiSettingsOnline();
+            SysexHooks::showMidiSettingsOnline();
         }
-        SysexCallPoints::mainDump(rest);
+        SysexHooks::mainDump(rest);
         break;
     default:
         break;

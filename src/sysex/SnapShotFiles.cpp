@@ -1,7 +1,7 @@
 #include "sysex/SnapShotFiles.h"
 
 #include "platform/Prompts.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/ReentryGuard.h"
 #include "sysex/formats/SnapshotFileLayout.h"
@@ -19,13 +19,13 @@ bool Save_Snap_Shots(const std::string& suggestedName)
         prompts().message(QString::fromLatin1(kNothingToSave));
         return false;
     }
-    return FileCallPoints::saveLibraryFileAs(
+    return FileHooks::saveLibraryFileAs(
         [&data](const ByteSink& sink) { return sink(data); }, kSaveSnapShotsTitle, suggestedName);
 }
 
 bool Load_Snap_Shots()
 {
-    const std::string content = FileCallPoints::loadLibraryFileAs(kLoadSnapShotsTitle);
+    const std::string content = FileHooks::loadLibraryFileAs(kLoadSnapShotsTitle);
     if (content.size() < SnapshotFileLayout::kShortestLoadedFile) {
         return false;
     }

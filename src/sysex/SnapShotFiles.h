@@ -5,7 +5,7 @@
 // The snapshot window's "Save Programs" and "Load Programs": the whole
 // snapshot list to a snapshot library file, and the programs of such a file
 // (or of a program library file) appended to the list. The dialogs are the
-// file manager's library-file dialogs (FileCallPoints).
+// file manager's library-file dialogs (FileHooks).
 namespace File_Manager {
 
 inline constexpr const char* kNothingToSave = "Nothing to save.";

@@ -3,7 +3,7 @@
 #include "midi/MidiSends.h"
 #include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/SysexRefusal.h"
 #include "sysex/formats/SysexLayout.h"
 #include "sysex/formats/SysexMessages.h"

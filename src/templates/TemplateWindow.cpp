@@ -5,7 +5,7 @@
 #include "base/widgets/Declaration_Module_Helpers.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "widgets/Back_Module.h"
@@ -201,7 +201,7 @@ void TemplateWindow::keyPressEvent(QKeyEvent* event)
     // them.
     const QString text = event->text();
     if (!text.isEmpty())
-        HandlerGuard::run("template window key", [&] { NotePlayerLink::play(text.toStdString()); });
+        HandlerGuard::run("template window key", [&] { NotePlayerHooks::playNoteOn(text.toStdString()); });
     event->ignore();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 #include "sysex/formats/TemplateFamilyTable.h"
 
 #include <QSize>
@@ -65,7 +65,7 @@ public:
     // read, or kept aside, is held back. Either way the user is told.
     void PreLoad_Lib();
     // Writes the whole collection as the store, unless it is held back.
-    QuitSaves::Outcome PreSave_Lib() const;
+    QuitSavesLink::Outcome PreSave_Lib() const;
 
     // Fits the list (whole rows) and SEND to the window's height.
     void ResizeMe();

@@ -268,7 +268,7 @@ void TemplateWindow::PreLoad_Lib()
               .arg(kept.error));
 }
 
-QuitSaves::Outcome TemplateWindow::PreSave_Lib() const
+QuitSavesLink::Outcome TemplateWindow::PreSave_Lib() const
 {
     const QString name = storeName(family_);
     if (storeHeldBack_)

@@ -31,8 +31,8 @@ void addQuitSave(Family family)
         return;
     quitSaveAdded[slotOf(family)] = true;
     const TemplateFamilyTable::Descriptor& d = TemplateFamilyTable::of(family);
-    Migration_Module::addQuitSave(
-        QString::fromLatin1(d.store.data(), static_cast<qsizetype>(d.store.size())), [family]() -> QuitSaves::Outcome {
+    Migration_Module::addQuitSave(QString::fromLatin1(d.store.data(), static_cast<qsizetype>(d.store.size())),
+        [family]() -> QuitSavesLink::Outcome {
             if (!exists(family))
                 return { {}, FileWriteResult::success() };
             return windows[slotOf(family)]->PreSave_Lib();

@@ -1,6 +1,6 @@
 #include "transfer/BankLoaderSetup.h"
 
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "model/InstrumentNumbers.h"
 #include "shell/MenuHandlers.h"
 #include "shell/ModPop.h"
@@ -56,7 +56,7 @@ void connect()
     });
     ModPop::namedCommandActions.add(ModPop::kLoadAllCommand, loadAllData);
 
-    LibraryCallPoints::loaderProgram = [](std::int64_t bank, std::int64_t slot) -> std::optional<TZ_program> {
+    LibraryHooks::loaderProgram = [](std::int64_t bank, std::int64_t slot) -> std::optional<TZ_program> {
         if (!pstLoaderExists())
             return std::nullopt;
         return PstLoader().listedProgram(bank, slot);

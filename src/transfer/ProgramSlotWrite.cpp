@@ -2,7 +2,7 @@
 
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
@@ -19,7 +19,7 @@ namespace {
 
 void sayCheckConnection()
 {
-    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentHooks::kCheckConnection));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "model/ProgramPlaceTexts.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/ZZZZZ.h"
 #include "transfer/ProgramRangeList.h"
 #include "transfer/TransferStyle.h"
@@ -175,7 +175,7 @@ void PstLoaderWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home:
         break;
     default:
-        HandlerGuard::run("Bank Loader key", [event] { NotePlayerLink::play(event->text().toStdString()); });
+        HandlerGuard::run("Bank Loader key", [event] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
         break;
     }
     event->ignore();

@@ -1,6 +1,6 @@
 #include "transfer/RenameDialog.h"
 
-#include "library/ProgramListsLink.h"
+#include "library/LibrarianListsLink.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/PhantomLink.h"
@@ -178,7 +178,7 @@ void RenameDialog::renameLibraryRecord(const std::string& name)
         return;
     }
     library->set_Name(BankX, ProgX, name);
-    if (LibrarianLists* lists = LibrarianLists::slot.current())
+    if (LibrarianListsLink* lists = LibrarianListsLink::slot.current())
         lists->displayCats();
 }
 

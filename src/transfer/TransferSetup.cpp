@@ -1,13 +1,13 @@
 #include "transfer/TransferSetup.h"
 
 #include "controls/PanelHooks.h"
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "midi/MidiSends.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "shell/MenuHandlers.h"
 #include "shell/ModPop.h"
-#include "sysex/EditBufferActionCallPoints.h"
+#include "sysex/EditBufferActionHooks.h"
 #include "sysex/MOKBox.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "sysex/ZZZZZ.h"
@@ -18,8 +18,8 @@
 #include "transfer/WinPrgSend.h"
 #include "transfer/Window_Menus_Commands.h"
 #include "transfer/WriteDialog.h"
-#include "transfer/core/TransferLink.h"
-#include "transfer/core/TransmitWindowLink.h"
+#include "transfer/core/TransferHooks.h"
+#include "transfer/core/TransmitWindowHooks.h"
 #include "transfer/core/Transmit_Support.h"
 
 namespace TransferSetup {
@@ -105,42 +105,41 @@ void registerProgramCommands()
 void connectProgramDialogs()
 {
     ModPop::namedCommandActions.add(ModPop::kWriteCommand, [] { writesnd(); });
-    EditBufferActionCallPoints::showWriteDialog = [] { writesnd(); };
-    PanelHooks::setRename = [](TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind) {
+    EditBufferActionHooks::showWriteDialog = [] { writesnd(); };
+    PanelHooks::Set_Rename = [](TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind) {
         renwin().Set_Rename(program, bank, number, kind);
     };
-    LibraryCallPoints::programContextMenu = &ModPop::ProgBankMenu;
+    LibraryHooks::programContextMenu = &ModPop::ProgBankMenu;
 }
 
 // The librarian's bank commands and queued writes reach the Send, Transmit
 // and Receive windows here.
 void connectLibrary()
 {
-    LibraryCallPoints::initializeProgramsInBank = &WinPrgSend::EXE_Initialize_Programs_In_Bank;
-    LibraryCallPoints::pasteToProgramBank
+    LibraryHooks::initializeProgramsInBank = &WinPrgSend::EXE_Initialize_Programs_In_Bank;
+    LibraryHooks::pasteToProgramBank
         = [](std::int64_t first, std::int64_t last, const std::string& line1, const std::string& line2,
               std::int64_t bank) { WinPrgSend::EXE_PasteToProgramBank(first, last, line1, line2, bank); };
-    LibraryCallPoints::writeProgramsFromLib
+    LibraryHooks::writeProgramsFromLib
         = [](std::int64_t first, std::int64_t last, std::int64_t category, const std::string& line1,
               const std::string& line2, const std::vector<std::int64_t>& rows, std::int64_t bank) {
               WinPrgSend::EXE_WriteProgramsFromLib(first, last, category, line1, line2, rows, bank);
           };
-    LibraryCallPoints::transmitBank
-        = [](std::int64_t bank) { Transmit_Support::placeNew(bank).Write_Bank(bank, false); };
-    LibraryCallPoints::showReceiveWindow = &Window_Menus::Menu_Receive;
+    LibraryHooks::transmitBank = [](std::int64_t bank) { Transmit_Support::placeNew(bank).Write_Bank(bank, false); };
+    LibraryHooks::showReceiveWindow = &Window_Menus::Menu_Receive;
 }
 
 // The transfer core's road to the instrument, the SysEx services and the
 // question box.
 void connectTransferCore()
 {
-    TransferLink::outputOpen = &MIDI_Module::OutputOpen;
-    TransferLink::sendSysex = &MIDI_Module::Send_sysex;
-    TransferLink::writeProgram = &ZZZZZ::Send_Write_Program;
-    TransferLink::keepWritten = &ZZZZZ::PUSHpr;
-    TransferLink::requestDump = &RUD_MIDI_Module::Dump_Request;
-    TransferLink::questionBox = &ZZZZZ::MOKBox;
-    TransmitWindowLink::showAndSend = M_TRN::ShowAndSend;
+    TransferHooks::outputOpen = &MIDI_Module::OutputOpen;
+    TransferHooks::sendSysex = &MIDI_Module::Send_sysex;
+    TransferHooks::writeProgram = &ZZZZZ::Send_Write_Program;
+    TransferHooks::keepWritten = &ZZZZZ::PUSHpr;
+    TransferHooks::requestDump = &RUD_MIDI_Module::Dump_Request;
+    TransferHooks::questionBox = &ZZZZZ::MOKBox;
+    TransmitWindowHooks::showAndSend = M_TRN::ShowAndSend;
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "model/ProgramPlaceTexts.h"
 #include "model/SynthName.h"
 #include "platform/HandlerGuard.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/RUD_MIDI_Module.h"
 #include "transfer/CategoryLabels.h"
 #include "transfer/CellColourDelegate.h"
@@ -249,7 +249,7 @@ void WriteDialog::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter)
-        NotePlayerLink::play(event->text().toStdString());
+        NotePlayerHooks::playNoteOn(event->text().toStdString());
     // The note player never takes the key from the dialog.
     QDialog::keyPressEvent(event);
 }

@@ -12,13 +12,13 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "shell/OneShotTimer.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/SnapShotFiles.h"
 #include "sysex/ZZZZZ.h"
-#include "undo/SnapshotCallPoints.h"
 #include "undo/SnapshotGrid.h"
+#include "undo/SnapshotHooks.h"
 #include "undo/SnapshotListDelegate.h"
 #include "widgets/MenuPopUp.h"
 
@@ -316,7 +316,7 @@ void SNAPWindow::mnuRename()
     TZ_program* snapshot = QSnapShots::validSnapshot(CurSnap);
     if (snapshot == nullptr)
         return;
-    SnapshotCallPoints::renameSnapshot(*snapshot, CurSnap);
+    SnapshotHooks::renameSnapshot(*snapshot, CurSnap);
 }
 
 bool SNAPWindow::SnGrid_CellClick(int row, int column, bool contextual)
@@ -495,7 +495,7 @@ bool SNAPWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == snGrid_) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            HandlerGuard::run("snapshot key", [&] { NotePlayerLink::play(key->text().toStdString()); });
+            HandlerGuard::run("snapshot key", [&] { NotePlayerHooks::playNoteOn(key->text().toStdString()); });
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 pushSend_->click();
                 return true;
@@ -524,7 +524,7 @@ void SNAPWindow::closeEvent(QCloseEvent* event)
 
 void SNAPWindow::keyPressEvent(QKeyEvent* event)
 {
-    HandlerGuard::run("snapshot key", [&] { NotePlayerLink::play(event->text().toStdString()); });
+    HandlerGuard::run("snapshot key", [&] { NotePlayerHooks::playNoteOn(event->text().toStdString()); });
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         pushSend_->click();
         return;

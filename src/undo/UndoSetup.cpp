@@ -1,7 +1,7 @@
 #include "undo/UndoSetup.h"
 
-#include "midi/MidiInputCallPoints.h"
-#include "model/ParameterUndoTarget.h"
+#include "midi/MidiInputHooks.h"
+#include "model/ParameterUndoLink.h"
 #include "model/UndoClass.h"
 #include "shell/MenuHandlers.h"
 #include "shell/ModPop.h"
@@ -13,7 +13,7 @@ namespace UndoSetup {
 void connect()
 {
     UndoClass::writeProgram = &ZZZZZ::Send_Write_Program;
-    MidiInputCallPoints::recordParameterUndo = &ParameterUndoTarget::set_UNDO;
+    MidiInputHooks::recordParameterUndo = &ParameterUndoLink::set_UNDO;
 
     ModPop::windowOpeners.add(ModPop::kSnapshotsWindow, &SNAPWindow::showSnapshots);
     // The item answers not handled after opening the window, as the main

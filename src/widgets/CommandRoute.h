@@ -13,6 +13,4 @@ namespace CommandRoute {
 inline Hook<void(std::int64_t, std::int64_t, std::int64_t, std::int64_t)> router { "CommandRoute::router",
     Hooks::setByMainWindow, Hooks::doNothing };
 
-void send(std::int64_t controlIndex, std::int64_t command, std::int64_t first, std::int64_t second);
-
 } // namespace CommandRoute

@@ -2,7 +2,7 @@
 
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/KeyState.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -98,7 +98,7 @@ bool route(QWidget& receiver, const QKeyEvent& event)
     // A player that did not act leaves the key to the focused widget; its
     // window's own handler may offer it to the player again, which then
     // does nothing either.
-    const bool played = NotePlayerLink::play(event.text().toStdString());
+    const bool played = NotePlayerHooks::playNoteOn(event.text().toStdString());
     return *found == Answer::AlwaysHandled || played;
 }
 

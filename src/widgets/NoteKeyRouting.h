@@ -6,7 +6,7 @@ class QKeyEvent;
 class QWidget;
 
 // Gives every window one behaviour for typed letters: printable text reaches
-// the note player (NotePlayerLink::play) before the focused widget sees it,
+// the note player (NotePlayerHooks::playNoteOn) before the focused widget sees it,
 // so a list's type-ahead never eats a note. What happens to the key then
 // follows the window's answer: taken, it goes no further; not taken, the
 // focused widget gets it as usual. Keys with Ctrl, Alt or Meta, and keys

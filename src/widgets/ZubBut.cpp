@@ -147,7 +147,7 @@ void ZubBut::Clicked()
     if (CommandFlag == kRaiseChanged)
         OwnerEvent::raise(Changed);
     else
-        CommandRoute::send(Index, CommandFlag, 0, 0);
+        CommandRoute::router(Index, CommandFlag, 0, 0);
 }
 
 bool ZubBut::Event_MouseDown(int x, int y)

@@ -8,7 +8,7 @@
 #include "base/AddedQuitSaves.h"
 #include "base/Migration_Module.h"
 #include "base/Preferences_Module.h"
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 #include "editor/EditXWindow.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Key_Piano_Module.h"
@@ -31,7 +31,7 @@ const QString kQuestion = "Are you sure you want to exit?";
 
 // Records the saves in the order they run; a save can be told to fail with
 // a reason or to raise.
-class RecordingSaves : public QuitSaves {
+class RecordingSaves : public QuitSavesLink {
 public:
     std::vector<std::string> calls;
     std::string failing;
@@ -67,7 +67,7 @@ protected:
     ~Quit() override { Migration_Module::quitSavesSlot.install(previous); }
 
     RecordingSaves saves;
-    QuitSaves* previous = nullptr;
+    QuitSavesLink* previous = nullptr;
 };
 
 TEST_F(Quit, AnsweredNoNothingIsSavedAndTheNextCloseAsksAgain)
@@ -121,7 +121,7 @@ TEST_F(Quit, StoresAddedDuringTheRunSaveAfterThePreferencesThenThePhantomBanksGe
 {
     Migration_Module::addQuitSave("template store", [this] {
         saves.calls.push_back("template store");
-        return QuitSaves::Outcome { "template store", FileWriteResult::success() };
+        return QuitSavesLink::Outcome { "template store", FileWriteResult::success() };
     });
     prompts.expectYesNo(true, kQuestion);
     EXPECT_FALSE(Migration_Module::QuitApp());

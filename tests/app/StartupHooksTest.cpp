@@ -35,12 +35,12 @@ TEST_F(StartupHooks, EveryHookOfStartUpAndOfTheMainWindowIsConnectedOnceStartUpH
     // of its own; a few of each kind stand for the rest.
     const std::set<std::string> names = namesOf(hooks);
     EXPECT_EQ(names.size(), hooks.size());
-    for (const char* name : { "InstrumentLink::sendNrpn", "ProgramPickTargets::patchMakerSource",
-             "SysexCallPoints::mainDump", "FileCallPoints::yieldToEventLoop", "PanelHooks::mainWindowSize",
+    for (const char* name : { "InstrumentHooks::sendNrpn", "ProgramPickTargets::patchMakerSource",
+             "SysexHooks::mainDump", "FileHooks::yieldToEventLoop", "PanelHooks::mainWindowSize",
              "CommandRoute::router", "QSnapShots::rowAdded", "TestSeams::modalRun" })
         EXPECT_EQ(names.count(name), 1U) << name;
     for (const char* name :
-        { "PhantomLink::slot", "EditorSurface::slot", "ReceiveWindowLink::slot", "MidiActivityLamps::slot",
+        { "PhantomLink::slot", "EditorSurfaceLink::slot", "ReceiveWindowLink::slot", "MidiLampsLink::slot",
             "BankLoaderLink::slot", "Library_Class::actionsSlot", "Migration_Module::quitSavesSlot" }) {
         const auto slot = std::find_if(
             hooks.begin(), hooks.end(), [name](const HookBase* hook) { return std::string(hook->name()) == name; });

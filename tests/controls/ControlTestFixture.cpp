@@ -9,7 +9,7 @@
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
 #include "platform/widgets/Artwork.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ValueMenusSetup.h"
 
@@ -35,7 +35,7 @@ ControlTest::ControlTest()
     const QImage strip = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm));
     Additions_Module::KnobFilmImage = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Declaration_Module::EVL_EDIT.INITIALIZE();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     ValueMenusSetup::connect();
 
     prompts = std::make_unique<ScriptedPrompts>();

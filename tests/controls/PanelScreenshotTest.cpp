@@ -91,7 +91,7 @@ TEST_F(PanelScreenshots, TheWholeEditorSurfaceReadsAsOnePanel)
     QWidget voicePage(host.get());
     voicePage.setGeometry(20, TopFrame::kHeight, 1114, 746 - TopFrame::kHeight);
     std::vector<std::unique_ptr<Group_Class>> voice;
-    for (const std::int64_t group : EditorSurface::kVoicePanels) {
+    for (const std::int64_t group : EditorSurfaceLink::kVoicePanels) {
         auto panel = std::make_unique<Group_Class>(group, &voicePage);
         panel->open();
         panel->setPosition(Vozavor_DI1_Module::GrpLEFT.at(group), Vozavor_DI1_Module::GrpTOP.at(group));

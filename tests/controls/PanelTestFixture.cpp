@@ -19,7 +19,7 @@ constexpr std::int64_t kApplicationButtonStyle = 203;
 PanelTest::PanelTest()
 {
     Prefer_Module::ButStyle_app = kApplicationButtonStyle;
-    previousSurface_ = EditorSurface::slot.install(&surface);
+    previousSurface_ = EditorSurfaceLink::slot.install(&surface);
     host = std::make_unique<QWidget>();
     host->resize(windowSize);
 
@@ -28,16 +28,16 @@ PanelTest::PanelTest()
         voicePageShown = visible;
         calls.push_back(visible ? "show voice" : "hide voice");
     };
-    PanelHooks::arrangeVoicePage
+    PanelHooks::ArrangeMe
         = [this](std::int64_t arrangement) { calls.push_back("arrange " + std::to_string(arrangement)); };
-    PanelHooks::organizeEdit = [this](std::int64_t page) {
+    PanelHooks::OrganizeEdit = [this](std::int64_t page) {
         if (page == 2) {
             voicePageShown = true;
         }
         calls.push_back("organize " + std::to_string(page));
     };
     PanelHooks::mainWindowSize = [this] { return windowSize; };
-    PanelHooks::setRename
+    PanelHooks::Set_Rename
         = [this](TZ_program& program, std::int64_t bank, std::int64_t number, const std::string& kind) {
               calls.push_back("rename " + kind + " " + std::to_string(bank) + " " + std::to_string(number) + " "
                   + program.trimName());
@@ -52,11 +52,11 @@ PanelTest::~PanelTest()
     CommandRoute::router = nullptr;
     PanelHooks::isVoicePageVisible = nullptr;
     PanelHooks::setVoicePageVisible = nullptr;
-    PanelHooks::arrangeVoicePage = nullptr;
-    PanelHooks::organizeEdit = nullptr;
+    PanelHooks::ArrangeMe = nullptr;
+    PanelHooks::OrganizeEdit = nullptr;
     PanelHooks::mainWindowSize = nullptr;
-    PanelHooks::setRename = nullptr;
-    EditorSurface::slot.install(previousSurface_);
+    PanelHooks::Set_Rename = nullptr;
+    EditorSurfaceLink::slot.install(previousSurface_);
     frame_.reset();
     panels_.clear();
 }

@@ -43,7 +43,7 @@ public:
     std::vector<WindowCall> calls;
 
 private:
-    EditorSurface* previousSurface_ = nullptr;
+    EditorSurfaceLink* previousSurface_ = nullptr;
     std::vector<std::unique_ptr<Group_Class>> panels_;
     std::unique_ptr<TopFrame> frame_;
 };

@@ -305,7 +305,7 @@ TEST_F(TopFrames, LightTheMidiLampsForHalfASecond)
 {
     TopFrame& frame = openTopFrame();
     MIDIIndicator& lamps = *frame.M_INDI();
-    EXPECT_EQ(&MidiActivityLamps::slot.current(), static_cast<MidiActivityLamps*>(&lamps));
+    EXPECT_EQ(&MidiLampsLink::slot.current(), static_cast<MidiLampsLink*>(&lamps));
     // A change sent to the instrument lights OUT.
     Declaration_Module::EVL_EDIT.image()[7] = 0;
     control(7).setValue(5, true);

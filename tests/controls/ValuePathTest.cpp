@@ -33,10 +33,10 @@ bool blank(const QImage& image)
 class WatchingSurface : public ParameterControlSurface {
 public:
     WatchingSurface()
-        : previous_(EditorSurface::slot.install(this))
+        : previous_(EditorSurfaceLink::slot.install(this))
     {
     }
-    ~WatchingSurface() override { EditorSurface::slot.install(previous_); }
+    ~WatchingSurface() override { EditorSurfaceLink::slot.install(previous_); }
     WatchingSurface(const WatchingSurface&) = delete;
     WatchingSurface& operator=(const WatchingSurface&) = delete;
 
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    EditorSurface* previous_;
+    EditorSurfaceLink* previous_;
 };
 
 } // namespace

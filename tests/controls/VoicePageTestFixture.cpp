@@ -24,7 +24,7 @@ VoicePageTest::VoicePageTest()
     page->open();
     page->installPanelHooks();
     surface.attachVoicePage(page.get());
-    PanelHooks::organizeEdit = [this](std::int64_t wanted) {
+    PanelHooks::OrganizeEdit = [this](std::int64_t wanted) {
         calls.push_back("organize " + std::to_string(wanted));
         if (wanted == pageInFront) {
             return;

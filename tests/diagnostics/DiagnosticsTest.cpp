@@ -16,7 +16,7 @@
 #include "model/ParameterTable.h"
 #include "shell/MenuHandlers.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +49,7 @@ protected:
         Declarations::BuildHeader();
         Vozavor_DI1_Module::Load_DOZ_Parameters();
         Declaration_Module::EVL_EDIT.INITIALIZE();
-        InstrumentLinkSetup::connect();
+        InstrumentHooksSetup::connect();
         DiagnosticsSetup::connect();
     }
     ~Diagnostics() override

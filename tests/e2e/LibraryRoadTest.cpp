@@ -7,7 +7,7 @@
 #include "library/VIMSearchCombo.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "shell/TestSeams.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "transfer/WinPrgSend.h"
@@ -77,7 +77,7 @@ TEST_F(LibraryRoad, ASilentInstrumentLeavesTheClipboardAsItWas)
     kept.Data = instrument().program(0, 0);
     library().copy_Add_OneProgram(kept, true);
     instrument().setSilent(true);
-    prompts->expectMessage(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts->expectMessage(QString::fromLatin1(InstrumentHooks::kCheckConnection));
 
     library().copy_Add_EditProgram();
     if (!overJack())

@@ -24,7 +24,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
 #include "model/GeneratorArrays.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
 #include "phantom/PhanSnd.h"
@@ -390,7 +390,7 @@ TEST_P(NoOutput, EveryUserActionEndsWholeQuietlyOrWithOneCheckConnection)
         const Bytes editBufferBefore = editorEditBuffer();
         world().clearRecord();
         for (int i = 0; i < action.messages; ++i)
-            prompts->expectMessage(QString::fromLatin1(InstrumentLink::kCheckConnection));
+            prompts->expectMessage(QString::fromLatin1(InstrumentHooks::kCheckConnection));
         ErrorLineCapture errors;
 
         // As the event loop runs a handler: whatever escapes is one error

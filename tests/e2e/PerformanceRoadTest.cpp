@@ -5,7 +5,7 @@
 #include "performance/VPianoWindow.h"
 #include "platform/widgets/KeyState.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -37,7 +37,7 @@ TEST_F(PerformanceRoad, KeyboardClickTypedNoteAndSpaceReachTheInstrumentInOrder)
     // "n" at the start octave (note 69), let go before the scan's tick.
     const KeyState::Key n { Qt::Key_N, 0, kNPosition };
     KeyState::press(n);
-    EXPECT_TRUE(NotePlayerLink::play("n"));
+    EXPECT_TRUE(NotePlayerHooks::playNoteOn("n"));
     KeyState::release(n);
     EXPECT_TRUE(waitFor([] { return !Key_Play_Module::NOTE_KEY[kNPosition]; }));
 
@@ -48,7 +48,7 @@ TEST_F(PerformanceRoad, KeyboardClickTypedNoteAndSpaceReachTheInstrumentInOrder)
 
     // Space: All Notes Off on every channel. The marker is one of them, so
     // the instrument's record is read whole.
-    EXPECT_TRUE(NotePlayerLink::play(" "));
+    EXPECT_TRUE(NotePlayerHooks::playNoteOn(" "));
     std::vector<Bytes> silence;
     for (std::uint8_t channel = 0; channel < 16; ++channel)
         silence.push_back({ static_cast<std::uint8_t>(0xB0 + channel), 123, 0 });

@@ -6,7 +6,7 @@
 #include "base/FileH.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferWaits.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/PageInFront.h"
 #include "model/ProgramImageLayout.h"
 #include "phantom/PhanSnd.h"
@@ -129,7 +129,7 @@ TEST_F(PhantomRoad, ASilentInstrumentIsReportedAndNothingChanges)
     PhantomClass& phantom = openWithSlot7();
     const std::vector<PhantomStore::Bank> before = phantom.DATA;
     instrument().setSilent(true);
-    prompts->expectMessage(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts->expectMessage(QString::fromLatin1(InstrumentHooks::kCheckConnection));
 
     RUD_MIDI_Module::req_DUMP_toPHAN();
     if (!overJack())
@@ -171,7 +171,7 @@ TEST_F(PhantomRoad, ADumpWithoutAnOutputSaysCheckConnectionAndWritesNothing)
     phantom.add_Bank(distinctBank(), "Road");
     const Bytes before = instrument().program(kDumpBank, 0);
     unplugInstrument();
-    prompts->expectMessage(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts->expectMessage(QString::fromLatin1(InstrumentHooks::kCheckConnection));
     const ModalScript script([&](QDialog& dialog) {
         auto& window = static_cast<TransmitWindow&>(dialog);
         window.StartCom().click();

@@ -6,7 +6,7 @@
 #include "editor/EditXWindow.h"
 #include "library/core/Library_Class.h"
 #include "midi/windows/OnLineClass.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/On_line_module.h"
 #include "sysex/PendingEditBufferActions.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -50,7 +50,7 @@ std::vector<Bytes> clipboardCopies()
     return copies;
 }
 
-const QString kCheckConnection = QString::fromLatin1(InstrumentLink::kCheckConnection);
+const QString kCheckConnection = QString::fromLatin1(InstrumentHooks::kCheckConnection);
 
 TEST_F(SilenceRoad, CopyWaitingForASilentInstrumentSaysCheckConnectionAfterASecondAndAddsNothing)
 {

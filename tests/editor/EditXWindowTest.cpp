@@ -4,7 +4,7 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/HeaderCont.h"
 #include "model/PageInFront.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include "model/Declaration_Module.h"
 
@@ -136,7 +136,7 @@ TEST_F(EditX_Window, KeysGoToTheNotePlayerWhichDecidesWhetherTheyAreHandled)
 {
     EditXWindow& window = EditX();
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         played.push_back(key);
         return key == "a";
     };
@@ -159,7 +159,7 @@ TEST_F(EditX_Window, KeysGoToTheNotePlayerWhichDecidesWhetherTheyAreHandled)
     QTest::keyClick(&window, Qt::Key_Left);
     EXPECT_EQ(played, (std::vector<std::string> { "a", "x", "a" }));
 
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
     EXPECT_FALSE(window.Event_KeyDown("a"));
 }
 

@@ -12,7 +12,7 @@
 #include "model/ParameterTable.h"
 #include "platform/widgets/Artwork.h"
 #include "shell/PageRegistry.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 #include "widgets/Back_Module.h"
 
 #include <QEvent>
@@ -60,7 +60,7 @@ EditorWindowTest::EditorWindowTest()
     Additions_Module::KnobFilmImage = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Declaration_Module::EVL_EDIT.INITIALIZE();
     Declarations::BuildHeader();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
 }
 
 EditorWindowTest::~EditorWindowTest()

@@ -4,7 +4,7 @@
 #include "editor/ModuleNewCommands.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declaration_Module.h"
-#include "model/EditorSurface.h"
+#include "model/EditorSurfaceLink.h"
 #include "platform/WholeFile.h"
 #include "shell/ModPop.h"
 #include "sysex/QSnapShots.h"
@@ -16,7 +16,7 @@ namespace {
 using namespace DI1_FunctionsModule;
 
 // Counts the whole-program displays.
-class DisplayCounter : public EditorSurface {
+class DisplayCounter : public EditorSurfaceLink {
 public:
     int shown = 0;
     void showProgram(const std::string&, const std::string&, const std::string&) override { ++shown; }
@@ -28,11 +28,11 @@ protected:
     {
         hostPlainPanels();
         openWindow();
-        previousSurface = EditorSurface::slot.install(&display);
+        previousSurface = EditorSurfaceLink::slot.install(&display);
         arrangements.clear();
         world->clearRecord();
     }
-    ~Routing() override { EditorSurface::slot.install(previousSurface); }
+    ~Routing() override { EditorSurfaceLink::slot.install(previousSurface); }
 
     // What a command changed: page in front, arrangements, messages sent,
     // snapshots.
@@ -46,7 +46,7 @@ protected:
     Outcome outcome() const { return { Display_Type, arrangements, sentMessages().size(), QSnapShots::SnapPrgCount }; }
 
     DisplayCounter display;
-    EditorSurface* previousSurface = nullptr;
+    EditorSurfaceLink* previousSurface = nullptr;
 };
 
 TEST_F(Routing, ArrangementCodesEndOnTheVoicePageFromAnyPage)
@@ -186,14 +186,14 @@ TEST_F(Routing, MidiShowsTheMidiSetupWindow)
 TEST_F(Routing, TheDrawnButtonsReachTheRouterOnlyWhileTheWindowExists)
 {
     OrganizeEdit(kBanksPage);
-    CommandRoute::send(4, 1007, 0, 0);
+    CommandRoute::router(4, 1007, 0, 0);
     EXPECT_EQ(Display_Type, kVoicePage);
     ASSERT_FALSE(arrangements.empty());
     EXPECT_EQ(arrangements.front(), 7);
 
     EditXWindow::discard();
     ASSERT_FALSE(EditXWindow::exists());
-    CommandRoute::send(4, 99, 0, 0);
+    CommandRoute::router(4, 99, 0, 0);
     EXPECT_FALSE(EditXWindow::exists());
 }
 

@@ -138,7 +138,7 @@ TEST_F(Timers, TheWatchdogSaysCheckConnectionOncePerGroupOfPendingActions)
         for (int i = 0; i < c.messages; ++i)
             prompts.expectMessage(kCheckConnection);
         const std::size_t before = prompts.shown().size();
-        EditBufferWatchdog::restart();
+        EditBufferWatchdog::start();
         passTime(1000);
         EXPECT_EQ(prompts.shown().size() - before, static_cast<std::size_t>(c.messages)) << c.raised.size();
         for (bool* flag :
@@ -169,7 +169,7 @@ TEST_F(Timers, TheWatchdogCountsFromTheLatestRequest)
 TEST_F(Timers, ADumpInTimeLeavesTheWatchdogNothingToSay)
 {
     RUD_MIDI_Module::WRITE_ADD_toSAVE = true;
-    EditBufferWatchdog::restart();
+    EditBufferWatchdog::start();
     passTime(400);
     // The arriving dump carries the action out and lowers its flag; the
     // watchdog still fires, silently.
@@ -183,7 +183,7 @@ TEST_F(Timers, WithoutAWindowNoWatchdogRuns)
 {
     EditXWindow::discard();
     RUD_MIDI_Module::WRITE_ADD_toCOPY = true;
-    EditBufferWatchdog::restart();
+    EditBufferWatchdog::start();
     passTime(2000);
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_TRUE(RUD_MIDI_Module::WRITE_ADD_toCOPY);

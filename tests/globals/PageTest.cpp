@@ -6,7 +6,7 @@
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"
 #include "midi/EditorChannel.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -159,13 +159,13 @@ TEST_F(PageTest, TypedKeyGoesToTheNotePlayerAndIsNotHandled)
     Glob_Con& globals = openPage();
     globals.show();
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         played.push_back(key);
         return true;
     };
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(&globals, &press);
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
     EXPECT_EQ(played, std::vector<std::string> { "a" });
     EXPECT_FALSE(press.isAccepted());
 }

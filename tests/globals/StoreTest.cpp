@@ -7,12 +7,12 @@
 #include "midi/EditorChannel.h"
 #include "midi/GlobalMidiChannel.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/ReceivedParameterDrain.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/Declarations.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "widgets/MChannelClass.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(StoreTest, DumpFillsTheValuesSetsTheChannelAndShowsThemWithoutSendingAByt
     MIDI_IO().MChannel->Changed = [&](int channel) { channelsChosen.push_back(channel); };
     clearSent();
 
-    SysexCallPoints::mainDump(dumpAfterRouter(sampleData()));
+    SysexHooks::mainDump(dumpAfterRouter(sampleData()));
 
     const std::vector<std::uint8_t> data = sampleData();
     for (std::size_t i = 0; i < kDumpEntries; ++i)

@@ -23,9 +23,9 @@
 #include "shell/OneShotTimer.h"
 #include "shell/TestSeams.h"
 #include "sysex/FileFrontEndSetup.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 #include "sysex/LibraryClipboardLink.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/WinPrgSend.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
@@ -42,7 +42,7 @@ void LibrarianListsTest::SetUp()
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     world = &SynthOnMidiWorld::install();
     SynthOnMidiWorld::openOutput(*world);
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     TransferSetup::connect();
     OneShotTimer::driveByHand(true);
     WinPrgSend_supportModule::TimerSpoolPeriod = 10;

@@ -15,7 +15,7 @@
 #include "model/Declarations.h"
 #include "model/EditorFlags.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/LedCheckClassLb.h"
 #include "widgets/ZubBut.h"
@@ -276,7 +276,7 @@ TEST_F(LibrarianWindowTest, LetterKeysGoToTheNotePlayerAndAreHandled)
 {
     P_BANKWindow& w = open();
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&played](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&played](const std::string& key) {
         played.push_back(key);
         return false;
     };
@@ -284,7 +284,7 @@ TEST_F(LibrarianWindowTest, LetterKeysGoToTheNotePlayerAndAreHandled)
     QApplication::sendEvent(&w, &key);
     EXPECT_TRUE(key.isAccepted());
     EXPECT_EQ(played, std::vector<std::string> { "a" });
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
 }
 
 TEST_F(LibrarianWindowTest, ACloseHidesAndKeepsEverythingUntilTheApplicationQuits)

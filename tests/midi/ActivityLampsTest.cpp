@@ -123,11 +123,11 @@ TEST_F(ActivityLampsTest, TheLampGoesDarkByItself)
 TEST_F(ActivityLampsTest, InstalledIndicatorShowsTheTransportsReportsUntilItGoes)
 {
     auto owned = std::make_unique<MIDIIndicator>();
-    MidiActivityLamps::slot.install(owned.get());
-    MidiActivityLamps::slot.current().Trigger_KBD();
+    MidiLampsLink::slot.install(owned.get());
+    MidiLampsLink::slot.current().Trigger_KBD();
     EXPECT_TRUE(owned->M_KBD);
     owned.reset();
-    EXPECT_NO_THROW(MidiActivityLamps::slot.current().Trigger_KBD()) << "no report reaches a lamp that went";
+    EXPECT_NO_THROW(MidiLampsLink::slot.current().Trigger_KBD()) << "no report reaches a lamp that went";
     EXPECT_EQ(MIDIIndicator::kTopStripPlace, QRect(207, 3, 56, 12));
 }
 

@@ -175,7 +175,7 @@ TEST_F(KeyboardPortRoadTest, TheKeyboardSourcePlaysTheSynthesizerThroughTheEdito
     const MidiObjectRef synthOut = world->addDestination(endpoint("Synth", "Out"));
     folder.put(MidiSettingsFile::kFileName, "0\n0\n0\nSynth:In\nKeys:In\nSynth:Out\noff\noff\noff\noff\n");
     std::vector<Bytes> routed;
-    MidiInputCallPoints::routeSysex = [&](const std::vector<std::uint8_t>& message) { routed.push_back(message); };
+    MidiInputHooks::routeSysex = [&](const std::vector<std::uint8_t>& message) { routed.push_back(message); };
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     world->clearRecord();
 

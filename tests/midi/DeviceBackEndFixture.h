@@ -6,8 +6,8 @@
 #include "midi/EditorChannel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/MidiActivityLamps.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/MidiService.h"
 #include "midi/MidiSettingsFile.h"
 #include "midi/windows/MIDI_IOWindow.h"
@@ -32,7 +32,7 @@ protected:
 
     // Lamps that note how many events the device world had recorded at each
     // report.
-    class Lamps : public MidiActivityLamps {
+    class Lamps : public MidiLampsLink {
     public:
         explicit Lamps(const DeviceBackEndTest& test)
             : test_(test)
@@ -59,10 +59,10 @@ protected:
         : lamps(*this)
     {
         useNewWorld();
-        MidiActivityLamps::slot.install(&lamps);
+        MidiLampsLink::slot.install(&lamps);
         Declarations::MACX = false;
         MidiWindowsSetup::connect();
-        using namespace MidiInputCallPoints;
+        using namespace MidiInputHooks;
         routeSysex = [this](const Bytes& message) { log("routed " + hex(message)); };
         keyboardNoteOn = [this](std::int64_t note) { log("key on " + std::to_string(note)); };
         keyboardNoteOff = [this](std::int64_t note) { log("key off " + std::to_string(note)); };
@@ -70,7 +70,7 @@ protected:
 
     ~DeviceBackEndTest() override
     {
-        MidiActivityLamps::slot.install(nullptr);
+        MidiLampsLink::slot.install(nullptr);
         MIDI_IOWindow::discard();
     }
 

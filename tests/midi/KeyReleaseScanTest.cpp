@@ -2,7 +2,7 @@
 
 #include "midi/EditorChannel.h"
 #include "midi/Key_Play_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/widgets/KeyState.h"
@@ -26,7 +26,7 @@ protected:
     KeyReleaseScanTest()
     {
         openOutputTo(world->addDestination(endpoint("Synth", "Out")), "Synth:Out");
-        MidiInputCallPoints::keyboardNoteOff = [this](std::int64_t note) { drawnUp.push_back(note); };
+        MidiInputHooks::keyboardNoteOff = [this](std::int64_t note) { drawnUp.push_back(note); };
         KeyState::releaseAll();
     }
 

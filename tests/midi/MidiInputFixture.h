@@ -3,8 +3,8 @@
 #include "MidiTestFixture.h"
 #include "midi/ColClass.h"
 #include "midi/GlobalValues.h"
-#include "midi/MidiInputCallPoints.h"
-#include "midi/RecordingNotice.h"
+#include "midi/MidiInputHooks.h"
+#include "midi/RecordingNoticeLink.h"
 #include "midi/SysexFilter.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
@@ -18,7 +18,7 @@
 
 // A recording notice that only notes what happened to it; the user's press
 // of its button is one call away.
-class RecordingNoticeDouble : public RecordingNotice {
+class RecordingNoticeDouble : public RecordingNoticeLink {
 public:
     std::vector<std::string> events;
 
@@ -41,7 +41,7 @@ protected:
         openOutputTo(world->addDestination(endpoint("Synth", "Out")), "Synth:Out");
         world->clearRecord();
 
-        using namespace MidiInputCallPoints;
+        using namespace MidiInputHooks;
         routeSysex = [this](const std::vector<std::uint8_t>& message) { routed.push_back(message); };
         keyboardNoteOn = [this](std::int64_t note) { note_("on", note); };
         keyboardNoteOff = [this](std::int64_t note) { note_("off", note); };
@@ -57,10 +57,10 @@ protected:
                 + std::to_string(program));
         };
         requestEditBuffer = [this] { log("request edit buffer"); };
-        RecordingNotice::slot.install(&notice);
+        RecordingNoticeLink::slot.install(&notice);
     }
 
-    ~MidiInputTest() override { RecordingNotice::slot.install(nullptr); }
+    ~MidiInputTest() override { RecordingNoticeLink::slot.install(nullptr); }
 
     void feed(const Bytes& block) { MIDI_Module::SysexFilter(block); }
 

@@ -4,7 +4,7 @@
 #include "TempPreferencesFolder.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/MidiService.h"
 #include "midi/windows/MidiWindowsSetup.h"
 #include "model/Declarations.h"
@@ -18,7 +18,7 @@
 // Lamps that note, for each report, how many events the world had recorded
 // at that moment, so a test can tell whether a lamp lit before or after a
 // packet.
-class RecordingLamps : public MidiActivityLamps {
+class RecordingLamps : public MidiLampsLink {
 public:
     struct Report {
         char lamp;
@@ -52,12 +52,12 @@ protected:
         world = owned.get();
         MidiService::instance().setPlatform(std::move(owned));
         lamps = std::make_unique<RecordingLamps>(*world);
-        MidiActivityLamps::slot.install(lamps.get());
+        MidiLampsLink::slot.install(lamps.get());
         Declarations::MACX = true;
         MidiWindowsSetup::connect();
     }
 
-    ~MidiWorldTest() override { MidiActivityLamps::slot.install(nullptr); }
+    ~MidiWorldTest() override { MidiLampsLink::slot.install(nullptr); }
 
     static MidiWorld::EndpointProperties endpoint(const std::string& model, const std::string& name)
     {

@@ -2,7 +2,7 @@
 
 #include "midi/EditorChannel.h"
 #include "midi/Key_Play_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "model/Key_Piano_Module.h"
 #include "platform/widgets/KeyState.h"
 
@@ -19,8 +19,8 @@ protected:
     {
         openOutputTo(world->addDestination(endpoint("Synth", "Out")), "Synth:Out");
         Key_Play_Module::showStatus = [this](const std::string& text) { status.push_back(text); };
-        MidiInputCallPoints::keyboardNoteOn = [this](std::int64_t note) { drawn.push_back(note); };
-        MidiInputCallPoints::keyboardNoteOff = [this](std::int64_t note) { drawn.push_back(-note); };
+        MidiInputHooks::keyboardNoteOn = [this](std::int64_t note) { drawn.push_back(note); };
+        MidiInputHooks::keyboardNoteOff = [this](std::int64_t note) { drawn.push_back(-note); };
         KeyState::releaseAll();
     }
 

@@ -61,8 +61,8 @@ TEST_F(MidiInputTest, TenPairsAreAppliedInOrderByOneDrainWithNothingSent)
     const std::vector<Parameter> params = parameters(true);
     ASSERT_GE(params.size(), 9u);
     std::vector<std::uint8_t> gonotSeen;
-    const auto undo = MidiInputCallPoints::recordParameterUndo.current();
-    MidiInputCallPoints::recordParameterUndo = [&, undo](std::int64_t index) {
+    const auto undo = MidiInputHooks::recordParameterUndo.current();
+    MidiInputHooks::recordParameterUndo = [&, undo](std::int64_t index) {
         gonotSeen.push_back(Declarations::GONOT);
         undo(index);
     };
@@ -93,7 +93,7 @@ TEST_F(MidiInputTest, TenPairsAreAppliedInOrderByOneDrainWithNothingSent)
 
 TEST_F(MidiInputTest, ReceivedDataModeIsRestoredWhateverTheReceiversDo)
 {
-    MidiInputCallPoints::globalParameter = [this](std::int64_t number, std::int64_t value) {
+    MidiInputHooks::globalParameter = [this](std::int64_t number, std::int64_t value) {
         log("global " + std::to_string(number) + " " + std::to_string(value));
         if (value == 1)
             throw std::runtime_error("global page failed");
@@ -283,7 +283,7 @@ TEST_F(MidiInputTest, RecordingEndsWithAnEditBufferRequestHoweverItEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingNoticeDouble fresh;
-        RecordingNotice::slot.install(&fresh);
+        RecordingNoticeLink::slot.install(&fresh);
         if (c.noticeUp)
             fresh.ShowME();
         d.RecordingOn = c.recordingOn;
@@ -299,7 +299,7 @@ TEST_F(MidiInputTest, RecordingEndsWithAnEditBufferRequestHoweverItEnds)
         EXPECT_EQ(world->sentBytes(), c.sends ? nrpnBlock(172, 0) : Bytes {});
         EXPECT_EQ(Vozavor_DI1_Module::Seq_ONOFF_Value, c.sequencerValue);
         EXPECT_EQ(d.RecordingOn, c.recordingAfter);
-        RecordingNotice::slot.install(&notice);
+        RecordingNoticeLink::slot.install(&notice);
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(MidiInputTest, PressingTheNoticesButtonClosesItAsTheUserWould)
 
 TEST_F(MidiInputTest, The2002ndPairBeforeADrainIsDropped)
 {
-    MidiInputCallPoints::globalParameter = [this](std::int64_t number, std::int64_t value) {
+    MidiInputHooks::globalParameter = [this](std::int64_t number, std::int64_t value) {
         log(std::to_string(number) + " " + std::to_string(value));
     };
     std::vector<std::string> expected;
@@ -344,7 +344,7 @@ TEST_F(MidiInputTest, ADrainFiredDuringAPassLeavesThePairsToThatPass)
 {
     Drain& d = MidiService::instance().drain();
     bool nested = false;
-    MidiInputCallPoints::globalParameter = [&](std::int64_t number, std::int64_t value) {
+    MidiInputHooks::globalParameter = [&](std::int64_t number, std::int64_t value) {
         log("global " + std::to_string(number) + " " + std::to_string(value));
         if (!nested) {
             // As a receiver that turns the event loop would let happen.
@@ -374,7 +374,7 @@ TEST_F(MidiInputTest, NoEventLoopTurnsInsideADrainPassEvenWhenAReceiverYields)
 {
     int due = 0;
     int seenInside = -1;
-    MidiInputCallPoints::globalParameter = [&](std::int64_t, std::int64_t) {
+    MidiInputHooks::globalParameter = [&](std::int64_t, std::int64_t) {
         QTimer::singleShot(0, [&] { ++due; });
         // What a long load or save reached from here would do between its
         // programs.

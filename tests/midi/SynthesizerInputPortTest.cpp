@@ -18,7 +18,7 @@ TEST_F(MidiInputTest, EveryPacketFromTheSynthesizerReachesTheDispatcherInOrder)
     std::size_t watched = 0;
     MIDI_OSX_Module::MIDIOSXPortIN->onRead
         = [&](MidiObjectRef, const MidiPacketList& packets) { watched += packets.size(); };
-    MidiInputCallPoints::routeSysex = [this](const Bytes& message) {
+    MidiInputHooks::routeSysex = [this](const Bytes& message) {
         routed.push_back(message);
         if (message[1] == 0x01)
             throw std::runtime_error("a failing message ends only its packet");

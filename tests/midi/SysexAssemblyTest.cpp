@@ -134,7 +134,7 @@ TEST_F(MidiInputTest, AMessageThatNeverEndsIsGivenUpBeforeItGrowsWithoutBound)
 
 TEST_F(MidiInputTest, AFailingRouterEndsOnlyItsOwnMessage)
 {
-    MidiInputCallPoints::routeSysex = [this](const Bytes& message) {
+    MidiInputHooks::routeSysex = [this](const Bytes& message) {
         routed.push_back(message);
         if (message[1] == 0x01)
             throw std::runtime_error("router failed");

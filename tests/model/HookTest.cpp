@@ -1,5 +1,5 @@
 #include "model/Hook.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/MissingObjectError.h"
 #include "model/TZ_program.h"
 
@@ -67,17 +67,17 @@ TEST(Hook, AnUnsetHookDoesWhatItsDeclarationSays)
     EXPECT_EQ(named(5), 10);
 }
 
-TEST(Hook, EveryUnconnectedInstrumentLinkRaisesNamingItsHook)
+TEST(Hook, EveryUnconnectedInstrumentHookRaisesNamingIt)
 {
     const TZ_program program;
     const struct {
         const char* hook;
         std::function<void()> call;
     } cases[] = {
-        { "InstrumentLink::sendNrpn", [] { InstrumentLink::SendNrpn(5, 1); } },
-        { "InstrumentLink::sendEditProgram", [&] { InstrumentLink::SendEditProgram(program, false); } },
-        { "InstrumentLink::formatProgramWrite", [&] { InstrumentLink::FormatProgramWrite(program, 0, 0); } },
-        { "InstrumentLink::sendParamChange", [] { InstrumentLink::SendParamChange(0, 7, 0, 5, 1, true); } },
+        { "InstrumentHooks::sendNrpn", [] { InstrumentHooks::sendNrpn(5, 1); } },
+        { "InstrumentHooks::sendEditProgram", [&] { InstrumentHooks::sendEditProgram(program, false); } },
+        { "InstrumentHooks::formatProgramWrite", [&] { InstrumentHooks::formatProgramWrite(program, 0, 0); } },
+        { "InstrumentHooks::sendParamChange", [] { InstrumentHooks::sendParamChange(0, 7, 0, 5, 1, true); } },
     };
     for (const auto& c : cases)
         EXPECT_NE(missingHookMessage(c.call).find(c.hook), std::string::npos)

@@ -3,7 +3,7 @@
 // recorder standing in for the parameter-change service, which stores the
 // byte as the real one does.
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/TZ_program.h"
 #include "model/UndoClass.h"
 
@@ -27,15 +27,15 @@ protected:
     StepData()
     {
         EVL_EDIT.SetData(std::vector<std::uint8_t>(1024, 0));
-        InstrumentLink::sendParamChange = [this](std::int64_t kind, std::int64_t byte, std::int64_t format,
-                                              std::int64_t nrpn, std::int64_t value, bool send) {
+        InstrumentHooks::sendParamChange = [this](std::int64_t kind, std::int64_t byte, std::int64_t format,
+                                               std::int64_t nrpn, std::int64_t value, bool send) {
             sends.push_back(std::to_string(kind) + " " + std::to_string(byte) + " " + std::to_string(format) + " "
                 + std::to_string(nrpn) + " " + std::to_string(value) + (send ? " send" : ""));
             EVL_EDIT.image().at(static_cast<std::size_t>(byte)) = static_cast<std::uint8_t>(value);
         };
         DI1_Module::UNDO_SEQ.Reset();
     }
-    ~StepData() override { InstrumentLink::sendParamChange = nullptr; }
+    ~StepData() override { InstrumentHooks::sendParamChange = nullptr; }
 
     static std::uint8_t& at(std::size_t index) { return EVL_EDIT.image().at(index); }
     static void setLength(std::uint8_t last) { at(kLengthByte) = last; }

@@ -325,11 +325,11 @@ TEST_F(UndoRecords, ARecordWithATargetThatCannotExistChangesNothingButIsStillPop
 
 TEST_F(UndoRecords, AStackEmptiedByTheSettersPathIsLeftEmpty)
 {
-    struct Emptying : ParameterUndoTarget {
+    struct Emptying : ParameterUndoLink {
         std::int64_t value(std::int64_t) override { return 0; }
         void setValue(std::int64_t, std::int64_t) override { DI1_Module::UNDO_PAR.Reset(); }
     } emptying;
-    ParameterUndoTarget::slot.install(&emptying);
+    ParameterUndoLink::slot.install(&emptying);
     DI1_Module::UNDO_PAR.Add(1, 38, 100, "DECAY");
     log.clear();
 
@@ -341,7 +341,7 @@ TEST_F(UndoRecords, AStackEmptiedByTheSettersPathIsLeftEmpty)
 
 TEST_F(UndoRecords, WithoutASequencerPageAStepRecordIsNotTouched)
 {
-    StepUndoTarget::slot.install(nullptr);
+    StepUndoLink::slot.install(nullptr);
     UndoClass stack;
     stack.Add(6, 20, 50, "Step 21 Vel.");
     log.clear();

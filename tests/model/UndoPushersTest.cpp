@@ -1,7 +1,7 @@
 #include "UndoStackFixture.h"
 
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/MissingObjectError.h"
 #include "model/ParameterTable.h"
 #include "model/TZ_program.h"
@@ -63,9 +63,9 @@ TEST_F(UndoPushers, AControlPushesItsValueAndCaption)
 {
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Vozavor_DI1_Module::ParV[38]->xValue = 100;
-    ParameterUndoTarget::set_UNDO(38);
+    ParameterUndoLink::set_UNDO(38);
     Vozavor_DI1_Module::ParV[38]->xValue = 20;
-    ParameterUndoTarget::set_UNDO(38);
+    ParameterUndoLink::set_UNDO(38);
 
     ASSERT_EQ(DI1_Module::UNDO_PAR.Records.size(), 1u);
     const UndoRecord& record = DI1_Module::UNDO_PAR.Records[0];
@@ -77,10 +77,10 @@ TEST_F(UndoPushers, AControlPushesItsValueAndCaption)
 
 TEST_F(UndoPushers, WithoutControlsTheUndoSetsTheTableAndSendsThroughTheParameterChange)
 {
-    ParameterUndoTarget::slot.install(nullptr);
+    ParameterUndoLink::slot.install(nullptr);
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    InstrumentLink::sendParamChange = [this](std::int64_t kind, std::int64_t byte, std::int64_t format,
-                                          std::int64_t nrpn, std::int64_t value, bool send) {
+    InstrumentHooks::sendParamChange = [this](std::int64_t kind, std::int64_t byte, std::int64_t format,
+                                           std::int64_t nrpn, std::int64_t value, bool send) {
         log.push_back("change " + std::to_string(kind) + " " + std::to_string(byte) + " " + std::to_string(format) + " "
             + std::to_string(nrpn) + " " + std::to_string(value) + (send ? " send" : ""));
     };
@@ -94,7 +94,7 @@ TEST_F(UndoPushers, WithoutControlsTheUndoSetsTheTableAndSendsThroughTheParamete
         (std::vector<std::string> {
             "change 1 38 0 68 127 send", "redo caption Redo DECAY", "undo caption Can't Undo" }));
     EXPECT_EQ(DI1_Module::UNDO_PAR.Records[0].Value, 20);
-    InstrumentLink::sendParamChange = nullptr;
+    InstrumentHooks::sendParamChange = nullptr;
 }
 
 TEST_F(UndoPushers, ShowingAProgramEmptiesOnlyTheParameterStack)

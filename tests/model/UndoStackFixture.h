@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ParameterUndoTarget.h"
-#include "model/StepUndoTarget.h"
+#include "model/ParameterUndoLink.h"
+#include "model/StepUndoLink.h"
 #include "model/TZ_program.h"
 #include "model/UndoClass.h"
 
@@ -19,7 +19,7 @@
 class UndoStackTest : public ::testing::Test {
 public:
     // Parameter controls: a value per index (0 until set).
-    struct Parameters : ParameterUndoTarget {
+    struct Parameters : ParameterUndoLink {
         explicit Parameters(std::vector<std::string>& log)
             : log(log)
         {
@@ -39,7 +39,7 @@ public:
     };
 
     // The sequencer page: four fields a step; setters store what they get.
-    struct Steps : StepUndoTarget {
+    struct Steps : StepUndoLink {
         explicit Steps(std::vector<std::string>& log)
             : log(log)
         {
@@ -82,14 +82,14 @@ public:
             log.push_back("write " + std::to_string(bank) + "/" + std::to_string(number) + (refresh ? " refresh" : ""));
             return writes;
         };
-        ParameterUndoTarget::slot.install(&parameters);
-        StepUndoTarget::slot.install(&steps);
+        ParameterUndoLink::slot.install(&parameters);
+        StepUndoLink::slot.install(&steps);
     }
 
     ~UndoStackTest() override
     {
-        ParameterUndoTarget::slot.install(nullptr);
-        StepUndoTarget::slot.install(nullptr);
+        ParameterUndoLink::slot.install(nullptr);
+        StepUndoLink::slot.install(nullptr);
         UndoClass::setUndoCaption = nullptr;
         UndoClass::setRedoCaption = nullptr;
         UndoClass::writeProgram = nullptr;

@@ -78,7 +78,7 @@ protected:
 
     TempPreferencesFolder folder;
     PadOnlySaves saves;
-    QuitSaves* previous = nullptr;
+    QuitSavesLink* previous = nullptr;
 };
 
 TEST_F(MousePadWindowTest, TheFirstUseOpensItCentredLaterUsesShowItAsItWas)

@@ -12,7 +12,7 @@
 #include "performance/PadControl.h"
 #include "platform/widgets/Artwork.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 
@@ -35,7 +35,7 @@ PadTest::PadTest()
     const QImage strip = Artwork::picture(QLatin1String(ControlArtwork::kKnobFilm));
     Additions_Module::KnobFilmImage = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Declaration_Module::EVL_EDIT.INITIALIZE();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     GeneratorEngineSetup::connect();
     Prefer_Module::ButStyle_app = ZubBut::kStyleApplication;
     Declarations::MACX = true;

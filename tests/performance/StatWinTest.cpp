@@ -1,6 +1,6 @@
 #include "performance/StatWin.h"
 #include "FakeTickClock.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ protected:
     StatusStrip() { OneShotTimer::driveByHand(true); }
     ~StatusStrip() override
     {
-        NotePlayerLink::playNoteOn = nullptr;
+        NotePlayerHooks::playNoteOn = nullptr;
         OneShotTimer::driveByHand(false);
     }
 
@@ -82,7 +82,7 @@ TEST_F(StatusStrip, ClosesOneSecondAfterItsLastStatusAndComesBackCentred)
 TEST_F(StatusStrip, TypedKeysGoToTheNotePlayerAndAreNeverHandled)
 {
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         played.push_back(key);
         return true;
     };

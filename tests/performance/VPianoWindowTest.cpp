@@ -3,8 +3,8 @@
 #include "base/Migration_Module.h"
 #include "editor/ModuleNewCommands.h"
 #include "midi/EditorChannel.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/MidiSends.h"
-#include "midi/PianoNoteHooks.h"
 #include "model/Key_Piano_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/PerformanceSetup.h"
@@ -234,7 +234,7 @@ TEST_F(VPianoWindowTest, EveryWayInCreatesAndCentresOnceThenOnlyShows)
 TEST_F(VPianoWindowTest, NotesFromOutsideLightKeysAfterTheShiftOnceTheWindowOpened)
 {
     // Before the window first opened nothing is drawn, nor is it created.
-    PianoNoteHooks::NoteON(40);
+    MidiInputHooks::keyboardNoteOn(40);
     EXPECT_FALSE(VPianoWindow::exists());
 
     VPianoWindow& window = openPiano();
@@ -245,14 +245,14 @@ TEST_F(VPianoWindowTest, NotesFromOutsideLightKeysAfterTheShiftOnceTheWindowOpen
         int key;
     } cases[] = { { 24, 0 }, { 23, -1 }, { 151, 127 }, { 152, -1 } };
     for (const auto& c : cases) {
-        PianoNoteHooks::NoteON(c.note);
+        MidiInputHooks::keyboardNoteOn(c.note);
         EXPECT_EQ(window.GrandP().LastN, c.key) << c.note;
         if (c.key >= 0)
-            PianoNoteHooks::NoteOFF(c.note);
+            MidiInputHooks::keyboardNoteOff(c.note);
         EXPECT_EQ(window.GrandP().LastN, -1);
     }
     // A key lit from outside goes, with its note-off, at the next mouse-up.
-    PianoNoteHooks::NoteON(30);
+    MidiInputHooks::keyboardNoteOn(30);
     clickKey(20);
     EXPECT_EQ(sent(), (Messages { { 0x90, 44, 100 }, { 0x80, 30, 0 }, { 0x80, 44, 0 } }));
     EXPECT_FALSE(window.GrandP().KON[6]);

@@ -8,7 +8,7 @@
 #include "model/TZ_program.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SqS_Velocity_Control.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/Seq_Module.h"
 #include "widgets/ZubBut.h"
 
@@ -211,7 +211,7 @@ TEST_F(FunctionsWindow, DoneClosesAndANewWindowLoadsTheRangeOnActivation)
 TEST_F(FunctionsWindow, TypedKeysPlayNotesAndGoOn)
 {
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         played.push_back(key);
         return true;
     };
@@ -227,7 +227,7 @@ TEST_F(FunctionsWindow, TypedKeysPlayNotesAndGoOn)
     EXPECT_EQ(SeqFun::existing(), nullptr) << "Return presses Done";
     EXPECT_EQ(played.front(), "a");
     EXPECT_EQ(played.size(), 3u);
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
 }
 
 // The whole window is a stored render; here the list's own colours.

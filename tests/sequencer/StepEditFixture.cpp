@@ -6,7 +6,7 @@
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
-#include "sysex/InstrumentLinkSetup.h"
+#include "sysex/InstrumentHooksSetup.h"
 
 #include <cstdio>
 
@@ -44,16 +44,16 @@ StepEditTest::StepEditTest()
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
 
     page.onLine = [this](const std::string& line) { log.push_back(line); };
     surface.attachSequencerPage(&pageOwner, &page);
-    previous_ = EditorSurface::slot.install(&surface);
+    previous_ = EditorSurfaceLink::slot.install(&surface);
 }
 
 StepEditTest::~StepEditTest()
 {
-    EditorSurface::slot.install(previous_);
+    EditorSurfaceLink::slot.install(previous_);
 }
 
 std::string StepEditTest::sentText() const

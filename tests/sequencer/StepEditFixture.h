@@ -40,5 +40,5 @@ public:
     std::vector<std::string> log;
 
 private:
-    EditorSurface* previous_ = nullptr;
+    EditorSurfaceLink* previous_ = nullptr;
 };

@@ -262,9 +262,9 @@ TEST_F(StepEdits, WithoutAPageTheRefreshDoesNothing)
     EXPECT_TRUE(page.lines.empty()) << "a deleted page is not reached";
     EXPECT_EQ(at(kSlew + 3), 1);
 
-    EditorSurface* ours = EditorSurface::slot.install(nullptr);
+    EditorSurfaceLink* ours = EditorSurfaceLink::slot.install(nullptr);
     EXPECT_NO_THROW(EVL_EDIT.Update_Sequencer());
     EXPECT_NO_THROW(EVL_EDIT.Change_and_Send_Seq_Tie(4, 1));
-    EditorSurface::slot.install(ours);
+    EditorSurfaceLink::slot.install(ours);
     EXPECT_TRUE(page.lines.empty());
 }

@@ -2,7 +2,7 @@
 #include "RecordingBankLoader.h"
 #include "SysexTestFixture.h"
 #include "model/Declaration_Module.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/formats/AllBanksSysexLayout.h"
 #include "sysex/formats/RUD_Zip.h"
@@ -154,7 +154,7 @@ TEST_F(BankLevelFiles, AProgramMessageAfterOthersOpensTheBankLoaderOnTheSplit)
 TEST_F(BankLevelFiles, SysexForTheLibraryGoesToTheLibraryImport)
 {
     std::vector<std::string> imported;
-    FileCallPoints::importSysexToLibrary = [&](std::string_view content) { imported.emplace_back(content); };
+    FileHooks::importSysexToLibrary = [&](std::string_view content) { imported.emplace_back(content); };
     const std::string file = fixture("mixed_messages.syx");
     RUD_FileL_Module::LoadSysexFileToLibrary(file);
     EXPECT_EQ(imported, std::vector<std::string> { file });

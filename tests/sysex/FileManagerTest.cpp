@@ -2,8 +2,8 @@
 #include "RecordingBankLoader.h"
 #include "base/DOZ_FileTypes.h"
 #include "model/Declaration_Module.h"
-#include "sysex/FileCallPoints.h"
 #include "sysex/FileFrontEndSetup.h"
+#include "sysex/FileHooks.h"
 #include "sysex/File_Manager.h"
 #include "sysex/Files_Module.h"
 #include "sysex/QSnapShots.h"
@@ -131,7 +131,7 @@ TEST_F(FileManager, ANameTypedWithoutExtensionIsSavedWithTheOneItsOpenDialogShow
             [] { File_Manager::Save_Single_Bank_As(2, "Bank"); } },
         { "mylib", "mylib.qvm5_lib", *DOZ_FileTypes::TRZ_Library(),
             [] {
-                FileCallPoints::saveLibraryFileAs(
+                FileHooks::saveLibraryFileAs(
                     [](const ByteSink& sink) { return sink("library bytes"); }, "Save Library", "Library");
             } },
         { "mysnaps", "mysnaps.qvm5_lib", *DOZ_FileTypes::TRZ_Library(), [] { File_Manager::Save_Snap_Shots(""); } },

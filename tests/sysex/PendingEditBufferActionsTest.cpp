@@ -5,7 +5,7 @@
 #include "model/EditBufferWaits.h"
 #include "model/PhantomLink.h"
 #include "shell/OneShotTimer.h"
-#include "sysex/EditBufferActionCallPoints.h"
+#include "sysex/EditBufferActionHooks.h"
 #include "sysex/FileFrontEndSetup.h"
 #include "sysex/LibraryClipboardLink.h"
 #include "sysex/RUD_MIDI_Module.h"
@@ -65,7 +65,7 @@ protected:
     PendingActions()
     {
         FileFrontEndSetup::connect();
-        EditBufferActionCallPoints::showWriteDialog = [this] { log("write dialog"); };
+        EditBufferActionHooks::showWriteDialog = [this] { log("write dialog"); };
     }
     ~PendingActions() override
     {
@@ -191,7 +191,7 @@ TEST_F(PendingActions, AFailedOrRefusedActionDoesNotStopTheOnesAfterIt)
 {
     useLoggingLinks();
     phantom->answer = false;
-    EditBufferActionCallPoints::showWriteDialog = [] { throw std::runtime_error("write dialog failed"); };
+    EditBufferActionHooks::showWriteDialog = [] { throw std::runtime_error("write dialog failed"); };
     req_DUMP_toPHAN();
     req_DUMP_toWRITE();
     req_DUMP_toCOPY();
@@ -290,7 +290,7 @@ TEST_F(PendingActions, TheStandInWatchdogRunsByHandWithTheWindowTimers)
 
 TEST_F(PendingActions, WithoutPhantomBanksOrWriteDialogNothingIsAddedAndEachSaysWhy)
 {
-    EditBufferActionCallPoints::showWriteDialog = nullptr;
+    EditBufferActionHooks::showWriteDialog = nullptr;
     req_DUMP_toPHAN();
     req_DUMP_toWRITE();
     Image image = namedImage(8, " Recorded ");

@@ -2,7 +2,7 @@
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "midi/MidiService.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -77,8 +77,8 @@ protected:
             });
         world->connect(MIDI_OSX_Module::MIDIOSXPortIN->port, source);
 
-        auto route = MidiInputCallPoints::routeSysex.current();
-        MidiInputCallPoints::routeSysex = [this, route](const Bytes& message) {
+        auto route = MidiInputHooks::routeSysex.current();
+        MidiInputHooks::routeSysex = [this, route](const Bytes& message) {
             routed.push_back(message);
             ++depth;
             deepest = std::max(deepest, depth);

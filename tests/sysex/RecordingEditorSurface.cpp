@@ -3,13 +3,13 @@
 #include <string>
 
 RecordingEditorSurface::RecordingEditorSurface()
-    : previous_(EditorSurface::slot.install(this))
+    : previous_(EditorSurfaceLink::slot.install(this))
 {
 }
 
 RecordingEditorSurface::~RecordingEditorSurface()
 {
-    EditorSurface::slot.install(previous_);
+    EditorSurfaceLink::slot.install(previous_);
 }
 
 std::vector<std::string> RecordingEditorSurface::linesStartingWith(const std::string& prefix) const

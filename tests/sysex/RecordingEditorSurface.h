@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/EditorSurface.h"
+#include "model/EditorSurfaceLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@
 // "reload envelope <graph>", "program <name>|<category>|<location>",
 // "sequencer switch", "sequencer", "step <step>", "slew <step>",
 // "sequence length".
-class RecordingEditorSurface : public EditorSurface {
+class RecordingEditorSurface : public EditorSurfaceLink {
 public:
     RecordingEditorSurface();
     ~RecordingEditorSurface() override;
@@ -48,5 +48,5 @@ public:
 private:
     void record(std::string line);
 
-    EditorSurface* previous_;
+    EditorSurfaceLink* previous_;
 };

@@ -6,7 +6,7 @@
 #include "model/ReceiveWindowLink.h"
 #include "sysex/ModuleNew.h"
 #include "sysex/RUD_MIDI_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 
 #include <stdexcept>
 
@@ -76,7 +76,7 @@ TEST_F(Router, EditBufferDumpBecomesTheEditBufferThenPendingActionsRun)
 {
     const TZ_program::Image image = namedImage(21, "Glass Pad");
     std::vector<int> flagWhenPending;
-    SysexCallPoints::runPendingEditBufferActions = [&] {
+    SysexHooks::runPendingEditBufferActions = [&] {
         flagWhenPending.push_back(Declarations::GONOT);
         events.push_back("pending actions");
     };
@@ -279,8 +279,8 @@ TEST_F(Router, MessagesNotFromTheInstrumentChangeNothing)
 TEST_F(Router, ReceivedDataModeIsRestoredOnEveryPath)
 {
     std::vector<int> seen;
-    SysexCallPoints::mainDump = [&](std::string_view) { seen.push_back(Declarations::GONOT); };
-    SysexCallPoints::deviceInquiry = [&](std::string_view) { seen.push_back(Declarations::GONOT); };
+    SysexHooks::mainDump = [&](std::string_view) { seen.push_back(Declarations::GONOT); };
+    SysexHooks::deviceInquiry = [&](std::string_view) { seen.push_back(Declarations::GONOT); };
     Bytes global = header();
     global.push_back(0x0F);
     global.push_back(0xF7);

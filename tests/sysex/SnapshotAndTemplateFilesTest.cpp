@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 #include "SysexTestFixture.h"
 #include "shell/EventLoopYield.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/QSnapShots.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
@@ -17,13 +17,13 @@ class SnapshotFiles : public SysexTest {
 protected:
     SnapshotFiles()
     {
-        FileCallPoints::saveLibraryFileAs
+        FileHooks::saveLibraryFileAs
             = [this](const ContentWriter& content, const std::string& title, const std::string& suggestedName) {
                   dialogs.push_back("save " + title + " | " + suggestedName);
                   saved = collectContent(content);
                   return true;
               };
-        FileCallPoints::loadLibraryFileAs = [this](const std::string& title) {
+        FileHooks::loadLibraryFileAs = [this](const std::string& title) {
             dialogs.push_back("load " + title);
             return fileToLoad;
         };
@@ -57,7 +57,7 @@ std::vector<Image> collectionImages(const std::vector<std::shared_ptr<TZ_program
 TEST_F(SnapshotFiles, WithTheRealYieldTimersRunBetweenTheProgramsOfALoadAndCannotStartAnother)
 {
     const std::string file = fixture("three_snapshots.qvm5_lib");
-    FileCallPoints::yieldToEventLoop = &EventLoopYield::run;
+    FileHooks::yieldToEventLoop = &EventLoopYield::run;
     std::vector<bool> startedFromTimer;
     QTimer::singleShot(0, [&] { startedFromTimer.push_back(RUD_FileL_Module::Load_Snap_File(file)); });
     EXPECT_TRUE(RUD_FileL_Module::Load_Snap_File(file));
@@ -223,7 +223,7 @@ TEST_F(SnapshotFiles, ALoadDoesNotStartAgainFromTheEventLoopWhileItRuns)
     const std::string file = fixture("three_snapshots.qvm5_lib");
     int yields = 0;
     std::vector<bool> nested;
-    FileCallPoints::yieldToEventLoop = [&] {
+    FileHooks::yieldToEventLoop = [&] {
         ++yields;
         nested.push_back(RUD_FileL_Module::Load_Snap_File(file));
     };

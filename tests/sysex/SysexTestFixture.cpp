@@ -8,8 +8,8 @@
 #include "model/On_line_module.h"
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
-#include "sysex/InstrumentLinkSetup.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/InstrumentHooksSetup.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/formats/RUD_Zip.h"
 #include "widgets/ValueMenusSetup.h"
 
@@ -30,7 +30,7 @@ SysexTest::SysexTest()
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     ValueMenusSetup::connect();
 
     prompts = std::make_unique<ScriptedPrompts>();
@@ -39,13 +39,13 @@ SysexTest::SysexTest()
 
     Bank_Module::updateProgramBanks
         = [this](std::int64_t bank) { events.push_back("update banks " + std::to_string(bank)); };
-    SysexCallPoints::mainDump
+    SysexHooks::mainDump
         = [this](std::string_view dump) { events.push_back("main dump " + text(Bytes(dump.begin(), dump.end()))); };
-    SysexCallPoints::deviceInquiry = [this](std::string_view reply) {
+    SysexHooks::deviceInquiry = [this](std::string_view reply) {
         events.push_back("device inquiry " + text(Bytes(reply.begin(), reply.end())));
     };
-    SysexCallPoints::showMidiSettingsOnline = [this] { events.emplace_back("settings on-line"); };
-    SysexCallPoints::runPendingEditBufferActions = [this] { events.push_back("pending actions"); };
+    SysexHooks::showMidiSettingsOnline = [this] { events.emplace_back("settings on-line"); };
+    SysexHooks::runPendingEditBufferActions = [this] { events.push_back("pending actions"); };
     On_line_module::startOnlineStatusTimer = [this] { events.push_back("online timer"); };
     UndoClass::setUndoCaption = [this](const std::string& caption) { events.push_back("undo caption " + caption); };
     UndoClass::setRedoCaption = [this](const std::string& caption) { events.push_back("redo caption " + caption); };

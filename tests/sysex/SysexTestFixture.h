@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The SysEx services on an in-memory MIDI world with the output open, the
 // parameter table built, the edit buffer initialised, the program model's
 // link to the instrument connected, a recording editor surface, scripted
-// prompts (any prompt a test does not expect fails it) and every call point
+// prompts (any prompt a test does not expect fails it) and every hook
 // recording into one ordered log.
 class SysexTest : public ::testing::Test {
 public:
@@ -50,7 +50,7 @@ public:
     MidiObjectRef synth = kNoMidiObject;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<RecordingEditorSurface> surface;
-    // Call points, surface requests and packets, in order; a run of packets
+    // Hooks, surface requests and packets, in order; a run of packets
     // (one message, or several sent back to back) is one "packet".
     std::vector<std::string> events;
 };

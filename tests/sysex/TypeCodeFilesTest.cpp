@@ -1,6 +1,6 @@
 #include "FileFrontEndFixture.h"
 #include "RecordingBankLoader.h"
-#include "sysex/FileCallPoints.h"
+#include "sysex/FileHooks.h"
 #include "sysex/Files_Module.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "sysex/Seq_Module.h"
@@ -62,7 +62,7 @@ TEST_F(TypeCodeFiles, RawSysexGoesWhereTheDestinationSaysAndStaysForTheCaller)
     const std::string file = twoProgramMessages();
     put("raw.syx", file);
     std::vector<std::string> imported;
-    FileCallPoints::importSysexToLibrary = [&](std::string_view content) { imported.emplace_back(content); };
+    FileHooks::importSysexToLibrary = [&](std::string_view content) { imported.emplace_back(content); };
 
     struct Case {
         std::int64_t destination;

@@ -1,7 +1,7 @@
 #include "TemplateWindowFixture.h"
 
 #include "model/CategoryNames.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/Seq_Module.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/TemplateWindows.h"
@@ -173,7 +173,7 @@ TEST_F(TemplateWindowTest, TheLabelIsPaintedWhiteAndAClickOnItLeavesTheCheckBox)
 TEST_F(TemplateWindowTest, ClosingOnlyHidesTheWindowWhichKeepsItsStateAndTypedKeysPlayNotes)
 {
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         played.push_back(key);
         return true;
     };
@@ -197,5 +197,5 @@ TEST_F(TemplateWindowTest, ClosingOnlyHidesTheWindowWhichKeepsItsStateAndTypedKe
     QApplication::sendEvent(w.Grid(), &up);
     EXPECT_EQ(w.Grid()->model().Row, 1);
     EXPECT_EQ(played.size(), 1u);
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
 }

@@ -4,7 +4,7 @@
 #include "library/ProgramLibrarySetup.h"
 #include "model/Bank_Module.h"
 #include "sysex/RUD_FileL_Module.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/formats/SysexMessages.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "model/Declaration_Module.h"
 #include "shell/MenuHandlers.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/File_Manager.h"
 #include "transfer/core/Transmit_Support.h"
@@ -409,7 +409,7 @@ TEST_F(BankLoaderList, HeadingClickDoesNotSort)
 TEST_F(BankLoader, KeysCloseOrPlayAndAreNotTaken)
 {
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         played.push_back(key);
         return false;
     };

@@ -7,7 +7,7 @@
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/UndoClass.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "sysex/ZZZZZ.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ProgramDialogFixture.h"
 
-#include "library/ProgramListsLink.h"
+#include "library/LibrarianListsLink.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
@@ -17,10 +17,10 @@
 
 namespace {
 
-class RecordingLibrarian : public LibrarianLists {
+class RecordingLibrarian : public LibrarianListsLink {
 public:
-    RecordingLibrarian() { LibrarianLists::slot.install(this); }
-    ~RecordingLibrarian() override { LibrarianLists::slot.install(nullptr); }
+    RecordingLibrarian() { LibrarianListsLink::slot.install(this); }
+    ~RecordingLibrarian() override { LibrarianListsLink::slot.install(nullptr); }
     void refreshBankList() override { }
     void setDefaultRowHeights(std::int64_t) override { }
     void displayCats() override { ++displayed; }

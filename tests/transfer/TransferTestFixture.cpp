@@ -12,8 +12,8 @@
 #include "model/ParameterTable.h"
 #include "shell/OneShotTimer.h"
 #include "shell/TestSeams.h"
-#include "sysex/InstrumentLinkSetup.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/InstrumentHooksSetup.h"
+#include "sysex/SysexHooks.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
@@ -45,7 +45,7 @@ TransferTest::TransferTest()
     };
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     TransferSetup::connect();
     OneShotTimer::driveByHand(true);
     prompts = std::make_unique<ScriptedPrompts>();

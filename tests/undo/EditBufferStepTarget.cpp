@@ -31,13 +31,13 @@ void storeAndSend(std::int64_t index, std::int64_t byte)
 } // namespace
 
 EditBufferStepTarget::EditBufferStepTarget()
-    : previous_(StepUndoTarget::slot.install(this))
+    : previous_(StepUndoLink::slot.install(this))
 {
 }
 
 EditBufferStepTarget::~EditBufferStepTarget()
 {
-    StepUndoTarget::slot.install(previous_);
+    StepUndoLink::slot.install(previous_);
 }
 
 std::int64_t EditBufferStepTarget::get_Value_Note(std::int64_t step)

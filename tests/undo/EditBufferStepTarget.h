@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StepUndoTarget.h"
+#include "model/StepUndoLink.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@
 // edit buffer itself: each setter ignores a step or value out of range and a
 // value already in place, and otherwise stores the whole step byte and sends
 // it through the parameter-change service.
-class EditBufferStepTarget : public StepUndoTarget {
+class EditBufferStepTarget : public StepUndoLink {
 public:
     EditBufferStepTarget();
     ~EditBufferStepTarget() override;
@@ -25,5 +25,5 @@ public:
     void setTie(std::int64_t step, std::int64_t tie) override;
 
 private:
-    StepUndoTarget* previous_;
+    StepUndoLink* previous_;
 };

@@ -10,7 +10,7 @@
 #include "shell/OneShotTimer.h"
 #include "sysex/QSnapShots.h"
 #include "undo/SNAPWindow.h"
-#include "undo/SnapshotCallPoints.h"
+#include "undo/SnapshotHooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,10 +51,10 @@ QString name20(const std::string& name)
 struct RenameCalls {
     RenameCalls()
     {
-        SnapshotCallPoints::renameSnapshot
+        SnapshotHooks::renameSnapshot
             = [this](TZ_program& program, std::int64_t index) { calls.emplace_back(&program, index); };
     }
-    ~RenameCalls() { SnapshotCallPoints::renameSnapshot = nullptr; }
+    ~RenameCalls() { SnapshotHooks::renameSnapshot = nullptr; }
     std::vector<std::pair<TZ_program*, std::int64_t>> calls;
 };
 
@@ -284,7 +284,7 @@ TEST_F(SnapshotWindow, RenameHandsTheCurrentSnapshotToTheProgramRenameDialog)
     EXPECT_EQ(renames.calls[0], std::make_pair(&snapshot(1), std::int64_t { 1 }));
 
     // Without the dialog above it the window renames nothing and fails nowhere.
-    SnapshotCallPoints::renameSnapshot = nullptr;
+    SnapshotHooks::renameSnapshot = nullptr;
     window.mnuRename();
     EXPECT_EQ(snapshot(1).trimName(), "Two");
 }

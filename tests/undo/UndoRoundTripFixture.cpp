@@ -8,8 +8,8 @@
 #include "model/ParameterTable.h"
 #include "model/TZ_program.h"
 #include "model/UndoClass.h"
-#include "sysex/InstrumentLinkSetup.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/InstrumentHooksSetup.h"
+#include "sysex/SysexHooks.h"
 #include "undo/UndoSetup.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ UndoRoundTrip::UndoRoundTrip()
     Declarations::BuildHeader();
     Vozavor_DI1_Module::Load_DOZ_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
-    InstrumentLinkSetup::connect();
+    InstrumentHooksSetup::connect();
     UndoSetup::connect();
 
     UndoClass::setUndoCaption = [this](const std::string& text) { log.push_back("undo caption " + text); };

@@ -1,11 +1,11 @@
 #include "EditBufferStepTarget.h"
 #include "UndoRoundTripFixture.h"
 
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/PageInFront.h"
 #include "model/ParameterTable.h"
-#include "model/ParameterUndoTarget.h"
+#include "model/ParameterUndoLink.h"
 #include "model/UndoClass.h"
 #include "sysex/ModuleNew.h"
 #include "sysex/ZZZZZ.h"
@@ -35,7 +35,7 @@ std::uint8_t& editByte(int index)
 void drag(int index, int nrpn, std::initializer_list<int> values)
 {
     for (const int value : values) {
-        ParameterUndoTarget::set_UNDO(index);
+        ParameterUndoLink::set_UNDO(index);
         ModuleNew::SendParamChange(1, index, 0, nrpn, value, true);
     }
 }
@@ -76,8 +76,8 @@ TEST_F(ParameterUndo, UndoAndRedoOfAKnobDragReachTheControlTheEditBufferAndTheIn
 TEST_F(ParameterUndo, AParameterReceivedFromTheInstrumentIsRecordedBeforeItChanges)
 {
     ModuleNew::SendParamChange(1, kDecay, 0, kDecayNrpn, 64, false);
-    ASSERT_TRUE(MidiInputCallPoints::recordParameterUndo);
-    MidiInputCallPoints::recordParameterUndo(kDecay);
+    ASSERT_TRUE(MidiInputHooks::recordParameterUndo);
+    MidiInputHooks::recordParameterUndo(kDecay);
     EVL_EDIT.SetParamChange(kDecay, 10);
 
     ASSERT_EQ(DI1_Module::UNDO_PAR.Records.size(), 1u);

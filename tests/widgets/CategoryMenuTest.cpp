@@ -7,7 +7,7 @@
 #include "model/MenuEntry.h"
 #include "model/ParameterTable.h"
 #include "platform/midi/MidiWorld.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 #include "widgets/DialogCategory.h"
 
 #include <gtest/gtest.h>

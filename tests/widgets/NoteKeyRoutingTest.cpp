@@ -1,5 +1,5 @@
 #include "widgets/NoteKeyRouting.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,13 +25,13 @@ protected:
         field = new QLineEdit;
         layout->addWidget(list);
         layout->addWidget(field);
-        NotePlayerLink::playNoteOn = [this](const std::string& key) {
+        NotePlayerHooks::playNoteOn = [this](const std::string& key) {
             played.push_back(key);
             return !key.empty() && key[0] >= 'a' && key[0] <= 'z';
         };
         window.show();
     }
-    ~NoteKeyRoutingTest() override { NotePlayerLink::playNoteOn = nullptr; }
+    ~NoteKeyRoutingTest() override { NotePlayerHooks::playNoteOn = nullptr; }
 
     QWidget window;
     QListWidget* list = nullptr;

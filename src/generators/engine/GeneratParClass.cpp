@@ -158,7 +158,7 @@ MenuEntry GeneratParClass::Pad_PopMenu() const
 std::int64_t GeneratParClass::Pad_Pop(std::int64_t, std::int64_t) const
 {
     Declaration_Module::BaseMenu = Pad_PopMenu();
-    const std::int64_t tag = GeneratorEngineLink::ShowMenu(*Declaration_Module::BaseMenu);
+    const std::int64_t tag = GeneratorEngineHooks::showMenu(*Declaration_Module::BaseMenu);
     if (tag < 0)
         return kMenuClosed;
     if (tag == kNoneStandInTag)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generators/engine/GeneratorEngineLink.h"
+#include "generators/engine/GeneratorEngineHooks.h"
 #include "model/MenuEntry.h"
 
 #include <array>
@@ -23,7 +23,7 @@ class TZ_program;
 // share nothing.
 //
 // The engine draws, sends and asks nothing of its own: its files and its one
-// menu go through GeneratorEngineLink, which start-up connects.
+// menu go through GeneratorEngineHooks, which start-up connects.
 class GeneratParClass {
 public:
     // Breeding modes, the index of the genetics page's buttons.
@@ -112,7 +112,7 @@ public:
     bool File_Load_Instance(std::int64_t code);
     // Writes flags and pad record (2100 bytes) for a page code; an unknown
     // code writes nothing and succeeds.
-    GeneratorEngineLink::WriteResult File_Save_Instance(std::int64_t code) const;
+    GeneratorEngineHooks::WriteResult File_Save_Instance(std::int64_t code) const;
     // The image of a program that has a whole one (1024 bytes), else none.
     static const std::vector<std::uint8_t>* wholeImage(const TZ_program* program);
 

@@ -57,7 +57,7 @@ bool GeneratParClass::File_Load_Instance(std::int64_t code)
     if (name.empty())
         return false;
     // A file that cannot be read counts as missing.
-    const std::optional<std::vector<std::uint8_t>> file = GeneratorEngineLink::LoadFile(name);
+    const std::optional<std::vector<std::uint8_t>> file = GeneratorEngineHooks::loadFile(name);
     if (!file || file->size() < kShortestFile)
         return false;
     takeFrom(*file, kFilterOffset, GF_FILTER, static_cast<std::size_t>(GenPar_Count) + 1);
@@ -70,7 +70,7 @@ bool GeneratParClass::File_Load_Instance(std::int64_t code)
     return true;
 }
 
-GeneratorEngineLink::WriteResult GeneratParClass::File_Save_Instance(std::int64_t code) const
+GeneratorEngineHooks::WriteResult GeneratParClass::File_Save_Instance(std::int64_t code) const
 {
     const std::string name = settingsFileName(code);
     if (name.empty())
@@ -80,7 +80,7 @@ GeneratorEngineLink::WriteResult GeneratParClass::File_Save_Instance(std::int64_
     block.insert(block.end(), GF_FILTER.begin(), GF_FILTER.end());
     block.insert(block.end(), GF_BUTSET.begin(), GF_BUTSET.end());
     block.insert(block.end(), GF_PADSET.begin(), GF_PADSET.end());
-    return GeneratorEngineLink::SaveFile(name, block);
+    return GeneratorEngineHooks::saveFile(name, block);
 }
 
 void GeneratParClass::set_MOMDAD(std::int64_t marker, std::string_view name, std::int64_t momBank,

@@ -19,7 +19,7 @@ GeneratParClass* engineOf(const PageParts& page)
     return page.panel ? page.panel->GEN_OBJ.get() : nullptr;
 }
 
-std::optional<GeneratorEngineLink::WriteResult> write(const PageParts& page, std::int64_t code)
+std::optional<GeneratorEngineHooks::WriteResult> write(const PageParts& page, std::int64_t code)
 {
     GeneratParClass* engine = engineOf(page);
     if (!engine || !engine->Pref_Loaded)
@@ -50,7 +50,7 @@ void loadOnce(PageParts page, std::int64_t code)
 
 void saveOnLeaving(PageParts page, std::int64_t code)
 {
-    const std::optional<GeneratorEngineLink::WriteResult> written = write(page, code);
+    const std::optional<GeneratorEngineHooks::WriteResult> written = write(page, code);
     // A file left as it is because it could not be read is named once, in
     // the quit report, not at every change of page.
     const std::string name = GeneratParClass::settingsFileName(code);
@@ -58,9 +58,9 @@ void saveOnLeaving(PageParts page, std::int64_t code)
         FileProblemReport::notSaved(name, written->error);
 }
 
-QuitSaves::Outcome saveAtQuit(PageParts page, std::int64_t code)
+QuitSavesLink::Outcome saveAtQuit(PageParts page, std::int64_t code)
 {
-    const std::optional<GeneratorEngineLink::WriteResult> written = write(page, code);
+    const std::optional<GeneratorEngineHooks::WriteResult> written = write(page, code);
     if (!written)
         return { {}, FileWriteResult::success() };
     return { QString::fromStdString(GeneratParClass::settingsFileName(code)),

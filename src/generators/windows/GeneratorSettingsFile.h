@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 
 #include <cstdint>
 
@@ -27,6 +27,6 @@ void loadOnce(PageParts page, std::int64_t code);
 void saveOnLeaving(PageParts page, std::int64_t code);
 // The quit sequence's save: nothing to write (and success) until the file
 // was read this run.
-QuitSaves::Outcome saveAtQuit(PageParts page, std::int64_t code);
+QuitSavesLink::Outcome saveAtQuit(PageParts page, std::int64_t code);
 
 } // namespace GeneratorSettingsFile

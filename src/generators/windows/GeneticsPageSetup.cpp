@@ -66,7 +66,7 @@ void quitWithFocus()
         genetics->setVisible(false);
 }
 
-QuitSaves::Outcome saveSettings()
+QuitSavesLink::Outcome saveSettings()
 {
     return GeneratorSettingsFile::saveAtQuit(parts(), kCode);
 }

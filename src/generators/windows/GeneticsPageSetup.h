@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 
 class SndMutCont;
 
@@ -19,6 +19,6 @@ void hideGenerator();
 // hides itself before the main window asks its question.
 void quitWithFocus();
 
-QuitSaves::Outcome saveSettings();
+QuitSavesLink::Outcome saveSettings();
 
 } // namespace GeneticsPageSetup

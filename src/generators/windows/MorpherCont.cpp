@@ -15,7 +15,7 @@
 #include "performance/PadControl.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/ArtPalette.h"
 #include "widgets/Back_Module.h"
@@ -311,7 +311,7 @@ void MorpherCont::PrGB_ValueChanged()
 
 bool MorpherCont::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

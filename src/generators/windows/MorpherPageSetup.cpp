@@ -55,7 +55,7 @@ void hideMorpher()
     GeneratorSettingsFile::saveOnLeaving(parts(), kCode);
 }
 
-QuitSaves::Outcome saveSettings()
+QuitSavesLink::Outcome saveSettings()
 {
     return GeneratorSettingsFile::saveAtQuit(parts(), kCode);
 }

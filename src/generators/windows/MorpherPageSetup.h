@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/QuitSaves.h"
+#include "base/QuitSavesLink.h"
 
 class MorpherCont;
 
@@ -21,6 +21,6 @@ void hideMorpher();
 
 // The quit sequence's save of the settings file: nothing to write (and
 // success) until the page has loaded its settings this run.
-QuitSaves::Outcome saveSettings();
+QuitSavesLink::Outcome saveSettings();
 
 } // namespace MorpherPageSetup

@@ -15,7 +15,7 @@
 #include "model/TZ_program.h"
 #include "platform/HandlerGuard.h"
 #include "platform/widgets/PixelFont.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "shell/OneShotTimer.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/ArtPalette.h"
@@ -450,7 +450,7 @@ void PatchMakerWindow::Event_Paint(QPainter& g)
 
 bool PatchMakerWindow::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

@@ -23,7 +23,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/widgets/PixelFont.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/Back_Module.h"
@@ -393,7 +393,7 @@ void SndMutCont::resizeEvent(QResizeEvent* event)
 
 bool SndMutCont::Event_KeyDown(const QString& key)
 {
-    NotePlayerLink::play(key.toStdString());
+    NotePlayerHooks::playNoteOn(key.toStdString());
     return false;
 }
 

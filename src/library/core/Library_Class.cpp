@@ -52,12 +52,12 @@ Library_Class::Library_Class()
     PreLoad_Lib();
 }
 
-Slot<LibraryActions, Slots::EmptyIsNull> Library_Class::actionsSlot { "Library_Class::actionsSlot", Hooks::setAtStartUp,
-    Slots::emptyIsNull };
+Slot<LibraryActionsLink, Slots::EmptyIsNull> Library_Class::actionsSlot { "Library_Class::actionsSlot",
+    Hooks::setAtStartUp, Slots::emptyIsNull };
 
-LibraryActions* Library_Class::actionsFor(const char* what)
+LibraryActionsLink* Library_Class::actionsFor(const char* what)
 {
-    LibraryActions* actions = actionsSlot.current();
+    LibraryActionsLink* actions = actionsSlot.current();
     if (actions == nullptr) {
         ErrorReport::failed(what, "the program library's actions are not installed");
     }
@@ -278,7 +278,7 @@ void Library_Class::SEND_Item(std::int64_t k, std::int64_t c)
     if (image.size() != kRecord) {
         return;
     }
-    LibraryActions* actions = actionsFor("the library record was not sent");
+    LibraryActionsLink* actions = actionsFor("the library record was not sent");
     if (actions == nullptr) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/core/LibraryActions.h"
+#include "library/core/LibraryActionsLink.h"
 #include "model/Hook.h"
 #include "model/TZ_program.h"
 #include "platform/core/ByteSink.h"
@@ -27,7 +27,7 @@
 // 0, read as past the end.
 //
 // The members that ask, open a dialog or send go through the installed
-// LibraryActions; without one they write a line to standard error and do
+// LibraryActionsLink; without one they write a line to standard error and do
 // nothing.
 class Library_Class {
 public:
@@ -42,7 +42,7 @@ public:
 
     // The actions in use (nullptr: none). Kept across libraries, so a
     // library built at start-up finds them.
-    static Slot<LibraryActions, Slots::EmptyIsNull> actionsSlot;
+    static Slot<LibraryActionsLink, Slots::EmptyIsNull> actionsSlot;
 
     // --- Records ---------------------------------------------------------
     const std::int64_t ItemSize = 1024;
@@ -125,7 +125,7 @@ public:
     // Reads the store (start-up).
     void PreLoad_Lib();
     // Writes the store (quit).
-    LibraryActions::WriteResult PreSave_Lib();
+    LibraryActionsLink::WriteResult PreSave_Lib();
     bool file_Save_Library_As(const std::string& suggestedName);
     bool file_Load_Library_As();
 
@@ -175,7 +175,7 @@ public:
 private:
     // The installed actions; none: a line on standard error saying what was
     // not done.
-    static LibraryActions* actionsFor(const char* what);
+    static LibraryActionsLink* actionsFor(const char* what);
     std::vector<std::uint8_t>& block(std::int64_t c);
     const std::vector<std::uint8_t>& block(std::int64_t c) const;
     // Offset of byte n of record k, or none past the end.

@@ -93,14 +93,14 @@ void Library_Class::copy_Add_OneProgram(const TZ_program& program, bool clear)
 
 void Library_Class::copy_Add_EditProgram()
 {
-    if (LibraryActions* actions = actionsFor("the edit buffer was not copied")) {
+    if (LibraryActionsLink* actions = actionsFor("the edit buffer was not copied")) {
         actions->requestEditBufferToClipboard();
     }
 }
 
 void Library_Class::copy_Add_ProgramsFromPstLoader(std::int64_t bank, const std::vector<std::int64_t>& selectedRows)
 {
-    LibraryActions* actions = actionsFor("nothing was copied from the Bank Loader");
+    LibraryActionsLink* actions = actionsFor("nothing was copied from the Bank Loader");
     if (actions == nullptr) {
         return;
     }
@@ -116,7 +116,7 @@ void Library_Class::copy_Add_ProgramsFromPstLoader(std::int64_t bank, const std:
 
 void Library_Class::copy_Add_ProgramsFromSnap(const std::vector<std::int64_t>& selectedRows)
 {
-    LibraryActions* actions = actionsFor("nothing was copied from the snapshots");
+    LibraryActionsLink* actions = actionsFor("nothing was copied from the snapshots");
     if (actions == nullptr) {
         return;
     }
@@ -133,7 +133,7 @@ void Library_Class::copy_PasteToSnaps()
     if (COPY.empty()) {
         return;
     }
-    if (LibraryActions* actions = actionsFor("nothing was added to the snapshots")) {
+    if (LibraryActionsLink* actions = actionsFor("nothing was added to the snapshots")) {
         for (const TZ_program& program : COPY) {
             actions->addSnapshot(program);
         }
@@ -148,7 +148,7 @@ void Library_Class::copy_PasteToBank(std::int64_t bank, std::int64_t program)
     if (!isSlot(bank, program, "nothing was pasted")) {
         return;
     }
-    LibraryActions* actions = actionsFor("nothing was pasted");
+    LibraryActionsLink* actions = actionsFor("nothing was pasted");
     if (actions == nullptr) {
         return;
     }
@@ -172,7 +172,7 @@ void Library_Class::copy_PasteToEdit()
     if (COPY.empty()) {
         return;
     }
-    if (LibraryActions* actions = actionsFor("the clipboard was not sent")) {
+    if (LibraryActionsLink* actions = actionsFor("the clipboard was not sent")) {
         actions->sendEditProgram(COPY.front());
     }
 }
@@ -231,7 +231,7 @@ void Library_Class::drag_ToLib(std::int64_t c)
 
 void Library_Class::drag_ToTopOffsptring()
 {
-    LibraryActions* actions = actionsFor("nothing was added to the top offspring");
+    LibraryActionsLink* actions = actionsFor("nothing was added to the top offspring");
     if (actions == nullptr) {
         return;
     }
@@ -254,7 +254,7 @@ void Library_Class::drag_ToBankProgram(std::string_view tag, std::int64_t bank, 
     if (!isSlot(bank, program, "nothing was dropped")) {
         return;
     }
-    LibraryActions* actions = actionsFor("nothing was dropped");
+    LibraryActionsLink* actions = actionsFor("nothing was dropped");
     if (actions == nullptr) {
         return;
     }
@@ -275,7 +275,7 @@ void Library_Class::drag_ToBankProgram(std::string_view tag, std::int64_t bank, 
 
 std::int64_t Library_Class::pop_Category()
 {
-    LibraryActions* actions = actionsFor("no category was offered");
+    LibraryActionsLink* actions = actionsFor("no category was offered");
     if (actions == nullptr) {
         return -1;
     }

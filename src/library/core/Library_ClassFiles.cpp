@@ -109,7 +109,7 @@ struct StoreOutcome {
     // Only the records before a damaged end were loaded.
     bool cutShort = false;
     std::size_t refiled = 0;
-    LibraryActions::WriteResult keptAside;
+    LibraryActionsLink::WriteResult keptAside;
     std::string folder;
 };
 
@@ -348,7 +348,7 @@ std::optional<Library_Class::FileLoad> Library_Class::file_LoadRecovering(ByteSo
 
 void Library_Class::PreLoad_Lib()
 {
-    LibraryActions* actions = Library_Class::actionsSlot.current();
+    LibraryActionsLink* actions = Library_Class::actionsSlot.current();
     if (actions == nullptr) {
         return;
     }
@@ -394,9 +394,9 @@ void Library_Class::PreLoad_Lib()
     actions->message(damagedStoreMessage(outcome));
 }
 
-LibraryActions::WriteResult Library_Class::PreSave_Lib()
+LibraryActionsLink::WriteResult Library_Class::PreSave_Lib()
 {
-    LibraryActions* actions = actionsFor("the program library store was not written");
+    LibraryActionsLink* actions = actionsFor("the program library store was not written");
     if (actions == nullptr) {
         return { false, "The program library's actions are not installed." };
     }
@@ -411,7 +411,7 @@ LibraryActions::WriteResult Library_Class::PreSave_Lib()
 
 bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
 {
-    LibraryActions* actions = actionsFor("the program library was not saved");
+    LibraryActionsLink* actions = actionsFor("the program library was not saved");
     if (actions == nullptr) {
         return false;
     }
@@ -429,7 +429,7 @@ bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
 
 bool Library_Class::file_Load_Library_As()
 {
-    LibraryActions* actions = actionsFor("no program library file was loaded");
+    LibraryActionsLink* actions = actionsFor("no program library file was loaded");
     if (actions == nullptr) {
         return false;
     }

@@ -44,7 +44,7 @@ MIDIIndicator::MIDIIndicator(QWidget* parent)
 
 MIDIIndicator::~MIDIIndicator()
 {
-    MidiActivityLamps::slot.clearIf(this);
+    MidiLampsLink::slot.clearIf(this);
 }
 
 DrawnCanvas* MIDIIndicator::makeLamp(int left, const bool& lit, QRgb litColour)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 
 #include <QRect>
 #include <QRgb>
@@ -16,7 +16,7 @@ class DrawnCanvas;
 //
 // The top strip hosts one, at kTopStripPlace, where only the lamp row shows,
 // and installs it as the lamps the MIDI code reports to.
-class MIDIIndicator : public QWidget, public MidiActivityLamps {
+class MIDIIndicator : public QWidget, public MidiLampsLink {
 public:
     static constexpr QSize kDesignSize { 60, 43 };
     static constexpr QRect kTopStripPlace { 207, 3, 56, 12 };

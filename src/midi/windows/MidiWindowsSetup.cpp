@@ -3,7 +3,7 @@
 #include "midi/MidiScreenHooks.h"
 #include "midi/windows/MIDI_IOWindow.h"
 #include "platform/widgets/KeyState.h"
-#include "sysex/SysexCallPoints.h"
+#include "sysex/SysexHooks.h"
 
 namespace MidiWindowsSetup {
 
@@ -20,7 +20,7 @@ void connect()
     };
     MidiScreenHooks::keyPositionDown = &KeyState::isPositionDown;
     MidiScreenHooks::anyKeyDown = &KeyState::anyKeyDown;
-    SysexCallPoints::showMidiSettingsOnline = [] { MIDI_IO().SetOnLine(); };
+    SysexHooks::showMidiSettingsOnline = [] { MIDI_IO().SetOnLine(); };
 }
 
 } // namespace MidiWindowsSetup

@@ -6,9 +6,9 @@
 #include "model/ProgramPlaceTexts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
-#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransferHooks.h"
 #include "transfer/core/TransmitTarget.h"
-#include "transfer/core/TransmitWindowLink.h"
+#include "transfer/core/TransmitWindowHooks.h"
 #include "transfer/core/Transmit_Support.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
@@ -26,7 +26,7 @@ std::string notWritten(const std::string& slot)
 void showAndSend(
     int kind, const std::vector<std::int64_t>& sources, const std::vector<std::int64_t>& destinations, bool autostart)
 {
-    TransmitWindowLink::showAndSend(kind, sources, destinations, autostart);
+    TransmitWindowHooks::showAndSend(kind, sources, destinations, autostart);
 }
 
 } // namespace
@@ -60,15 +60,15 @@ bool BankClass::Transmit_Prog(TransmitTarget& window)
         const std::string slot = Vozavor_DI1_Module::FormatPrg(send_To_Bank, INCR);
         // Without an output the send would reach nobody and still count the
         // slot as written.
-        if (!TransferLink::outputOpen()) {
+        if (!TransferHooks::outputOpen()) {
             window.setStatus(notWritten(slot));
             return false;
         }
         try {
-            if (!TransferLink::writeProgram(program, send_To_Bank, INCR, false)) {
+            if (!TransferHooks::writeProgram(program, send_To_Bank, INCR, false)) {
                 // The output went while the program was being written (a
                 // MIDI server that died meanwhile): the transmit stops at it.
-                if (!TransferLink::outputOpen()) {
+                if (!TransferHooks::outputOpen()) {
                     window.setStatus(notWritten(slot));
                     return false;
                 }

@@ -3,14 +3,14 @@
 #include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/InstrumentNumbers.h"
 #include "model/Window_Menus.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
 #include "sysex/formats/SysexLayout.h"
-#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransferHooks.h"
 
 #include <utility>
 
@@ -127,13 +127,13 @@ void ReceiveController::TimerREC_Action()
     if (asking_ || stopped_)
         return;
     // Asking again cannot reach an instrument whose connection is gone.
-    if (!TransferLink::outputOpen()) {
+    if (!TransferHooks::outputOpen()) {
         connectionLost();
         return;
     }
     {
         const RaisedFlag asking(asking_);
-        TransferLink::questionBox(kTimeOutQuestion, true, true, false);
+        TransferHooks::questionBox(kTimeOutQuestion, true, true, false);
     }
     if (!open_)
         return;
@@ -197,13 +197,13 @@ void ReceiveController::close()
 
 void ReceiveController::request()
 {
-    if (!TransferLink::outputOpen()) {
+    if (!TransferHooks::outputOpen()) {
         connectionLost();
         return;
     }
     TimerREC.start();
     try {
-        TransferLink::requestDump(FireReq, FireHH, FireLL);
+        TransferHooks::requestDump(FireReq, FireHH, FireLL);
     } catch (const MidiError& error) {
         ErrorReport::failed("receive: requesting " + pendingSlot(), error.what());
         connectionLost();
@@ -215,7 +215,7 @@ void ReceiveController::connectionLost()
     // No question: asking again cannot reach an instrument that is gone. The
     // programs received so far stay; "Start" begins again once it is back.
     stop("Stopped: " + pendingSlot() + " could not be requested.");
-    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentHooks::kCheckConnection));
 }
 
 void ReceiveController::stop(const std::string& status)

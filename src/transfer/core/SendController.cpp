@@ -1,13 +1,13 @@
 #include "transfer/core/SendController.h"
 
 #include "model/Bank_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/ProgramPlaceTexts.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/midi/MidiError.h"
 #include "sysex/formats/SysexLayout.h"
-#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransferHooks.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
 namespace {
@@ -50,7 +50,7 @@ void SendController::reset_BCKP()
 
 std::string SendController::Make_Write_Program(const TZ_program& program, std::int64_t bank, std::int64_t slot)
 {
-    return InstrumentLink::FormatProgramWrite(program, bank, slot);
+    return InstrumentHooks::formatProgramWrite(program, bank, slot);
 }
 
 bool SendController::fillQueue(std::int64_t bank, const std::vector<std::int64_t>& slotList,
@@ -186,7 +186,7 @@ void SendController::refreshTheBank_Prg()
         if (!sent_[k])
             continue;
         const ProgramWriteEntry& entry = entries_[k];
-        TransferLink::keepWritten(entry.kept, entry.bank, entry.slot);
+        TransferHooks::keepWritten(entry.kept, entry.bank, entry.slot);
         redraw(entry.bank);
     }
 }
@@ -197,9 +197,9 @@ bool SendController::sendEntry(std::size_t k)
     bool wentOut = false;
     // Without an output the send would reach nobody and the slot would
     // still count as written.
-    if (TransferLink::outputOpen()) {
+    if (TransferHooks::outputOpen()) {
         try {
-            TransferLink::sendSysex(entry.message);
+            TransferHooks::sendSysex(entry.message);
             wentOut = true;
         } catch (const MidiError& error) {
             ErrorReport::failed("send: writing " + slotLabel(entry.bank, entry.slot), error.what());
@@ -209,7 +209,7 @@ bool SendController::sendEntry(std::size_t k)
         TimerSpool.stop();
         // What did go out stays written, whatever closes the window next.
         refreshTheBank_Prg();
-        prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+        prompts().message(QString::fromLatin1(InstrumentHooks::kCheckConnection));
         return false;
     }
     sent_[k] = true;

@@ -2,12 +2,12 @@
 
 #include "model/Bank_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/Prompts.h"
 #include "platform/core/ErrorReport.h"
 #include "transfer/core/BankClass.h"
-#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransferHooks.h"
 #include "transfer/core/Transmit_Support.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
@@ -78,7 +78,7 @@ void TransmitController::StartSending()
         ErrorReport::failed("transmit: nothing sent", "no transfer bank " + std::to_string(bank_Source.at(INCR)));
         return;
     }
-    if (!TransferLink::outputOpen()) {
+    if (!TransferHooks::outputOpen()) {
         view_.setStatus("Stopped: nothing was written.");
         stopForConnection();
         return;
@@ -179,5 +179,5 @@ void TransmitController::stopForConnection()
     Started = false;
     TimerFire.stop();
     TimerClose.stop();
-    prompts().message(QString::fromLatin1(InstrumentLink::kCheckConnection));
+    prompts().message(QString::fromLatin1(InstrumentHooks::kCheckConnection));
 }

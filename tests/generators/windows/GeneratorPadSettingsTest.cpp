@@ -29,7 +29,7 @@ struct PageCase {
     std::int64_t startPreset;
     void (*registerPage)();
     PadControl* (*pad)();
-    QuitSaves::Outcome (*quitSave)(RealQuitSaves&);
+    QuitSavesLink::Outcome (*quitSave)(RealQuitSaves&);
 };
 
 const PageCase kPages[] = {
@@ -128,7 +128,7 @@ TEST_P(GeneratorPadSettings, TheFilesPadRecordBecomesThePadsPresetOnceAndTravels
 
     pad->Set_PadY_B(7);
     RealQuitSaves saves;
-    const QuitSaves::Outcome outcome = c.quitSave(saves);
+    const QuitSavesLink::Outcome outcome = c.quitSave(saves);
     EXPECT_TRUE(outcome.result);
     QByteArray expected = settingsWithPad();
     expected[kPadRecordAt + 90] = 0;

@@ -11,7 +11,7 @@
 #include "generators/windows/SndMutCont.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiActivityLamps.h"
+#include "midi/MidiLampsLink.h"
 #include "midi/windows/MIDIIndicator.h"
 #include "widgets/ArrowButton.h"
 #include "widgets/ZubBut.h"
@@ -80,7 +80,7 @@ TEST_F(GeneratorPagesRender, TheGeneticsPageWithOffspringLooksAsStored)
     clickRow(page.Kids(), 6);
     // The auditions light the MIDI lamps, which go dark on a real timer: the
     // picture is of the page once they have, however long the clicks took.
-    if (auto* lamps = dynamic_cast<MIDIIndicator*>(&MidiActivityLamps::slot.current())) {
+    if (auto* lamps = dynamic_cast<MIDIIndicator*>(&MidiLampsLink::slot.current())) {
         lamps->Timer_IN_Action();
         lamps->Timer_KBD_Action();
         lamps->Timer_OUT_Action();

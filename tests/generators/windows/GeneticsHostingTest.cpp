@@ -116,7 +116,7 @@ TEST_F(GeneticsHosting, ASecondShowingKeepsParentsOffspringAndTopListAndTheSetti
 
     engine.GF_FILTER[10] = 1;
     RealQuitSaves saves;
-    const QuitSaves::Outcome outcome = saves.writeGeneticsSettings();
+    const QuitSavesLink::Outcome outcome = saves.writeGeneticsSettings();
     EXPECT_TRUE(outcome.result);
     EXPECT_EQ(outcome.fileName, QString::fromLatin1(kFile));
     EXPECT_EQ(onDisk()[10], 1);
@@ -137,7 +137,7 @@ TEST_F(GeneticsHosting, ASettingsFileThatCannotBeReadIsNamedOnceInTheQuitReportN
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(onDisk(), old);
 
-    const QuitSaves::Outcome outcome = RealQuitSaves().writeGeneticsSettings();
+    const QuitSavesLink::Outcome outcome = RealQuitSaves().writeGeneticsSettings();
     EXPECT_EQ(outcome.fileName, QString::fromLatin1(kFile));
     EXPECT_EQ(outcome.result.error,
         "It could not be read when the editor started (Permission denied), so it was left as it is.");

@@ -8,7 +8,7 @@
 #include "editor/DI1_FunctionsModule.h"
 #include "editor/EditXWindow.h"
 #include "generators/engine/GeneratParClass.h"
-#include "generators/engine/GeneratorEngineLink.h"
+#include "generators/engine/GeneratorEngineHooks.h"
 #include "generators/engine/MorpherModule.h"
 #include "generators/engine/controls/GenFiltersGrid.h"
 #include "generators/engine/controls/GenFilters_cont.h"
@@ -137,7 +137,7 @@ TEST_F(MorpherHosting, TheSettingsLoadOnceAndAreWrittenOnLeavingAndAtQuit)
 
     engine.GF_FILTER[6] = 1;
     RealQuitSaves saves;
-    const QuitSaves::Outcome outcome = saves.writeMorpherSettings();
+    const QuitSavesLink::Outcome outcome = saves.writeMorpherSettings();
     EXPECT_TRUE(outcome.result);
     EXPECT_EQ(outcome.fileName, QString::fromLatin1(kFile));
     EXPECT_EQ(onDisk()[6], 1);
@@ -146,19 +146,19 @@ TEST_F(MorpherHosting, TheSettingsLoadOnceAndAreWrittenOnLeavingAndAtQuit)
 TEST_F(MorpherHosting, NothingIsWrittenBeforeTheSettingsWereLoadedAndAFailedSaveIsReported)
 {
     RealQuitSaves saves;
-    const QuitSaves::Outcome untouched = saves.writeMorpherSettings();
+    const QuitSavesLink::Outcome untouched = saves.writeMorpherSettings();
     EXPECT_TRUE(untouched.result);
     EXPECT_TRUE(untouched.fileName.isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath(QString::fromLatin1(kFile))));
 
     ModPop::EditorsListMenu("Morpher");
-    GeneratorEngineLink::saveFile = [](const std::string&, const std::vector<std::uint8_t>&) {
-        return GeneratorEngineLink::WriteResult { false, "disk full" };
+    GeneratorEngineHooks::saveFile = [](const std::string&, const std::vector<std::uint8_t>&) {
+        return GeneratorEngineHooks::WriteResult { false, "disk full" };
     };
     prompts.expectMessage(QStringLiteral("\"soundMorph.prfn\" could not be saved: disk full"));
     OrganizeEdit(kVoicePage);
     EXPECT_EQ(Display_Type, kVoicePage);
-    const QuitSaves::Outcome atQuit = saves.writeMorpherSettings();
+    const QuitSavesLink::Outcome atQuit = saves.writeMorpherSettings();
     EXPECT_FALSE(atQuit.result);
     EXPECT_EQ(atQuit.result.error, "disk full");
 }

@@ -17,7 +17,7 @@
 #include "performance/PadControl.h"
 #include "performance/PadPresetClass.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/Bank_ModuleGrids.h"
 #include "widgets/LedCheckClass.h"
 #include "widgets/MorphScreenClass.h"
@@ -262,7 +262,7 @@ TEST_F(MorpherPage, WriteRunsTheNamedCommandAndTypedKeysGoToTheNotePlayerUnhandl
     EXPECT_EQ(writes, 1);
 
     std::vector<std::string> keys;
-    NotePlayerLink::playNoteOn = [&keys](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&keys](const std::string& key) {
         keys.push_back(key);
         return true;
     };
@@ -270,7 +270,7 @@ TEST_F(MorpherPage, WriteRunsTheNamedCommandAndTypedKeysGoToTheNotePlayerUnhandl
     QApplication::sendEvent(&page, &key);
     EXPECT_EQ(keys, std::vector<std::string> { "z" });
     EXPECT_FALSE(key.isAccepted());
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
 }
 
 TEST_F(MorpherPage, TheListsFollowThePageHeightDownToTheirSmallestAndTheBackgroundIsComposedOncePerSize)

@@ -19,7 +19,7 @@
 #include "model/ParameterTable.h"
 #include "model/UndoClass.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "shell/OneShotTimer.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
@@ -506,7 +506,7 @@ TEST_F(PatchMakerTest, TypedKeysGoToTheNotePlayerAndAreReportedNotHandled)
 {
     PatchMakerWindow& w = window();
     std::vector<std::string> keys;
-    NotePlayerLink::playNoteOn = [&keys](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&keys](const std::string& key) {
         keys.push_back(key);
         return true;
     };
@@ -514,7 +514,7 @@ TEST_F(PatchMakerTest, TypedKeysGoToTheNotePlayerAndAreReportedNotHandled)
     QApplication::sendEvent(&w, &key);
     EXPECT_EQ(keys, std::vector<std::string> { "z" });
     EXPECT_FALSE(key.isAccepted());
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
 }
 
 TEST_F(PatchMakerTest, TheMenuItemShowsTheOneWindowNotModalExceptWhileTheSplashShows)

@@ -132,13 +132,13 @@ TEST(LibraryStore, TheMessageOnADamagedStoreSaysWhatWasLoadedAndWhereTheFileWent
     hundred += std::string(kEnd) + section();
     const std::string one = bytesOf(recordImage("one", 5));
     const std::string two = one + bytesOf(recordImage("two", 6));
-    const LibraryActions::WriteResult kept { true, {} };
+    const LibraryActionsLink::WriteResult kept { true, {} };
     const std::string head = "The program library store \"vovazeas1lib.ini\" ";
     const std::string keptAs = " The file was kept as \"vovazeas1lib.ini.bad\" in \"/home/u/.config/QVM5 Editor\".";
     struct Case {
         const char* what;
         std::optional<std::string> store;
-        LibraryActions::WriteResult keepAside;
+        LibraryActionsLink::WriteResult keepAside;
         std::int64_t loaded;
         std::string message;
     };
@@ -186,7 +186,7 @@ TEST(LibraryStore, ADamagedStoreThatCouldNotBeKeptAsideIsNeverOverwritten)
     ASSERT_EQ(actions.messages.size(), 1u);
     EXPECT_NE(actions.messages[0].find("Permission denied."), std::string::npos);
 
-    const LibraryActions::WriteResult result = library.PreSave_Lib();
+    const LibraryActionsLink::WriteResult result = library.PreSave_Lib();
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_TRUE(actions.writtenStores.empty());

@@ -78,14 +78,14 @@ std::unique_ptr<ByteSource> RecordingLibraryActions::readStore()
     return std::make_unique<OwnText>(*store);
 }
 
-LibraryActions::WriteResult RecordingLibraryActions::writeStore(const ContentWriter& content)
+LibraryActionsLink::WriteResult RecordingLibraryActions::writeStore(const ContentWriter& content)
 {
     calls.push_back("write store");
     writtenStores.push_back(collectContent(content));
     return storeWrite;
 }
 
-LibraryActions::WriteResult RecordingLibraryActions::keepStoreAside()
+LibraryActionsLink::WriteResult RecordingLibraryActions::keepStoreAside()
 {
     calls.push_back("keep aside");
     ++keptAside;

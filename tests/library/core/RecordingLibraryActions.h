@@ -10,7 +10,7 @@
 
 // Library actions that record every call and answer from what the test set.
 // Installed while they live.
-class RecordingLibraryActions : public LibraryActions {
+class RecordingLibraryActions : public LibraryActionsLink {
 public:
     struct Paste {
         std::int64_t bank;
@@ -82,7 +82,7 @@ public:
     std::optional<TZ_program> loaderProgram(std::int64_t bank, std::int64_t row) override;
 
 private:
-    LibraryActions* previous_;
+    LibraryActionsLink* previous_;
 };
 
 // The library container's markers.

@@ -5,8 +5,8 @@
 #include "ScriptedPrompts.h"
 #include "SynthOnMidiWorld.h"
 #include "base/DOZ_FileTypes.h"
-#include "library/LibraryCallPoints.h"
-#include "library/ProgramListsLink.h"
+#include "library/BankPageListsLink.h"
+#include "library/LibraryHooks.h"
 #include "library/core/Library_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class RecordingLibraryActionsForPaste : public LibraryActions {
+class RecordingLibraryActionsForPaste : public LibraryActionsLink {
 public:
     void message(const std::string&) override { }
     bool askYesNo(const std::string&) override { return false; }
@@ -43,7 +43,7 @@ public:
     std::optional<TZ_program> loaderProgram(std::int64_t, std::int64_t) override { return std::nullopt; }
 };
 
-class RecordingBankPage : public BankPageLists {
+class RecordingBankPage : public BankPageListsLink {
 public:
     std::vector<std::int64_t> actions;
     bool visible() override { return true; }
@@ -63,7 +63,7 @@ protected:
         Declarations::BuildHeader();
         RUD_Format::Q_BANK_SYX.emplace();
         DOZ_FileTypes::_Initialize();
-        LibraryCallPoints::initializeProgramsInBank
+        LibraryHooks::initializeProgramsInBank
             = [this](std::int64_t bank, const std::string& line1, const std::string& line2,
                   const std::vector<std::int64_t>& slotList) {
                   std::string entry = "initialise " + std::to_string(bank) + " " + line1 + "|" + line2;
@@ -72,12 +72,12 @@ protected:
                   }
                   calls.push_back(entry);
               };
-        LibraryCallPoints::pasteToProgramBank = [this](std::int64_t first, std::int64_t last, const std::string& line1,
-                                                    const std::string& line2, std::int64_t bank) {
+        LibraryHooks::pasteToProgramBank = [this](std::int64_t first, std::int64_t last, const std::string& line1,
+                                               const std::string& line2, std::int64_t bank) {
             calls.push_back("paste " + std::to_string(first) + ".." + std::to_string(last) + " bank "
                 + std::to_string(bank) + " " + line1 + "|" + line2);
         };
-        LibraryCallPoints::writeProgramsFromLib
+        LibraryHooks::writeProgramsFromLib
             = [this](std::int64_t first, std::int64_t last, std::int64_t category, const std::string&,
                   const std::string&, const std::vector<std::int64_t>& rows, std::int64_t bank) {
                   std::string entry = "library " + std::to_string(first) + ".." + std::to_string(last) + " category "
@@ -87,9 +87,8 @@ protected:
                   }
                   calls.push_back(entry);
               };
-        LibraryCallPoints::transmitBank
-            = [this](std::int64_t bank) { calls.push_back("transmit " + std::to_string(bank)); };
-        LibraryCallPoints::showReceiveWindow
+        LibraryHooks::transmitBank = [this](std::int64_t bank) { calls.push_back("transmit " + std::to_string(bank)); };
+        LibraryHooks::showReceiveWindow
             = [this](std::int64_t number) { calls.push_back("receive " + std::to_string(number)); };
     }
 
@@ -153,10 +152,10 @@ TEST_F(BankCommands, FactoryPresetsOpenTheBankLoaderOnTheFiveDefaultBanks)
 TEST_F(BankCommands, TransmitAndReceiveOpenTheirWindowsForTheBank)
 {
     RecordingBankPage page;
-    BankPageLists::slot.install(&page);
+    BankPageListsLink::slot.install(&page);
     NewLibrary_Module::ProgLib_Receive_Bank(9);
     NewLibrary_Module::ProgLib_Transmit_Bank(4);
-    BankPageLists::slot.install(nullptr);
+    BankPageListsLink::slot.install(nullptr);
     EXPECT_EQ(calls, (std::vector<std::string> { "receive 10", "transmit 4" }));
     EXPECT_EQ(page.actions, std::vector<std::int64_t> { 4 }) << "the bank's lists follow the transmit";
 }

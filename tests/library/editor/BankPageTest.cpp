@@ -7,11 +7,11 @@
 #include "base/DOZ_FileTypes.h"
 #include "base/Prefer_Module.h"
 #include "library/BankLista_cont.h"
+#include "library/BankPageListsLink.h"
 #include "library/BankPageSetup.h"
 #include "library/CatBankCont.h"
-#include "library/LibraryCallPoints.h"
+#include "library/LibraryHooks.h"
 #include "library/PRBK_cont.h"
-#include "library/ProgramListsLink.h"
 #include "library/ProgramSelection.h"
 #include "library/VIMSearchCombo.h"
 #include "library/core/LibraryGlobals.h"
@@ -22,7 +22,7 @@
 #include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "sysex/BankLoaderLink.h"
 #include "sysex/formats/FiveBankLayout.h"
 #include "sysex/formats/SysexMessages.h"
@@ -92,14 +92,14 @@ protected:
         page->show();
         surface.show();
         previousLoader = BankLoaderLink::slot.install(&loader);
-        LibraryCallPoints::programContextMenu = [this](const std::string& name, std::int64_t bank, std::int64_t p) {
+        LibraryHooks::programContextMenu = [this](const std::string& name, std::int64_t bank, std::int64_t p) {
             menus.push_back(name + "|" + std::to_string(bank) + "|" + std::to_string(p));
         };
     }
     ~BankPage() override
     {
         BankLoaderLink::slot.install(previousLoader);
-        BankPageLists::slot.install(nullptr);
+        BankPageListsLink::slot.install(nullptr);
     }
 
     BankLista_cont& holder() const { return *page->BankHolder(); }
@@ -249,7 +249,7 @@ TEST_F(BankPage, WindowButtonsSearchAndKeys)
     EXPECT_EQ(searches, 1);
 
     std::vector<std::string> keys;
-    NotePlayerLink::playNoteOn = [&](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&](const std::string& key) {
         keys.push_back(key);
         return true;
     };
@@ -258,7 +258,7 @@ TEST_F(BankPage, WindowButtonsSearchAndKeys)
     // A key typed on a list reaches the page, and the note player, once.
     QKeyEvent onLists(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
     QApplication::sendEvent(&list(2), &onLists);
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
     EXPECT_EQ(keys, (std::vector<std::string> { "a", "s" }));
     EXPECT_FALSE(onPage.isAccepted());
     EXPECT_FALSE(onLists.isAccepted());

@@ -82,7 +82,7 @@ TEST_F(LibraryInTheEditor, StartUpReadsTheStoreAndTheQuitSaveWritesItBack)
 
     Image record = recordImage("Added", 9);
     library().AddItem(record, 9);
-    const QuitSaves::Outcome outcome = RealQuitSaves().writeLibrary();
+    const QuitSavesLink::Outcome outcome = RealQuitSaves().writeLibrary();
     EXPECT_TRUE(outcome.result) << outcome.result.error.toStdString();
     EXPECT_EQ(outcome.fileName, kStore);
     EXPECT_EQ(folder.contentOf(kStore), bytes(library().file_Collect()));

@@ -5,7 +5,7 @@
 #include "base/Pref_Module.h"
 #include "base/widgets/Additions_Module.h"
 #include "controls/ControlArtwork.h"
-#include "generators/engine/controls/ProgSelectCallPoint.h"
+#include "generators/engine/controls/ProgSelectHooks.h"
 #include "globals/Glob_Con.h"
 #include "globals/Global_Module.h"
 #include "globals/GlobalsSetup.h"
@@ -15,12 +15,12 @@
 #include "library/ProgramPickersSetup.h"
 #include "library/QProgClass.h"
 #include "midi/EditorChannel.h"
-#include "midi/MidiInputCallPoints.h"
+#include "midi/MidiInputHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ParameterTable.h"
 #include "model/ProgramImageLayout.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "widgets/Back_Module.h"
 #include "widgets/ZubBut.h"
 
@@ -72,7 +72,7 @@ protected:
                     "  Prog " + std::to_string(b) + "-" + std::to_string(p), static_cast<std::int64_t>(p % 26));
             }
         }
-        NotePlayerLink::playNoteOn = [this](const std::string& key) {
+        NotePlayerHooks::playNoteOn = [this](const std::string& key) {
             keys.push_back(key);
             return true;
         };
@@ -94,8 +94,8 @@ protected:
         QuickProgramSlots::make = nullptr;
         ProgramPickTargets::quickProgram = nullptr;
         ProgramPickTargets::patchMakerSource = nullptr;
-        ProgSelectCallPoint::ShowMe = nullptr;
-        NotePlayerLink::playNoteOn = nullptr;
+        ProgSelectHooks::ShowMe = nullptr;
+        NotePlayerHooks::playNoteOn = nullptr;
     }
 
     // The window as ShowMe leaves it while it waits, without the wait.
@@ -339,7 +339,7 @@ TEST_F(ProgramPickers, ShowMeWaitsUntilTheWindowIsHidden)
         clickRow(3);
         clickButton(ProgSelect::instance().ProgSel().PushOK());
     });
-    ProgSelectCallPoint::ShowMe(2, 7);
+    ProgSelectHooks::ShowMe(2, 7);
     EXPECT_TRUE(seenVisible);
     EXPECT_EQ(patchMaker, std::vector<Pick>({ { 7, 0, 3 } }));
 }
@@ -470,7 +470,7 @@ TEST_F(ProgramPickers, ReceivedQuickProgramsRedrawTheTilesAndSendNothing)
     Global_Module::MAIN_PAR[Global_Module::kQuickBankBase + 9] = 7;
     const QImage nineBefore = tile(9).BUFF.copy();
     const QImage eightBefore = tile(8).BUFF.copy();
-    MidiInputCallPoints::showQuickProgram(9, 7, 12);
+    MidiInputHooks::showQuickProgram(9, 7, 12);
     EXPECT_EQ(Global_Module::control(29)->xValue, 12);
     EXPECT_NE(tile(9).BUFF, nineBefore);
     EXPECT_EQ(tile(8).BUFF, eightBefore);

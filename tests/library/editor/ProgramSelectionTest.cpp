@@ -3,15 +3,16 @@
 #include "library/ProgramSelection.h"
 #include "ErrorLineCapture.h"
 #include "SynthOnMidiWorld.h"
+#include "library/BankPageListsLink.h"
+#include "library/LibrarianListsLink.h"
 #include "library/ProgSearch.h"
-#include "library/ProgramListsLink.h"
 #include "library/VIMSearchCombo.h"
 #include "library/core/BankNames.h"
 #include "library/core/LibraryGlobals.h"
 #include "midi/EditorChannel.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "model/EditorSurface.h"
+#include "model/EditorSurfaceLink.h"
 #include "model/ParameterTable.h"
 #include "model/SynthName.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class RecordingBankPage : public BankPageLists {
+class RecordingBankPage : public BankPageListsLink {
 public:
     bool shown = true;
     std::array<std::int64_t, 10> rows {};
@@ -56,7 +57,7 @@ public:
     void changeBrowserView(std::int64_t mode) override { calls.push_back("browser view " + std::to_string(mode)); }
 };
 
-class RecordingLibrarian : public LibrarianLists {
+class RecordingLibrarian : public LibrarianListsLink {
 public:
     std::vector<std::string> calls;
 
@@ -65,7 +66,7 @@ public:
     void displayCats() override { calls.push_back("categories"); }
 };
 
-class CountingSurface : public EditorSurface {
+class CountingSurface : public EditorSurfaceLink {
 public:
     int shown = 0;
     void showProgram(const std::string&, const std::string&, const std::string&) override { ++shown; }
@@ -80,15 +81,15 @@ protected:
         Declarations::BuildHeader();
         Vozavor_DI1_Module::Load_DOZ_Parameters();
         Declaration_Module::EVL_EDIT.INITIALIZE();
-        previousSurface = EditorSurface::slot.install(&surface);
-        BankPageLists::slot.install(&page);
-        LibrarianLists::slot.install(&librarian);
+        previousSurface = EditorSurfaceLink::slot.install(&surface);
+        BankPageListsLink::slot.install(&page);
+        LibrarianListsLink::slot.install(&librarian);
     }
     ~ProgramSelection() override
     {
-        BankPageLists::slot.install(nullptr);
-        LibrarianLists::slot.install(nullptr);
-        EditorSurface::slot.install(previousSurface);
+        BankPageListsLink::slot.install(nullptr);
+        LibrarianListsLink::slot.install(nullptr);
+        EditorSurfaceLink::slot.install(previousSurface);
     }
 
     static std::shared_ptr<TZ_program> putSlot(std::int64_t bank, std::int64_t program, std::uint8_t fill)
@@ -104,7 +105,7 @@ protected:
     RecordingBankPage page;
     RecordingLibrarian librarian;
     CountingSurface surface;
-    EditorSurface* previousSurface = nullptr;
+    EditorSurfaceLink* previousSurface = nullptr;
 };
 
 TEST(BankNames, NameBanksAndSlotsWithoutLeadingZeros)

@@ -12,7 +12,7 @@
 #include "phantom/PhantomProgListClass.h"
 #include "phantom/Phantom_control.h"
 #include "shell/ModPop.h"
-#include "shell/NotePlayerLink.h"
+#include "shell/NotePlayerHooks.h"
 #include "shell/OneShotTimer.h"
 #include "sysex/ZZZZZ.h"
 #include "widgets/MenuEdit.h"
@@ -247,7 +247,7 @@ TEST_F(PhantomWindow, LettersPlayNotesWhileArrowsStillMoveTheSelection)
 {
     openWindow();
     std::vector<std::string> played;
-    NotePlayerLink::playNoteOn = [&played](const std::string& key) {
+    NotePlayerHooks::playNoteOn = [&played](const std::string& key) {
         played.push_back(key);
         return false;
     };
@@ -267,7 +267,7 @@ TEST_F(PhantomWindow, LettersPlayNotesWhileArrowsStillMoveTheSelection)
     QTest::keyClicks(editor, "q");
     EXPECT_EQ(played.size(), 2u);
     EXPECT_EQ(collection().working(4).trimName(), "q");
-    NotePlayerLink::playNoteOn = nullptr;
+    NotePlayerHooks::playNoteOn = nullptr;
 }
 
 TEST_F(PhantomWindow, ContextClicksAndDragsActOnTheRowsSelectedAtThePress)

@@ -3,12 +3,12 @@
 #include "TransferCoreFixture.h"
 
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "sysex/formats/SysexLayout.h"
 #include "transfer/core/BankClass.h"
 #include "transfer/core/ReceiveController.h"
 #include "transfer/core/SendController.h"
-#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransferHooks.h"
 #include "transfer/core/TransmitController.h"
 #include "transfer/core/Transmit_Support.h"
 
@@ -138,7 +138,7 @@ TEST_F(Transfers, ASendWritesOneProgramPerPeriodAndTheEditorKeepsWhatWentOut)
         EXPECT_EQ(slotsOf(kept), c.keptSlots);
         EXPECT_EQ(messages.size(), c.toldToCheck ? 1U : 0U);
         if (c.toldToCheck)
-            EXPECT_EQ(messages.front(), InstrumentLink::kCheckConnection);
+            EXPECT_EQ(messages.front(), InstrumentHooks::kCheckConnection);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(Transfers, AReceiveWithoutAnOutputAsksForNothingAndSaysSo)
     runUntil(3 * ReceiveController::kTimeOutMs);
     EXPECT_TRUE(requests.empty());
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(messages, std::vector<QString> { InstrumentLink::kCheckConnection });
+    EXPECT_EQ(messages, std::vector<QString> { InstrumentHooks::kCheckConnection });
     EXPECT_EQ(lines.status.back(), "Stopped: U-1: 01 could not be requested.");
 }
 
@@ -228,7 +228,7 @@ TEST_F(Transfers, ATransmitWhoseOutputGoesStopsAtTheSlotItCouldNotWrite)
         outputOpen = true;
         written.clear();
         messages.clear();
-        TransferLink::writeProgram
+        TransferHooks::writeProgram
             = [this, duringTheWrite](const TZ_program&, std::int64_t bank, std::int64_t number, bool) {
                   if (duringTheWrite && number == 1) {
                       outputOpen = false;
@@ -253,7 +253,7 @@ TEST_F(Transfers, ATransmitWhoseOutputGoesStopsAtTheSlotItCouldNotWrite)
         EXPECT_EQ(slotsOf(written), std::vector<std::int64_t> { 0 });
         EXPECT_EQ(lines.status.back(), "Stopped: U-1 P 02 was not written.");
         EXPECT_EQ(std::count(lines.status.begin(), lines.status.end(), "..."), 0) << "program 1 was passed over";
-        EXPECT_EQ(messages, std::vector<QString> { InstrumentLink::kCheckConnection });
+        EXPECT_EQ(messages, std::vector<QString> { InstrumentHooks::kCheckConnection });
         EXPECT_FALSE(transmit.started());
         EXPECT_EQ(lines.closes, 0);
     }

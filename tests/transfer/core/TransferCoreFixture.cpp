@@ -3,13 +3,13 @@
 #include "SeededProgram.h"
 #include "model/Bank_Module.h"
 #include "model/EditorFlags.h"
-#include "model/InstrumentLink.h"
+#include "model/InstrumentHooks.h"
 #include "model/InstrumentNumbers.h"
 #include "platform/midi/MidiError.h"
 #include "shell/OneShotTimer.h"
 #include "sysex/formats/SysexLayout.h"
 #include "sysex/formats/SysexMessages.h"
-#include "transfer/core/TransferLink.h"
+#include "transfer/core/TransferHooks.h"
 #include "transfer/core/WinPrgSend_supportModule.h"
 
 TransferCoreTest::TransferCoreTest()
@@ -18,28 +18,28 @@ TransferCoreTest::TransferCoreTest()
 {
     OneShotTimer::driveByHand(true);
     WinPrgSend_supportModule::TimerSpoolPeriod = kPeriod;
-    InstrumentLink::formatProgramWrite = [](const TZ_program& program, std::int64_t bank, std::int64_t number) {
+    InstrumentHooks::formatProgramWrite = [](const TZ_program& program, std::int64_t bank, std::int64_t number) {
         return SysexMessages::programWrite(*program.Data, bank, number);
     };
-    TransferLink::outputOpen = [this] { return outputOpen; };
-    TransferLink::sendSysex = [this](std::string_view message) {
+    TransferHooks::outputOpen = [this] { return outputOpen; };
+    TransferHooks::sendSysex = [this](std::string_view message) {
         if (sendAttempts++ == failingSend)
             throw MidiError("the port went away");
         sent.push_back({ now(), static_cast<std::uint8_t>(message[SysexLayout::kProgramBankOffset]),
             static_cast<std::uint8_t>(message[SysexLayout::kProgramNumberOffset]) });
     };
-    TransferLink::writeProgram = [this](const TZ_program&, std::int64_t bank, std::int64_t number, bool) {
+    TransferHooks::writeProgram = [this](const TZ_program&, std::int64_t bank, std::int64_t number, bool) {
         written.push_back({ now(), bank, number });
         return true;
     };
-    TransferLink::keepWritten = [this](const TZ_program&, std::int64_t bank, std::int64_t number) {
+    TransferHooks::keepWritten = [this](const TZ_program&, std::int64_t bank, std::int64_t number) {
         kept.push_back({ now(), bank, number });
     };
-    TransferLink::requestDump = [this](std::int64_t type, std::int64_t bank, std::int64_t program) {
+    TransferHooks::requestDump = [this](std::int64_t type, std::int64_t bank, std::int64_t program) {
         EXPECT_EQ(type, SysexLayout::kProgramRequestCommand);
         requests.push_back({ now(), bank, program });
     };
-    TransferLink::questionBox = [this](const std::string& text, bool, bool, bool) {
+    TransferHooks::questionBox = [this](const std::string& text, bool, bool, bool) {
         questions.push_back(text);
         Declaration_Module::OKSelect = answers.empty() ? 0 : answers.front();
         if (!answers.empty())

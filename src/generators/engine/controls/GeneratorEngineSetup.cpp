@@ -2,7 +2,7 @@
 
 #include "base/App_PreferenceFiles.h"
 #include "generators/engine/GeneratParClass.h"
-#include "generators/engine/GeneratorEngineLink.h"
+#include "generators/engine/GeneratorEngineHooks.h"
 #include "platform/core/OwnStores.h"
 #include "widgets/MenuPopUp.h"
 
@@ -32,18 +32,18 @@ const App::RecordFileLayout& layout()
 
 void connect()
 {
-    GeneratorEngineLink::loadFile = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    GeneratorEngineHooks::loadFile = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         const std::optional<QByteArray> file = App::Preference_Record_Load(QString::fromStdString(name), layout());
         if (!file)
             return std::nullopt;
         return std::vector<std::uint8_t>(file->begin(), file->end());
     };
-    GeneratorEngineLink::saveFile = [](const std::string& name, const std::vector<std::uint8_t>& content) {
+    GeneratorEngineHooks::saveFile = [](const std::string& name, const std::vector<std::uint8_t>& content) {
         const QByteArray bytes(reinterpret_cast<const char*>(content.data()), static_cast<qsizetype>(content.size()));
         const FileWriteResult result = App::Preference_File_Save_Bin(QString::fromStdString(name), bytes);
-        return GeneratorEngineLink::WriteResult { result.ok, result.error.toStdString() };
+        return GeneratorEngineHooks::WriteResult { result.ok, result.error.toStdString() };
     };
-    GeneratorEngineLink::showMenu
+    GeneratorEngineHooks::showMenu
         = [](const MenuEntry& root) { return MenuPopUp::show(root, MenuPopUp::atMouseLessOffset(0)); };
 }
 

@@ -1,6 +1,6 @@
 #include "generators/engine/controls/GroupPrgClass.h"
 
-#include "generators/engine/controls/ProgSelectCallPoint.h"
+#include "generators/engine/controls/ProgSelectHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentNumbers.h"
 #include "model/TZ_program.h"
@@ -137,7 +137,7 @@ bool GroupPrgClass::Event_MouseDown(int, int)
     if (IsContextualClick())
         PopUp_gMenu();
     else
-        ProgSelectCallPoint::ShowMe(kPickerMode, Index);
+        ProgSelectHooks::ShowMe(kPickerMode, Index);
     return false;
 }
 

@@ -47,7 +47,7 @@ TEST(SettingsFilesOnDisk, FailedWriteKeepsTheOldFileAndSaysWhy)
     // The folder refuses new files, so the temporary file cannot be made.
     ASSERT_TRUE(FileModeOverride::dropForThisProcess());
     ASSERT_TRUE(QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const GeneratorEngineLink::WriteResult result = GeneratParClass().File_Save_Instance(88);
+    const GeneratorEngineHooks::WriteResult result = GeneratParClass().File_Save_Instance(88);
     QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
@@ -113,7 +113,7 @@ TEST(SettingsFilesOnDisk, AFileThatCannotBeReadIsLeftAsItIsAndTheSaveSaysWhy)
     GeneratParClass engine;
     EXPECT_FALSE(engine.File_Load_Instance(88));
     engine.set_ParFilter(3, true);
-    const GeneratorEngineLink::WriteResult result = engine.File_Save_Instance(88);
+    const GeneratorEngineHooks::WriteResult result = engine.File_Save_Instance(88);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(
         result.error, "It could not be read when the editor started (Permission denied), so it was left as it is.");

@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "generators/engine/controls/GroupPrgClass.h"
-#include "generators/engine/controls/ProgSelectCallPoint.h"
+#include "generators/engine/controls/ProgSelectHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/TZ_program.h"
 
@@ -28,7 +28,7 @@ protected:
         selector.Changed = [this] { ++changed; };
         selector.open();
     }
-    void TearDown() override { ProgSelectCallPoint::ShowMe = nullptr; }
+    void TearDown() override { ProgSelectHooks::ShowMe = nullptr; }
 
     void wheel(int x, int angle)
     {
@@ -100,7 +100,7 @@ TEST_F(SourceSelector, WheelOverTheRightEdgeTogglesTheLayer)
 TEST_F(SourceSelector, PressOpensThePickerForItsIndex)
 {
     std::vector<std::pair<std::int64_t, std::int64_t>> opened;
-    ProgSelectCallPoint::ShowMe = [&](std::int64_t mode, std::int64_t index) { opened.emplace_back(mode, index); };
+    ProgSelectHooks::ShowMe = [&](std::int64_t mode, std::int64_t index) { opened.emplace_back(mode, index); };
     QTest::mouseClick(&selector, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&selector, Qt::LeftButton, {}, QPoint(230, 10));
     EXPECT_EQ(opened, (std::vector<std::pair<std::int64_t, std::int64_t>> { { 2, 7 }, { 2, 7 } }));

@@ -14,25 +14,25 @@ class SettingsFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GeneratorEngineLink::loadFile = [this](const std::string& name) -> std::optional<Bytes> {
+        GeneratorEngineHooks::loadFile = [this](const std::string& name) -> std::optional<Bytes> {
             reads.push_back(name);
             if (unreadable)
                 return std::nullopt;
             const auto found = files.find(name);
             return found == files.end() ? Bytes() : found->second;
         };
-        GeneratorEngineLink::saveFile = [this](const std::string& name, const Bytes& content) {
+        GeneratorEngineHooks::saveFile = [this](const std::string& name, const Bytes& content) {
             writes.push_back(name);
             if (!failure.empty())
-                return GeneratorEngineLink::WriteResult { false, failure };
+                return GeneratorEngineHooks::WriteResult { false, failure };
             files[name] = content;
-            return GeneratorEngineLink::WriteResult {};
+            return GeneratorEngineHooks::WriteResult {};
         };
     }
     void TearDown() override
     {
-        GeneratorEngineLink::loadFile = nullptr;
-        GeneratorEngineLink::saveFile = nullptr;
+        GeneratorEngineHooks::loadFile = nullptr;
+        GeneratorEngineHooks::saveFile = nullptr;
     }
 
     std::map<std::string, Bytes> files;
@@ -85,7 +85,7 @@ TEST_F(SettingsFiles, FailedSaveReturnsTheReason)
     failure = "disk full";
     GeneratParClass engine;
     engine.set_ParFilter(3, true);
-    const GeneratorEngineLink::WriteResult result = engine.File_Save_Instance(88);
+    const GeneratorEngineHooks::WriteResult result = engine.File_Save_Instance(88);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "disk full");
     EXPECT_EQ(engine.GF_FILTER[3], 1);
@@ -182,13 +182,13 @@ TEST_F(SettingsFiles, UnreadableFileOrUnknownCodeChangesNothing)
 
 TEST_F(SettingsFiles, UnconnectedLinkIsNamed)
 {
-    GeneratorEngineLink::loadFile = nullptr;
+    GeneratorEngineHooks::loadFile = nullptr;
     GeneratParClass engine;
     try {
         engine.File_Load_Instance(77);
         FAIL() << "no error";
     } catch (const MissingObjectError& error) {
-        EXPECT_NE(std::string(error.what()).find("GeneratorEngineLink::loadFile"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("GeneratorEngineHooks::loadFile"), std::string::npos);
     }
 }
 

@@ -1,0 +1,4 @@
+#include "library/LibrarianListsLink.h"
+
+Slot<LibrarianListsLink, Slots::EmptyIsNull> LibrarianListsLink::slot { "LibrarianListsLink::slot", Hooks::setAtStartUp,
+    Slots::emptyIsNull };
