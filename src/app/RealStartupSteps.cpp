@@ -16,6 +16,7 @@
 #include "platform/Folder_Module.h"
 #include "platform/HandlerGuard.h"
 #include "platform/WholeFile.h"
+#include "platform/midi/RtMidiPlatform.h"
 #include "platform/widgets/Artwork.h"
 #include "sysex/RUD_FileL_Module.h"
 #include "widgets/Back_Module.h"
@@ -157,8 +158,12 @@ void RealStartupSteps::startMidi()
 {
     // Start-up always chooses the port back end; the device back end is
     // there for the platforms whose MIDI is device-numbered.
-    if (Declarations::MACX)
+    if (Declarations::MACX) {
+        // A JACK server answers a new client slowly: the clients the start
+        // opens are asked for together, each on a thread of its own, rather
+        // than one after the other.
+        RtMidiPlatform::EarlyChoice together(MIDI_OSX_Module::kClientName);
         MIDI_OSX_Module::Initialize_MIDI_OSX();
-    else
+    } else
         MIDI_PC_Module::Initialize_MIDI_PC();
 }

@@ -3,9 +3,7 @@
 #include "app/FirstShowReport.h"
 #include "editor/EditXWindow.h"
 #include "editor/EditorPrompts.h"
-#include "midi/MIDI_OSX_Module.h"
 #include "platform/Prompts.h"
-#include "platform/midi/RtMidiPlatform.h"
 #include "platform/widgets/GuardedApplication.h"
 
 #include <QGuiApplication>
@@ -25,10 +23,6 @@ int main(int argc, char** argv)
         installPrompts(nullptr);
         return EXIT_FAILURE;
     }
-    // A JACK server is slow to answer a new client: asked now, it answers
-    // while the windows are being made. Not before the application object,
-    // which changes the environment the MIDI libraries read.
-    RtMidiPlatform::EarlyChoice earlyMidi(MIDI_OSX_Module::kClientName);
     FirstShowReport::installIfAsked();
     EditorStartup::startEditor();
     const int result = GuardedApplication::exec();
