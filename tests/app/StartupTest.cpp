@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -89,6 +90,17 @@ protected:
 
     RealStartupSteps realSteps { QStringLiteral(AS1_RESOURCE_DIR) };
 };
+
+// A settings file of `count` lines, empty but for the numbered ones.
+QByteArray settingsLines(int count, const std::map<int, QByteArray>& given)
+{
+    QByteArray text;
+    for (int line = 0; line < count; ++line) {
+        const auto found = given.find(line);
+        text += (found == given.end() ? QByteArray() : found->second) + '\n';
+    }
+    return text;
+}
 
 // Turns of the event loop until `done` holds, at most a few: the main
 // window's first exposure and the turn after it.
@@ -272,14 +284,8 @@ TEST_F(Startup, TheRealSequenceLeavesTheSharedStateReady)
 
 TEST_F(Startup, TheMainSettingsAndPreferencesFilesReplaceTheDefaults)
 {
-    QByteArray settings;
-    for (int line = 0; line < 49; ++line)
-        settings += line == 29 ? "6\n" : line == 32 ? "77\n" : "\n";
-    folder.put("kolvantr.ini", settings);
-    QByteArray preferences;
-    for (int line = 0; line < 34; ++line)
-        preferences += line == 6 ? "-1\n" : line == 7 ? "2\n" : line == 32 ? "1000\n" : line == 33 ? "600\n" : "\n";
-    folder.put("di1asrf.ini", preferences);
+    folder.put("kolvantr.ini", settingsLines(49, { { 29, "6" }, { 32, "77" } }));
+    folder.put("di1asrf.ini", settingsLines(34, { { 6, "-1" }, { 7, "2" }, { 32, "1000" }, { 33, "600" } }));
 
     EditorStartup::startEditor(realSteps);
 
@@ -365,14 +371,8 @@ class StartupInAnyFreeOrder : public Startup, public ::testing::WithParamInterfa
 
 TEST_P(StartupInAnyFreeOrder, GivesTheSameStartUp)
 {
-    QByteArray settings;
-    for (int line = 0; line < 49; ++line)
-        settings += line == 29 ? "6\n" : line == 32 ? "77\n" : "\n";
-    folder.put("kolvantr.ini", settings);
-    QByteArray preferences;
-    for (int line = 0; line < 34; ++line)
-        preferences += line == 6 ? "-1\n" : line == 32 ? "1000\n" : line == 33 ? "600\n" : "\n";
-    folder.put("di1asrf.ini", preferences);
+    folder.put("kolvantr.ini", settingsLines(49, { { 29, "6" }, { 32, "77" } }));
+    folder.put("di1asrf.ini", settingsLines(34, { { 6, "-1" }, { 32, "1000" }, { 33, "600" } }));
     folder.put("kolvantr.ini.x1y2z3", QByteArray(64, 'k'));
 
     ::testing::internal::CaptureStderr();
