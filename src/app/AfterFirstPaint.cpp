@@ -16,7 +16,8 @@ AfterFirstPaint::AfterFirstPaint(QWidget& window, const char* where, std::functi
 {
 }
 
-void AfterFirstPaint::arm(QWidget& window, const char* where, std::function<void()> call)
+void AfterFirstPaint::arm(
+    QWidget& window, const char* where, std::function<void()> call, std::chrono::milliseconds latest)
 {
     auto* watch = new AfterFirstPaint(window, where, std::move(call));
     QWindow* handle = window.windowHandle();
@@ -29,6 +30,7 @@ void AfterFirstPaint::arm(QWidget& window, const char* where, std::function<void
     // On the window itself, not the application: whatever else waits for
     // this first paint on the application gets its turn first.
     handle->installEventFilter(watch);
+    QTimer::singleShot(latest, watch, [watch] { watch->runSoon(); });
 }
 
 bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event)
