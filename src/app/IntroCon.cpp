@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+#include <utility>
 
 // The picture the panel shows, with the box behind the support line and the
 // link drawn over it while the About panel shows. Presses on it are the
@@ -131,14 +132,18 @@ void IntroCon::InitSplash()
     QImage picture = splash.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
 
     // The mask at its own size: black opaque, white transparent; where it
-    // does not reach, the picture stays opaque.
-    QImage plane(picture.size(), QImage::Format_RGB32);
-    plane.fill(Qt::black);
-    {
-        QPainter painter(&plane);
-        painter.drawImage(QPoint(0, 0), mask.convertToFormat(QImage::Format_RGB32));
+    // does not reach, the picture stays opaque. A mask of the picture's size
+    // covers it all.
+    QImage plane = mask.convertToFormat(QImage::Format_RGB32);
+    if (plane.size() != picture.size()) {
+        QImage covered(picture.size(), QImage::Format_RGB32);
+        covered.fill(Qt::black);
+        QPainter painter(&covered);
+        painter.drawImage(QPoint(0, 0), plane);
+        painter.end();
+        plane = std::move(covered);
     }
-    QImage alpha = plane.convertToFormat(QImage::Format_Grayscale8);
+    QImage alpha = std::move(plane).convertToFormat(QImage::Format_Grayscale8);
     alpha.invertPixels();
     picture.setAlphaChannel(alpha);
 
@@ -150,7 +155,7 @@ void IntroCon::InitSplash()
         PixelFont::drawAtBaseline(
             painter, Version_Left, Version_Top, QLatin1String(kVersionPrefix) + QLatin1String(EditorStartup::kVersion));
     }
-    Pic = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Pic = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void IntroCon::placeOver(int width, int height)

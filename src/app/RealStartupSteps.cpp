@@ -23,10 +23,12 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QThreadPool>
+#include <exception>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -65,6 +67,24 @@ void makeKnobFilm(const QImage& drawn)
     painter.drawImage(0, 0, strip);
     painter.end();
     Additions_Module::KnobFilmImage = film;
+}
+
+// Starts `draw` on a thread of Qt's global pool; invalid when no thread is
+// free. The raster engine hands the pieces of each fill to that pool unless
+// it paints on one of the pool's threads itself, and for pictures of many
+// small shapes handing them out costs far more than painting them.
+std::shared_future<QImage> drawOnPoolThread(std::function<QImage()> draw)
+{
+    auto promise = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> drawing = promise->get_future().share();
+    const bool started = QThreadPool::globalInstance()->tryStart([promise, draw = std::move(draw)] {
+        try {
+            promise->set_value(draw());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return started ? drawing : std::shared_future<QImage>();
 }
 
 } // namespace
@@ -120,14 +140,10 @@ void RealStartupSteps::buildKnobFilmStrip()
 {
     // The strip's painter uses nothing shared, so it is drawn on a thread of
     // its own while the next steps run, from the artwork as registered now.
+    // With no thread to spare it is drawn when the main window is about to be made.
     std::shared_future<QImage> drawing;
-    if (const std::function<QImage()> draw = Artwork::drawer(QLatin1String(kKnobFilmName))) {
-        try {
-            drawing = std::async(std::launch::async, draw).share();
-        } catch (const std::system_error&) {
-            // No thread to spare: drawn when the main window is about to be made.
-        }
-    }
+    if (std::function<QImage()> draw = Artwork::drawer(QLatin1String(kKnobFilmName)))
+        drawing = drawOnPoolThread(std::move(draw));
     deferredArtwork_.push_back(
         { "knob film strip", [drawing] { makeKnobFilm(drawing.valid() ? drawing.get() : QImage()); } });
 }

@@ -27,9 +27,11 @@ bool isOpaque(const QImage& picture)
         const bool direct
             = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
         const QImage straight = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; opaque && y < straight.height(); ++y) {
+        const int width = straight.width();
+        const int height = straight.height();
+        for (int y = 0; opaque && y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
-            for (int x = 0; x < straight.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 if (qAlpha(line[x]) != 255) {
                     opaque = false;
                     break;

@@ -18,9 +18,11 @@ bool opaque(const QImage& image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) != 255)
                 return false;
         }
@@ -62,15 +64,17 @@ QImage adjustBrightness(QImage image, int amount)
     const QImage::Format format = image.format();
     const bool inPlace = is32Bit(format) && opaque(image);
     QImage result = inPlace ? std::move(image) : image.convertToFormat(QImage::Format_ARGB32);
+    const int width = result.width();
+    const int height = result.height();
     if (amount >= 0) {
         const auto raise = static_cast<std::uint32_t>(std::min(amount, 255));
-        for (int y = 0; y < result.height(); ++y)
-            raiseLine(reinterpret_cast<QRgb*>(result.scanLine(y)), result.width(), raise);
+        for (int y = 0; y < height; ++y)
+            raiseLine(reinterpret_cast<QRgb*>(result.scanLine(y)), width, raise);
         return result.format() == format ? result : result.convertToFormat(format);
     }
-    for (int y = 0; y < result.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
             line[x] = qRgba(shifted[qRed(p)], shifted[qGreen(p)], shifted[qBlue(p)], qAlpha(p));
         }
