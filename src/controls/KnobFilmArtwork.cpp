@@ -4,6 +4,7 @@
 #include "controls/ControlPalette.h"
 #include "controls/KnobTurn.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,13 +67,18 @@ void paintScale(QPainter& painter, const QPointF& centre)
     }
 }
 
-void paintArc(QPainter& painter, const QPointF& centre, double pointer)
+// The dark groove along the whole travel.
+void paintTrack(QPainter& painter, const QPointF& centre)
+{
+    painter.setPen(QPen(colour(ControlPalette::kKnobTrack), kArcWidth + 0.8, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(circle(centre, kArcRadius), arcAngle(kGapDegrees), -qRound(kTravelDegrees * 16.0));
+}
+
+// The groove lit from the start of the travel to the pointer.
+void paintLitArc(QPainter& painter, const QPointF& centre, double pointer)
 {
     const QRectF ring = circle(centre, kArcRadius);
     const int start = arcAngle(kGapDegrees);
-    painter.setPen(QPen(colour(ControlPalette::kKnobTrack), kArcWidth + 0.8, Qt::SolidLine, Qt::FlatCap));
-    painter.drawArc(ring, start, -qRound(kTravelDegrees * 16.0));
-
     const int lit = -qRound((pointer - kGapDegrees) * 16.0);
     if (lit == 0) {
         return;
@@ -120,6 +126,15 @@ void paintPointer(QPainter& painter, const QPointF& centre, double degrees)
     painter.drawLine(inner, outer);
 }
 
+// The parts of a frame that turn with the pointer, over its scale and groove.
+void paintTurned(QPainter& painter, const QPointF& centre, int frame)
+{
+    const double pointer = pointerDegrees(frame);
+    paintLitArc(painter, centre, pointer);
+    paintBody(painter, centre);
+    paintPointer(painter, centre, pointer);
+}
+
 } // namespace
 
 double pointerDegrees(int frame)
@@ -131,21 +146,36 @@ void paintFrame(QPainter& painter, const QPointF& centre, int frame)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const double pointer = pointerDegrees(frame);
     paintScale(painter, centre);
-    paintArc(painter, centre, pointer);
-    paintBody(painter, centre);
-    paintPointer(painter, centre, pointer);
+    paintTrack(painter, centre);
+    paintTurned(painter, centre, frame);
     painter.restore();
 }
 
+
 void paintStrip(QPainter& painter, const QSize&)
 {
+    // The scale and the groove are the same in every frame and the knob
+    // stands on whole pixels, so they are painted once and copied into each
+    // frame before the parts that turn.
+    constexpr int side = ControlArtwork::kKnobFrameSize;
+    QImage still(side, side, QImage::Format_ARGB32_Premultiplied);
+    still.fill(Qt::transparent);
+    {
+        QPainter stillPainter(&still);
+        stillPainter.setRenderHint(QPainter::Antialiasing, true);
+        paintScale(stillPainter, kCentre);
+        paintTrack(stillPainter, kCentre);
+    }
     for (int frame = 0; frame < ControlArtwork::kKnobFrames; ++frame) {
-        const QPointF origin(ControlArtwork::kKnobFramePitch * frame, 0.0);
+        const QPoint origin(ControlArtwork::kKnobFramePitch * frame, 0);
         painter.save();
-        painter.setClipRect(QRectF(origin, QSizeF(ControlArtwork::kKnobFrameSize, ControlArtwork::kKnobFrameSize)));
-        paintFrame(painter, origin + kCentre, frame);
+        painter.setClipRect(QRect(origin, QSize(side, side)));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(origin, still);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintTurned(painter, QPointF(origin) + kCentre, frame);
         painter.restore();
     }
 }

@@ -5,6 +5,7 @@
 #include "controls/KnobFilmArtwork.h"
 #include "model/Declaration_Module.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -103,4 +104,27 @@ TEST_F(Screenshots, FacesShowFramesLampsLedsAndReadableTexts)
     EXPECT_GT(pixelsOfColour(control(2).ImageX, 0xFFFFFF), 10);
     EXPECT_GT(pixelsOfColour(control(86).ImageX, 0xFFB0B0), 10);
     EXPECT_GT(pixelsOfColour(control(21).ImageX, 0xFFFFFF), 10); // "Half" and "Full"
+}
+
+// The strip is drawn with what every frame shares painted once: each of its
+// frames is still exactly the knob painted in its place.
+TEST_F(Screenshots, EachFrameOfTheFilmIsTheKnobPaintedInItsPlace)
+{
+    const QImage film = ControlArtwork::picture(ControlArtwork::kKnobFilm);
+    ASSERT_EQ(film.size(), ControlArtwork::kKnobFilmSize);
+    QImage oneByOne(film.size(), film.format());
+    oneByOne.fill(Qt::transparent);
+    QPainter painter(&oneByOne);
+    for (int k = 0; k < ControlArtwork::kKnobFrames; ++k) {
+        const QRect place(ControlArtwork::kKnobFramePitch * k, 0, ControlArtwork::kKnobFrameSize,
+            ControlArtwork::kKnobFrameSize);
+        painter.setClipRect(place);
+        KnobFilmArtwork::paintFrame(painter, QPointF(place.topLeft()) + KnobFilmArtwork::kCentre, k);
+    }
+    painter.end();
+    for (int k = 0; k < ControlArtwork::kKnobFrames; ++k) {
+        const QRect place(ControlArtwork::kKnobFramePitch * k, 0, ControlArtwork::kKnobFramePitch,
+            ControlArtwork::kKnobFrameSize);
+        EXPECT_TRUE(differingPixels(film.copy(place), oneByOne.copy(place)).empty()) << "frame " << k;
+    }
 }
