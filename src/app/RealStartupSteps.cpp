@@ -138,9 +138,9 @@ void RealStartupSteps::readPreferences()
 
 void RealStartupSteps::buildKnobFilmStrip()
 {
-    // The strip's painter uses nothing shared, so it is drawn on a thread of
-    // its own while the next steps run, from the artwork as registered now.
-    // With no thread to spare it is drawn when the main window is about to be made.
+    // The strip's painter uses nothing shared, so it is drawn on another
+    // thread while the next steps run, from the artwork as registered now;
+    // with no thread to spare, when the main window is about to be made.
     std::shared_future<QImage> drawing;
     if (std::function<QImage()> draw = Artwork::drawer(QLatin1String(kKnobFilmName)))
         drawing = drawOnPoolThread(std::move(draw));

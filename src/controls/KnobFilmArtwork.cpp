@@ -152,7 +152,6 @@ void paintFrame(QPainter& painter, const QPointF& centre, int frame)
     painter.restore();
 }
 
-
 void paintStrip(QPainter& painter, const QSize&)
 {
     // The scale and the groove are the same in every frame and the knob

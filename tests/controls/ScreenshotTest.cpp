@@ -116,15 +116,15 @@ TEST_F(Screenshots, EachFrameOfTheFilmIsTheKnobPaintedInItsPlace)
     oneByOne.fill(Qt::transparent);
     QPainter painter(&oneByOne);
     for (int k = 0; k < ControlArtwork::kKnobFrames; ++k) {
-        const QRect place(ControlArtwork::kKnobFramePitch * k, 0, ControlArtwork::kKnobFrameSize,
-            ControlArtwork::kKnobFrameSize);
+        const QRect place(
+            ControlArtwork::kKnobFramePitch * k, 0, ControlArtwork::kKnobFrameSize, ControlArtwork::kKnobFrameSize);
         painter.setClipRect(place);
         KnobFilmArtwork::paintFrame(painter, QPointF(place.topLeft()) + KnobFilmArtwork::kCentre, k);
     }
     painter.end();
     for (int k = 0; k < ControlArtwork::kKnobFrames; ++k) {
-        const QRect place(ControlArtwork::kKnobFramePitch * k, 0, ControlArtwork::kKnobFramePitch,
-            ControlArtwork::kKnobFrameSize);
+        const QRect place(
+            ControlArtwork::kKnobFramePitch * k, 0, ControlArtwork::kKnobFramePitch, ControlArtwork::kKnobFrameSize);
         EXPECT_TRUE(differingPixels(film.copy(place), oneByOne.copy(place)).empty()) << "frame " << k;
     }
 }
