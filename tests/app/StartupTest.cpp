@@ -91,6 +91,17 @@ protected:
     RealStartupSteps realSteps { QStringLiteral(AS1_RESOURCE_DIR) };
 };
 
+// What start-up sets whatever the settings files say.
+void expectValuesTheFilesDoNotHold()
+{
+    EXPECT_EQ(Declarations::QHEAD, std::string("\xF0\x00\x40\x05\x00\x00\x01\x08\x10", 9));
+    EXPECT_EQ(Prefer_Module::ButStyle_app, 203);
+    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+    EXPECT_TRUE(Declarations::MACX);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+    EXPECT_EQ(Key_Piano_Module::octave, 60);
+}
+
 // A settings file of `count` lines, empty but for the numbered ones.
 QByteArray settingsLines(int count, const std::map<int, QByteArray>& given)
 {
@@ -253,12 +264,7 @@ TEST_F(Startup, TheRealSequenceLeavesTheSharedStateReady)
 {
     EditorStartup::startEditor(realSteps);
 
-    EXPECT_EQ(Declarations::QHEAD, std::string("\xF0\x00\x40\x05\x00\x00\x01\x08\x10", 9));
-    EXPECT_EQ(Prefer_Module::ButStyle_app, 203);
-    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
-    EXPECT_TRUE(Declarations::MACX);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
-    EXPECT_EQ(Key_Piano_Module::octave, 60);
+    expectValuesTheFilesDoNotHold();
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
     EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
     EXPECT_EQ(Vozavor_DI1_Module::ParV.size(), 1024u);
@@ -384,12 +390,7 @@ TEST_P(StartupInAnyFreeOrder, GivesTheSameStartUp)
         if (hook->setBy() != Hooks::SetBy::WhilePresent)
             EXPECT_TRUE(hook->isSet()) << "start-up did not connect " << hook->name();
     }
-    EXPECT_EQ(Declarations::QHEAD, std::string("\xF0\x00\x40\x05\x00\x00\x01\x08\x10", 9));
-    EXPECT_EQ(Prefer_Module::ButStyle_app, 203);
-    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
-    EXPECT_TRUE(Declarations::MACX);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
-    EXPECT_EQ(Key_Piano_Module::octave, 60);
+    expectValuesTheFilesDoNotHold();
     // The files' values, not the defaults.
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 77);
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
