@@ -227,7 +227,7 @@ const CancelTrial kCancelTrials[] = {
     { "CancelAtOnce", 0, false, "Stopped: F-3: 91 was not received." },
     // Program 90 arrives with the question open; the request for 91 waits
     // for the answer, which stops the receive before it goes out.
-    { "CancelAfterTheLateAnswer", kLateAnswerMs, true, "Stopped: F-3: 92 was not received." },
+    { "CancelAfterTheLateAnswer", kLateAnswerMs, true, "Stopped: F-3: 92 was not requested." },
 };
 
 TEST_P(CancelledReceiveTrial, NothingIsRequestedOrTakenAfterCancelAndNoFurtherQuestionOpens)

@@ -16,13 +16,15 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace {
 
 constexpr const char* kQuestion = "Data not received or received incomplete - request again?";
 
 // An instrument that answers each program request with its dump at the next
-// moment of time, unless it is told to keep quiet about a slot.
+// moment of time, or `answerDelay` ms after the request, unless it is told to
+// keep quiet about a slot.
 class ReceiveTest : public TransferTest {
 public:
     struct Request {
@@ -40,9 +42,14 @@ public:
             const int program = message[11];
             requests.push_back({ now(), bank, program });
             if (answers(bank, program))
-                pending.push_back(InstrumentMessages::programDump(bank, program, image(bank, program)));
+                late.push_back(
+                    { now() + answerDelay, InstrumentMessages::programDump(bank, program, image(bank, program)) });
         };
         beforeEachStep = [this] {
+            while (!late.empty() && late.front().first <= now()) {
+                pending.push_back(late.front().second);
+                late.pop_front();
+            }
             while (!pending.empty()) {
                 const Bytes dump = pending.front();
                 pending.pop_front();
@@ -63,7 +70,10 @@ public:
     }
 
     std::function<bool(int bank, int program)> answers = [](int, int) { return true; };
+    std::int64_t answerDelay = 0;
     std::vector<Request> requests;
+    // Answers due from a time on, and those that arrive at the next step.
+    std::deque<std::pair<std::int64_t, Bytes>> late;
     std::deque<Bytes> pending;
 };
 
@@ -247,6 +257,47 @@ TEST_F(ReceiveTest, CancelStallsTheReceiveAndStartBeginsAgain)
     EXPECT_EQ(requests[1].program, 0);
     EXPECT_EQ(requests.size(), 100u);
     EXPECT_EQ(slot(2, 98), image(2, 98));
+}
+
+// The instrument answers U-1: 01 late or never, and the user cancels the
+// first time-out question: the stop line names the slot that is missing, and
+// never one that was not asked for.
+TEST_F(ReceiveTest, CancelAtTheTimeOutQuestionNamesOnlyWhatWasAskedForAndIsMissing)
+{
+    constexpr std::int64_t kLateMs = 2000;
+    const struct {
+        const char* what;
+        bool answered;
+        std::int64_t questionOpenMs;
+        bool kept;
+        const char* stopped;
+    } cases[] = {
+        { "never answered", false, kLateMs, false, "Stopped: U-1: 01 was not received." },
+        // The late answer comes after the stop and is not taken.
+        { "Cancel before the late answer", true, 0, false, "Stopped: U-1: 01 was not received." },
+        // U-1: 01 arrives with the question open and the receive moves on to
+        // U-1: 02, which Cancel keeps from going out.
+        { "Cancel after the late answer", true, kLateMs, true, "Stopped: U-1: 02 was not requested." },
+    };
+    answerDelay = kLateMs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::QVM_PROG[0][0].reset();
+        requests.clear();
+        answers = [&](int, int) { return c.answered; };
+        prompts->expectThreeButtons(0, kQuestion).whileShown([&] { runUntil(now() + c.questionOpenMs); });
+        ReceiveWindow& window = open(1);
+        window.StartCom().click();
+        runUntil(now() + 5 * kLateMs);
+        EXPECT_TRUE(prompts->allShown());
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].program, 0);
+        EXPECT_EQ(slot(0, 0), c.kept ? image(0, 0) : Bytes {});
+        EXPECT_FALSE(window.controller().timeOutTimer().isActive());
+        EXPECT_FALSE(window.controller().requestTimer().isActive());
+        EXPECT_EQ(window.Stat().text(), c.stopped);
+        window.PushButton1().click();
+    }
 }
 
 TEST_F(ReceiveTest, DamagedOrStrayDumpsAreIgnoredOrStoredWhereTheyBelong)

@@ -105,6 +105,7 @@ void ReceiveController::StartCom_Action()
     FireReq = SysexLayout::kProgramRequestCommand;
     FireHH = bank;
     FireLL = 0;
+    requested_ = false;
     Timer1.stop();
     // The first request is guarded as well: an instrument that never answers
     // would otherwise leave the window waiting without a word.
@@ -141,7 +142,7 @@ void ReceiveController::TimerREC_Action()
         request();
         return;
     }
-    stop("Stopped: " + pendingSlot() + " was not received.");
+    stop("Stopped: " + pendingSlot() + (requested_ ? " was not received." : " was not requested."));
 }
 
 void ReceiveController::Event_Close()
@@ -172,6 +173,7 @@ void ReceiveController::Fire_Req(std::int64_t type, std::int64_t bank, std::int6
     FireReq = type;
     FireHH = bank;
     FireLL = program;
+    requested_ = false;
     TimerREC.stop();
     // While the time-out question is open its answer sends the request: sent
     // now, it would run into a time-out of its own and a second question
@@ -202,6 +204,9 @@ void ReceiveController::request()
         return;
     }
     TimerREC.start();
+    // Before the send: an answer that comes back inside it moves the receive
+    // on to a slot not yet asked for.
+    requested_ = true;
     try {
         TransferHooks::requestDump(FireReq, FireHH, FireLL);
     } catch (const MidiError& error) {

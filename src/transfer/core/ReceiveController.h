@@ -28,8 +28,10 @@ public:
 //
 // While the question is open nothing is requested: a dump that arrives then
 // is stored and moves the pending request on, and the answer decides whether
-// that request goes out. Once the user stops (or the connection is lost),
-// nothing more is requested and no dump is taken until "Start".
+// that request goes out; stopped there, the window says the slot was not
+// requested, since nothing asked for is missing. Once the user stops (or the
+// connection is lost), nothing more is requested and no dump is taken until
+// "Start".
 class ReceiveController : public ReceiveWindowLink {
 public:
     static constexpr int kRequestDelayMs = 10;
@@ -84,6 +86,9 @@ private:
     bool open_ = false;
     bool asking_ = false;
     bool stopped_ = false;
+    // Whether the pending request went out: the receive moves on to a slot
+    // before asking for it.
+    bool requested_ = false;
     OneShotTimer Timer1;
     OneShotTimer TimerREC;
 };
