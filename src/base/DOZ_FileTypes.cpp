@@ -30,7 +30,7 @@ void _Initialize()
     create(pTRZ_SingleProgram, "Vovaze AS Program", ".qvm5_prg");
     create(pTRZ_MainSettings, "Vovaze AS  Main Settings", ".qvm5_m");
     create(pTRZ_ProgramBank, "Vovaze AS  Program Bank", ".qvm5_bank");
-    create(pTRZ_Library, "Vovaze AS  Program Library", ".qvm5_lib");
+    create(pTRZ_Library, "Vovaze AS  Program Library", kLibraryExtension);
     create(pRawSysex, "Raw SysEx Data", ".syx", "PE01");
     create(pTRZ_AllData, "Vovaze AS  All Banks Data", ".qvm5_synth");
     create(pTRZ_SequencerTemplates, TemplateFileLayout::kSequencerFileType, TemplateFileLayout::kSequencerExtension);

@@ -10,6 +10,9 @@
 // every call, and none before that.
 namespace DOZ_FileTypes {
 
+// The extension of program library files.
+inline constexpr const char* kLibraryExtension = ".qvm5_lib";
+
 inline std::unique_ptr<FileType> pTRZ_SingleProgram;
 inline std::unique_ptr<FileType> pTRZ_MainSettings;
 inline std::unique_ptr<FileType> pTRZ_ProgramBank;

@@ -4,6 +4,8 @@
 #include "library/LibraryHooks.h"
 #include "library/ProgramSelection.h"
 
+#include "base/DOZ_FileTypes.h"
+
 #include "model/Declaration_Module.h"
 #include "model/EditorFlags.h"
 #include "model/GeneratorArrays.h"
@@ -20,6 +22,7 @@
 #include "widgets/MenuPopUp.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -70,6 +73,11 @@ std::unique_ptr<ByteSource> LibraryEditorActions::readStore()
     return WholeFile::openSource(PreferencesFolder::filePath(QLatin1String(kStoreName)));
 }
 
+std::string LibraryEditorActions::storeStamp()
+{
+    return WholeFile::stamp(PreferencesFolder::filePath(QLatin1String(kStoreName))).toStdString();
+}
+
 LibraryActionsLink::WriteResult LibraryEditorActions::writeStore(const ContentWriter& content)
 {
     return converted(PreferencesFolder::save(QLatin1String(kStoreName), content));
@@ -78,6 +86,17 @@ LibraryActionsLink::WriteResult LibraryEditorActions::writeStore(const ContentWr
 LibraryActionsLink::WriteResult LibraryEditorActions::keepStoreAside()
 {
     return converted(PreferencesFolder::keepAsideAsBad(QLatin1String(kStoreName)));
+}
+
+LibraryActionsLink::WriteResult LibraryEditorActions::writeBesideStore(
+    const ContentWriter& content, std::string& savedAs)
+{
+    const QString base = QFileInfo(QLatin1String(kStoreName)).completeBaseName() + QLatin1String(" saved");
+    QString name = base + QLatin1String(DOZ_FileTypes::kLibraryExtension);
+    for (int n = 2; QFileInfo::exists(PreferencesFolder::filePath(name)); ++n)
+        name = base + QLatin1Char(' ') + QString::number(n) + QLatin1String(DOZ_FileTypes::kLibraryExtension);
+    savedAs = name.toStdString();
+    return converted(PreferencesFolder::save(name, content));
 }
 
 std::string LibraryEditorActions::storeFolder()

@@ -14,8 +14,12 @@ public:
     bool saveLibraryFile(const ContentWriter& content, const std::string& title, const std::string& suggested) override;
     std::string loadLibraryFile(const std::string& title) override;
     std::unique_ptr<ByteSource> readStore() override;
+    std::string storeStamp() override;
     WriteResult writeStore(const ContentWriter& content) override;
     WriteResult keepStoreAside() override;
+    // A library file "vovazeas1lib saved.qvm5_lib", or with the first number
+    // from 2 on that no file has, which Import takes back.
+    WriteResult writeBesideStore(const ContentWriter& content, std::string& savedAs) override;
     std::string storeFolder() override;
     void sendEditProgram(const TZ_program& program) override;
     bool sendWriteProgram(const TZ_program& program, std::int64_t bank, std::int64_t slot) override;

@@ -1,5 +1,6 @@
 #include "platform/WholeFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace WholeFile {
 
@@ -196,6 +201,38 @@ FileWriteResult write(const QString& path, const ContentWriter& content)
     if (!file.commit())
         return FileWriteResult::failure(failureReason(file));
     return FileWriteResult::success();
+}
+
+QByteArray stamp(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // The change time cannot be set back by anyone: a file written over in
+    // place, however its size and modification time were kept, differs.
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+#ifdef Q_OS_DARWIN
+    const timespec& modified = status.st_mtimespec;
+    const timespec& changed = status.st_ctimespec;
+#else
+    const timespec& modified = status.st_mtim;
+    const timespec& changed = status.st_ctim;
+#endif
+    return QByteArray::number(static_cast<qulonglong>(status.st_dev)) + ':'
+        + QByteArray::number(static_cast<qulonglong>(status.st_ino)) + ':'
+        + QByteArray::number(static_cast<qlonglong>(status.st_size)) + ':'
+        + QByteArray::number(static_cast<qlonglong>(modified.tv_sec)) + '.'
+        + QByteArray::number(static_cast<qlonglong>(modified.tv_nsec)) + ':'
+        + QByteArray::number(static_cast<qlonglong>(changed.tv_sec)) + '.'
+        + QByteArray::number(static_cast<qlonglong>(changed.tv_nsec));
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return QByteArray::number(info.size()) + ':' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ':'
+        + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch()) + ':'
+        + QByteArray::number(info.birthTime().toMSecsSinceEpoch());
+#endif
 }
 
 FileWriteResult keepAsideAsBad(const QString& path)

@@ -42,6 +42,11 @@ std::optional<QString> whyUnreadable(const QString& path);
 // that fails.
 std::unique_ptr<ByteSource> openSource(const QString& path, QString* why = nullptr);
 
+// What tells the file as it is now from any other content or file under its
+// name: where it lies on the disk, its size and the times of its last
+// changes. Empty when there is no file.
+QByteArray stamp(const QString& path);
+
 // Replaces the file with exactly `content`. The folder must exist.
 FileWriteResult write(const QString& path, const QByteArray& content);
 

@@ -320,9 +320,12 @@ TEST_P(UnwritableStores, KeepTheirOldFilesLeaveNoTemporaryAndAreNamedAtQuit)
         const QStringList beside
             = QDir(folder.folder()).entryList({ name + ".*" }, QDir::Files | QDir::Hidden | QDir::System);
         EXPECT_TRUE(beside.isEmpty()) << beside.join(' ').toStdString();
-        const QString line = "\"" + name + "\" could not be saved: " + reason;
-        EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const QString& l) { return l.startsWith(line); }))
-            << shown.toStdString();
+        // The library's store, put there after start-up, is one another
+        // program changed: its line says so before the reason.
+        const QString line = "\"" + name + "\" could not be saved: ";
+        EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const QString& l) {
+            return l.startsWith(line) && l.contains(reason);
+        })) << shown.toStdString();
     }
 }
 

@@ -43,14 +43,20 @@ public:
 
     // The store in the preferences folder, to be read piece by piece; no
     // bytes when it is missing, none when it exists but cannot be opened.
-    // The library keeps the source and reads its records again when they
-    // are first needed, so it gives the same bytes for as long as it lives
-    // (an open file does, whatever is saved over its name).
     virtual std::unique_ptr<ByteSource> readStore() = 0;
+    // What tells the store file as it is now from any other content or file
+    // under its name (where it lies on the disk, its size and times); empty
+    // when there is none. Actions that cannot tell answer empty.
+    virtual std::string storeStamp() { return {}; }
     // Writes the store piece by piece and atomically.
     virtual WriteResult writeStore(const ContentWriter& content) = 0;
-    // Keeps a damaged store aside as NAME.bad (an older one replaced).
+    // Keeps a store aside as NAME.bad (an older one replaced): one that is
+    // damaged, or that another program changed.
     virtual WriteResult keepStoreAside() = 0;
+    // Writes the library atomically into a new file beside the store, under
+    // a name no file has, for when the store must not be written over;
+    // `savedAs` receives the name.
+    virtual WriteResult writeBesideStore(const ContentWriter& content, std::string& savedAs) = 0;
     // The folder the store lies in, for messages; empty when unknown.
     virtual std::string storeFolder() { return {}; }
 

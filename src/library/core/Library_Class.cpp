@@ -67,14 +67,12 @@ LibraryActionsLink* Library_Class::actionsFor(const char* what)
 std::vector<std::uint8_t>& Library_Class::block(std::int64_t c)
 {
     checkCategory(c);
-    takeRecordsFromStore();
     return DATAS[static_cast<std::size_t>(c)];
 }
 
 const std::vector<std::uint8_t>& Library_Class::block(std::int64_t c) const
 {
     checkCategory(c);
-    takeRecordsFromStore();
     return DATAS[static_cast<std::size_t>(c)];
 }
 
@@ -114,10 +112,6 @@ Library_Class::Image Library_Class::getItem(std::int64_t k, std::int64_t c) cons
 
 std::int64_t Library_Class::getCatSize(std::int64_t c) const
 {
-    if (storeInFile_) {
-        checkCategory(c);
-        return static_cast<std::int64_t>(storeInFile_->counts[static_cast<std::size_t>(c)]);
-    }
     return static_cast<std::int64_t>(block(c).size() / kRecord);
 }
 

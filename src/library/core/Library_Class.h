@@ -73,8 +73,7 @@ public:
     void ClearAll();
     // True when any of categories 0..25 holds a record.
     bool hasData() const;
-    // The memory the records take, room kept for more included; records
-    // still in the store's file take none.
+    // The memory the records take, room kept for more included.
     std::size_t heldBytes() const;
 
     // Readers of one record's bytes; past the end 0, false or empty.
@@ -187,53 +186,35 @@ private:
         std::size_t repaired = 0;
         // The end marker was found only where it cuts a record apart.
         bool cutEnd = false;
-        // How many records each block holds of them.
-        std::array<std::size_t, kBlockCount> counts {};
         // There is no end marker: the records are the whole ones behind the
         // start marker, the bytes of a part record are left out, and no
         // names were taken.
         bool cutOff = false;
         std::size_t cutRecordBytes = 0;
     };
-    // What a read of a container takes from it.
-    enum class ContainerUse {
-        RecordsAndNames,
-        // The store at start-up: its records are only counted, and stay in
-        // the file until something asks for them.
-        CountsAndNames,
-        // Those records, asked for: the names were taken at start-up and
-        // may have been renamed since.
-        Records,
-    };
     // Appends the records of the container in the source and takes its
-    // names, as `use` says; none, with nothing changed, when there is no
-    // container with at least `leastRecords` records or the source could not
-    // be read (which `readFailed`, when given, tells apart). With
-    // `takeCutOff`, a source cut off before its end marker gives its whole
-    // records too.
-    std::optional<ContainerRead> readContainer(ByteSource& source, std::uint64_t leastRecords,
-        bool* readFailed = nullptr, ContainerUse use = ContainerUse::RecordsAndNames, bool takeCutOff = false);
+    // names; none, with nothing changed, when there is no container with at
+    // least `leastRecords` records or the source could not be read (which
+    // `readFailed`, when given, tells apart). With `takeCutOff`, a source cut
+    // off before its end marker gives its whole records too.
+    std::optional<ContainerRead> readContainer(
+        ByteSource& source, std::uint64_t leastRecords, bool* readFailed = nullptr, bool takeCutOff = false);
     void readNames(std::string_view section);
-    // Brings in the records of the store left in its file, once.
-    void takeRecordsFromStore() const;
+    // Writes the library beside a store that must not be written over; the
+    // quit's failure says why the store was not written and where the
+    // library went.
+    LibraryActionsLink::WriteResult saveBesideStore(LibraryActionsLink& actions, const std::string& why) const;
 
-    // The records are mutable only so that the store's records can come in
-    // when a reader first asks for them.
-    mutable std::array<std::vector<std::uint8_t>, kBlockCount> DATAS;
+    std::array<std::vector<std::uint8_t>, kBlockCount> DATAS;
     std::string CAT_DATA;
-    // A damaged store that could not be kept aside is never overwritten; nor
-    // is one whose records could not be read when they were asked for.
-    mutable bool storeHeldBack_ = false;
-    // The store read at start-up, kept open with the count of each
-    // category's records: a library of a hundred thousand programs is a
-    // hundred megabytes to bring into memory, and the first window needs
-    // none of it. Null once the records are in, or when they never were in
-    // the file.
-    struct StoreInFile {
-        std::unique_ptr<ByteSource> source;
-        std::array<std::size_t, kBlockCount> counts {};
-    };
-    mutable std::unique_ptr<StoreInFile> storeInFile_;
+    // Why the store may not be written over (a damaged store that could not
+    // be kept aside, one changed by another program that could not be kept
+    // aside); none while it may.
+    std::optional<std::string> storeHeldBack_;
+    // The store file as it was when it was read or last written (empty: there
+    // was none): one that differs at the quit was changed by another program
+    // meanwhile.
+    std::string storeStamp_;
 };
 
 namespace NewLibrary_Module {

@@ -113,6 +113,12 @@ struct StoreOutcome {
     std::string folder;
 };
 
+// " in "FOLDER"", or nothing when the folder is not known.
+std::string inFolder(const std::string& folder)
+{
+    return folder.empty() ? std::string() : " in \"" + folder + "\"";
+}
+
 std::string damagedStoreMessage(const StoreOutcome& outcome)
 {
     std::string text = std::string("The program library store \"") + kStoreName + "\" "
@@ -131,11 +137,10 @@ std::string damagedStoreMessage(const StoreOutcome& outcome)
             + " a category that does not exist and " + (outcome.refiled == 1 ? "was" : "were") + " filed unassigned.";
     }
     if (outcome.keptAside.ok) {
-        text += std::string(" The file was kept as \"") + kStoreName + ".bad\""
-            + (outcome.folder.empty() ? std::string() : " in \"" + outcome.folder + "\"") + ".";
+        text += std::string(" The file was kept as \"") + kStoreName + ".bad\"" + inFolder(outcome.folder) + ".";
     } else {
         text += " It could not be kept aside (" + outcome.keptAside.error
-            + "), so it will not be replaced when the editor quits.";
+            + "), so it will not be replaced when the editor quits: the library will be saved beside it.";
     }
     return text;
 }
@@ -168,7 +173,6 @@ std::string Library_Class::cat_getCategories() const
 
 bool Library_Class::file_Write(const ByteSink& sink) const
 {
-    takeRecordsFromStore();
     if (!sink(kLibraryStart)) {
         return false;
     }
@@ -196,22 +200,15 @@ std::string Library_Class::GET_DATA_FROM_BLOCK(std::string_view start, std::stri
 }
 
 std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
-    ByteSource& source, std::uint64_t leastRecords, bool* readFailed, ContainerUse use, bool takeCutOff)
+    ByteSource& source, std::uint64_t leastRecords, bool* readFailed, bool takeCutOff)
 {
-    const bool keepRecords = use != ContainerUse::CountsAndNames;
-    if (keepRecords && use != ContainerUse::Records) {
-        // What is read is appended behind the records the store holds.
-        takeRecordsFromStore();
-    }
     // Each block grows once, to what it will hold, so a large library is
     // read once, copied once and holds no spare room.
     std::array<std::size_t, kBlockCount> before {};
-    if (keepRecords) {
-        const ExpectedCounts::Counts expected = ExpectedCounts::of(source);
-        for (std::size_t c = 0; c < DATAS.size(); ++c) {
-            before[c] = DATAS[c].size();
-            DATAS[c].reserve(before[c] + expected[c] * kRecord);
-        }
+    const ExpectedCounts::Counts expected = ExpectedCounts::of(source);
+    for (std::size_t c = 0; c < DATAS.size(); ++c) {
+        before[c] = DATAS[c].size();
+        DATAS[c].reserve(before[c] + expected[c] * kRecord);
     }
     const auto undo = [this, &before] {
         for (std::size_t c = 0; c < DATAS.size(); ++c) {
@@ -227,12 +224,9 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
     std::optional<std::uint64_t> payloadAt;
     const std::optional<TaggedContainer::ImagesSpan> span = TaggedContainer::findImages(
         kLibraryStart, kLibraryEnd, source,
-        [this, &filed, keepRecords](std::string_view image) {
+        [this, &filed](std::string_view image) {
             const auto byte = static_cast<std::uint8_t>(image[ProgramImageLayout::kCategoryByte]);
             filed.push_back(byte);
-            if (!keepRecords) {
-                return;
-            }
             // A category byte that names no block would lose the record at
             // the next save; it is filed unassigned instead.
             const std::uint8_t category = byte < kBlockCount ? byte : 0;
@@ -247,72 +241,40 @@ std::optional<Library_Class::ContainerRead> Library_Class::readContainer(
     if (readFailed != nullptr) {
         *readFailed = found == TaggedContainer::SourceFind::ReadFailed || (span && !section);
     }
+    const auto outcomeOf = [&filed] {
+        ContainerRead outcome;
+        outcome.records = filed.size();
+        for (const std::uint8_t byte : filed) {
+            outcome.repaired += byte >= kBlockCount ? 1 : 0;
+        }
+        return outcome;
+    };
     // With no end marker behind the start marker, every whole record was
     // seen on the way to the end of the source.
     if (takeCutOff && !span && found == TaggedContainer::SourceFind::NotFound && payloadAt && !filed.empty()
         && filed.size() >= leastRecords) {
-        ContainerRead outcome;
-        outcome.records = filed.size();
+        ContainerRead outcome = outcomeOf();
         outcome.cutOff = true;
         outcome.cutRecordBytes = static_cast<std::size_t>((source.size() - *payloadAt) % kRecord);
-        for (const std::uint8_t byte : filed) {
-            ++outcome.counts[byte < kBlockCount ? byte : 0];
-            outcome.repaired += byte >= kBlockCount ? 1 : 0;
-        }
         return outcome;
     }
     if (!span || span->imageCount() < leastRecords || !section) {
         // Nothing of a source that holds no container, or could not be
         // read, is kept.
-        if (keepRecords) {
-            undo();
-        }
+        undo();
         return std::nullopt;
     }
     // An end marker that cuts a record apart ends the container before
     // records already filed.
     while (filed.size() > span->imageCount()) {
-        if (keepRecords) {
-            auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
-            data.erase(data.end() - static_cast<std::ptrdiff_t>(kRecord), data.end());
-        }
+        auto& data = DATAS[filed.back() < kBlockCount ? filed.back() : 0];
+        data.erase(data.end() - static_cast<std::ptrdiff_t>(kRecord), data.end());
         filed.pop_back();
     }
-    ContainerRead outcome;
-    outcome.records = filed.size();
+    ContainerRead outcome = outcomeOf();
     outcome.cutEnd = span->fallbackEnd;
-    for (const std::uint8_t byte : filed) {
-        ++outcome.counts[byte < kBlockCount ? byte : 0];
-        outcome.repaired += byte >= kBlockCount ? 1 : 0;
-    }
-    if (use != ContainerUse::Records) {
-        readNames(*section);
-    }
+    readNames(*section);
     return outcome;
-}
-
-void Library_Class::takeRecordsFromStore() const
-{
-    if (!storeInFile_) {
-        return;
-    }
-    // Taken off first: the read fills the blocks through the same accessors.
-    const std::unique_ptr<StoreInFile> store = std::move(storeInFile_);
-    bool readFailed = false;
-    const std::optional<ContainerRead> read
-        = const_cast<Library_Class*>(this)->readContainer(*store->source, 0, &readFailed, ContainerUse::Records);
-    if (read && read->counts == store->counts) {
-        return;
-    }
-    // The file read well at start-up; a store that now reads otherwise
-    // keeps its records on disk, where the next start finds them.
-    for (auto& data : DATAS) {
-        data = {};
-    }
-    storeHeldBack_ = true;
-    ErrorReport::failed("the program library's records",
-        "the store could not be read again when they were first needed; the library stays empty and the store "
-        "will not be replaced when the editor quits");
 }
 
 void Library_Class::readNames(std::string_view section)
@@ -339,7 +301,7 @@ bool Library_Class::file_Load(ByteSource& source)
 
 std::optional<Library_Class::FileLoad> Library_Class::file_LoadRecovering(ByteSource& source)
 {
-    const std::optional<ContainerRead> read = readContainer(source, 1, nullptr, ContainerUse::RecordsAndNames, true);
+    const std::optional<ContainerRead> read = readContainer(source, 1, nullptr, true);
     if (!read) {
         return std::nullopt;
     }
@@ -352,31 +314,27 @@ void Library_Class::PreLoad_Lib()
     if (actions == nullptr) {
         return;
     }
+    // Taken before the store is opened: a change made while it is read
+    // shows at the quit.
+    storeStamp_ = actions->storeStamp();
     std::unique_ptr<ByteSource> store = actions->readStore();
     if (store && store->size() == 0) {
         return;
     }
-    // A store that exists but cannot be read is damaged as well: it is kept
-    // aside when that can be done, and never written over otherwise. Unlike
-    // a library file, the store gives back the names of a library without
-    // records too.
+    // Every record comes into memory now, so what the library shows and
+    // holds never depends on the file staying as it is. A store that exists
+    // but cannot be read is damaged as well: it is kept aside when that can
+    // be done, and never written over otherwise. Unlike a library file, the
+    // store gives back the names of a library without records too, and of
+    // one cut off before its end marker every whole record.
     std::optional<ContainerRead> read;
     bool readFailed = store == nullptr;
     if (store && store->size() >= kShortestStore) {
-        read = readContainer(*store, 0, &readFailed, ContainerUse::CountsAndNames);
+        read = readContainer(*store, 0, &readFailed, true);
     }
-    const bool damaged = !read || read->cutEnd || read->repaired > 0;
+    const bool damaged = !read || read->cutEnd || read->cutOff || read->repaired > 0;
     if (!damaged) {
-        if (read->records > 0) {
-            storeInFile_ = std::make_unique<StoreInFile>(StoreInFile { std::move(store), read->counts });
-        }
         return;
-    }
-    // The records a damaged store still gives are taken in now: the file is
-    // moved aside next.
-    if (read) {
-        storeInFile_ = std::make_unique<StoreInFile>(StoreInFile { std::move(store), read->counts });
-        takeRecordsFromStore();
     }
     // Closed before the file may be moved aside.
     store.reset();
@@ -387,11 +345,29 @@ void Library_Class::PreLoad_Lib()
     }
     // Kept before anything can overwrite it: the quit save would.
     outcome.keptAside = actions->keepStoreAside();
-    storeHeldBack_ = !outcome.keptAside.ok;
     outcome.readable = !readFailed;
-    outcome.cutShort = read && read->cutEnd;
+    if (outcome.keptAside.ok) {
+        storeStamp_ = actions->storeStamp();
+    } else {
+        storeHeldBack_ = std::string(outcome.readable ? "It was found damaged" : "It could not be read")
+            + " at start and could not be kept aside, so it was left as it is.";
+    }
+    outcome.cutShort = read && (read->cutEnd || read->cutOff);
     outcome.folder = actions->storeFolder();
     actions->message(damagedStoreMessage(outcome));
+}
+
+LibraryActionsLink::WriteResult Library_Class::saveBesideStore(
+    LibraryActionsLink& actions, const std::string& why) const
+{
+    std::string savedAs;
+    const LibraryActionsLink::WriteResult beside
+        = actions.writeBesideStore([this](const ByteSink& sink) { return file_Write(sink); }, savedAs);
+    if (!beside.ok) {
+        return { false, why + " Nor could the library be saved beside it: " + beside.error };
+    }
+    return { false,
+        why + " The library was saved beside it as \"" + savedAs + "\"" + inFolder(actions.storeFolder()) + "." };
 }
 
 LibraryActionsLink::WriteResult Library_Class::PreSave_Lib()
@@ -400,13 +376,37 @@ LibraryActionsLink::WriteResult Library_Class::PreSave_Lib()
     if (actions == nullptr) {
         return { false, "The program library's actions are not installed." };
     }
-    // Records still in the store's file are brought in before the store is
-    // written over: one that cannot give them now is held back, not emptied.
-    takeRecordsFromStore();
     if (storeHeldBack_) {
-        return { false, "The store could not be read at start and could not be kept aside, so it was left as it is." };
+        return saveBesideStore(*actions, *storeHeldBack_);
     }
-    return actions->writeStore([this](const ByteSink& sink) { return file_Write(sink); });
+    // A store that another program changed, cut, replaced or put in place
+    // since it was read is kept aside before the library is written in its
+    // place; one that cannot be kept aside is left as it is.
+    std::string changed;
+    const std::string now = actions->storeStamp();
+    if (!now.empty() && now != storeStamp_) {
+        const LibraryActionsLink::WriteResult kept = actions->keepStoreAside();
+        if (!kept.ok) {
+            storeHeldBack_ = "It was changed by another program while the editor ran and could not be kept aside ("
+                + kept.error + "), so it was left as it is.";
+            return saveBesideStore(*actions, *storeHeldBack_);
+        }
+        changed = std::string("The program library store \"") + kStoreName
+            + "\" was changed by another program while the editor ran. That file was kept as \"" + kStoreName + ".bad\""
+            + inFolder(actions->storeFolder()) + ".";
+    }
+    const LibraryActionsLink::WriteResult written
+        = actions->writeStore([this](const ByteSink& sink) { return file_Write(sink); });
+    if (written.ok) {
+        storeStamp_ = actions->storeStamp();
+        if (!changed.empty()) {
+            changed += " The library as the editor holds it was saved in its place.";
+        }
+    }
+    if (!changed.empty()) {
+        actions->message(changed);
+    }
+    return written;
 }
 
 bool Library_Class::file_Save_Library_As(const std::string& suggestedName)

@@ -98,7 +98,7 @@ TEST(LibraryStore, ADamagedStoreIsKeptAsideAndEveryReadableRecordLoads)
     const std::vector<Case> cases = {
         { "under 100 bytes", std::string(kStart) + std::string(kEnd) + "CATEGORY00", 0 },
         { "no start marker", std::string(200, 'x') + std::string(kEnd), 0 },
-        { "no end marker after the start marker", std::string(kEnd) + std::string(kStart) + two, 0 },
+        { "no end marker after the start marker", std::string(kEnd) + std::string(kStart) + two, 2 },
         { "end marker only where it cuts a record",
             std::string(kStart) + two + std::string(300, 'y') + std::string(kEnd) + section(), 2 },
         { "a category byte above 30",
@@ -143,7 +143,9 @@ TEST(LibraryStore, TheMessageOnADamagedStoreSaysWhatWasLoadedAndWhereTheFileWent
         std::string message;
     };
     const std::vector<Case> cases = {
-        { "100 programs cut to 51,446 bytes", hundred.substr(0, 51446), kept, 0,
+        { "100 programs cut to 51,446 bytes", hundred.substr(0, 51446), kept, 50,
+            head + "is damaged. Only the 50 programs before the damage could be read, and they were loaded." + keptAs },
+        { "the start marker cut", hundred.substr(0, 120), kept, 0,
             head + "is damaged. Nothing was loaded from it: the library starts empty." + keptAs },
         { "an end marker only where it cuts a record",
             std::string(kStart) + two + std::string(300, 'y') + std::string(kEnd) + section(), kept, 2,
@@ -159,11 +161,13 @@ TEST(LibraryStore, TheMessageOnADamagedStoreSaysWhatWasLoadedAndWhereTheFileWent
             { false, "No space left on device" }, 1,
             head
                 + "is damaged. Only the 1 program before the damage could be read, and it was loaded. It could not "
-                  "be kept aside (No space left on device), so it will not be replaced when the editor quits." },
+                  "be kept aside (No space left on device), so it will not be replaced when the editor quits: the "
+                  "library will be saved beside it." },
         { "unreadable", std::nullopt, { false, "it cannot be read: Permission denied" }, 0,
             head
                 + "could not be read. Nothing was loaded from it: the library starts empty. It could not be kept "
-                  "aside (it cannot be read: Permission denied), so it will not be replaced when the editor quits." },
+                  "aside (it cannot be read: Permission denied), so it will not be replaced when the editor quits: "
+                  "the library will be saved beside it." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,19 +181,93 @@ TEST(LibraryStore, TheMessageOnADamagedStoreSaysWhatWasLoadedAndWhereTheFileWent
     }
 }
 
-TEST(LibraryStore, ADamagedStoreThatCouldNotBeKeptAsideIsNeverOverwritten)
+// The quit writes the library over the store only where nothing is lost: a
+// store that another program changed since start-up is kept aside first, and
+// one that may not be written over (it could not be kept aside) is left as it
+// is while the library goes beside it. The quit's failure says which, and why.
+TEST(LibraryStore, TheQuitWritesTheStoreOnlyWhereNothingIsLost)
 {
-    RecordingLibraryActions actions;
-    actions.store = std::string(150, 'z');
-    actions.keepAside = { false, "Permission denied." };
-    Library_Class library;
-    ASSERT_EQ(actions.messages.size(), 1u);
-    EXPECT_NE(actions.messages[0].find("Permission denied."), std::string::npos);
+    const std::string folder = "/home/u/.config/QVM5 Editor";
+    const std::string changedText = "The program library store \"vovazeas1lib.ini\" was changed by another program "
+                                    "while the editor ran. That file was kept as \"vovazeas1lib.ini.bad\" in \""
+        + folder + "\".";
+    const std::string besideText
+        = " The library was saved beside it as \"vovazeas1lib saved.qvm5_lib\" in \"" + folder + "\".";
+    const LibraryActionsLink::WriteResult works { true, {} };
+    const LibraryActionsLink::WriteResult denied { false, "Permission denied" };
+    const LibraryActionsLink::WriteResult full { false, "No space left on device" };
+    std::string store(kStart);
+    store += bytesOf(recordImage("Stored", 5)) + std::string(kEnd) + section();
+    struct Case {
+        const char* what;
+        std::string store; // damaged when it does not end in the section
+        std::string stampAtStart;
+        std::string stampAtQuit;
+        LibraryActionsLink::WriteResult keepAside;
+        LibraryActionsLink::WriteResult write;
+        LibraryActionsLink::WriteResult beside;
+        std::vector<std::string> calls;
+        std::string error;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        { "unchanged", store, "s1", "s1", works, works, works, { "write store" }, "", {} },
+        { "removed", store, "s1", "", works, works, works, { "write store" }, "", {} },
+        { "changed", store, "s1", "s2", works, works, works, { "keep aside", "write store", "message" }, "",
+            { changedText + " The library as the editor holds it was saved in its place." } },
+        { "put in place of none", "", "", "s2", works, works, works, { "keep aside", "write store", "message" }, "",
+            { changedText + " The library as the editor holds it was saved in its place." } },
+        { "changed, its write fails", store, "s1", "s2", works, full, works, { "keep aside", "write store", "message" },
+            "No space left on device", { changedText } },
+        { "changed, not kept aside", store, "s1", "s2", denied, works, works, { "keep aside", "write beside" },
+            "It was changed by another program while the editor ran and could not be kept aside (Permission "
+            "denied), so it was left as it is."
+                + besideText,
+            {} },
+        { "damaged, not kept aside", std::string(kStart) + bytesOf(recordImage("Stored", 5)) + "yy", "s1", "s1", denied,
+            works, works, { "write beside" },
+            "It was found damaged at start and could not be kept aside, so it was left as it is." + besideText, {} },
+        { "damaged, not kept aside nor saved beside", std::string(150, 'z'), "s1", "s1", denied, works, full,
+            { "write beside" },
+            "It was found damaged at start and could not be kept aside, so it was left as it is. Nor could the "
+            "library be saved beside it: No space left on device",
+            {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingLibraryActions actions;
+        actions.store = c.store;
+        actions.stamp = c.stampAtStart;
+        actions.keepAside = c.keepAside;
+        actions.folder = folder;
+        Library_Class library;
+        Image added = recordImage("Added", 9);
+        library.AddItem(added, 9);
+        actions.calls.clear();
+        actions.messages.clear();
+        actions.stamp = c.stampAtQuit;
+        actions.keepAside = c.keepAside;
+        actions.storeWrite = c.write;
+        actions.besideWrite = c.beside;
 
-    const LibraryActionsLink::WriteResult result = library.PreSave_Lib();
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_TRUE(actions.writtenStores.empty());
+        const LibraryActionsLink::WriteResult result = library.PreSave_Lib();
+        EXPECT_EQ(actions.calls, c.calls);
+        EXPECT_EQ(result.ok, c.error.empty());
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(actions.messages, c.messages);
+        for (const std::string& written : actions.writtenStores)
+            EXPECT_EQ(written, library.file_Collect());
+        for (const std::string& written : actions.besideWrites)
+            EXPECT_EQ(written, library.file_Collect());
+        EXPECT_EQ(library.getCatSize(9), 1) << "nothing of the session is lost";
+
+        // A second save finds the store as the first left it.
+        if (c.error.empty()) {
+            actions.calls.clear();
+            EXPECT_TRUE(library.PreSave_Lib().ok);
+            EXPECT_EQ(actions.calls, std::vector<std::string> { "write store" });
+        }
+    }
 }
 
 TEST(LibraryStore, ShortOrMissingStoresAreNotRead)

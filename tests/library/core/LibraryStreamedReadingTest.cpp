@@ -83,8 +83,7 @@ int readsOfAWholeLoad(const std::string& file)
     return counting.made();
 }
 
-// The reads the start-up makes of the store, before anything asks for its
-// records.
+// The reads start-up makes of the store.
 int readsAtStartup(const std::string& file)
 {
     GivingOutStoreActions actions;
@@ -162,43 +161,26 @@ TEST(LibraryStreamedReading, AStoreThatGivesOutIsKeptAsideAndLoadsNothing)
     EXPECT_EQ(whole.keptAside, 0);
 }
 
-// The store's records stay in the file until something asks for them; a
-// file that read well at start-up but gives out then leaves the library
-// empty for this run and is not written over, so the next start finds them,
-// whether a reader or the quit save is the first to ask.
-TEST(LibraryStreamedReading, AStoreThatGivesOutWhenItsRecordsAreFirstNeededIsNotWrittenOver)
-{
-    const std::string file = containerOfManyRecords();
-    for (const bool readerFirst : { true, false }) {
-        GivingOutStoreActions actions;
-        actions.store = file;
-        actions.reads = readsAtStartup(file);
-        Library_Class library;
-        EXPECT_EQ(actions.calls, std::vector<std::string> { "read store" });
-        EXPECT_EQ(library.getCatSize(4), 75) << "counted at start-up";
-        EXPECT_EQ(library.heldBytes(), 0u) << "nothing brought in before it is asked for";
-
-        if (readerFirst) {
-            EXPECT_TRUE(library.getItem(0, 4).empty());
-            EXPECT_TRUE(everyRecord(library).empty());
-        }
-        EXPECT_FALSE(library.PreSave_Lib().ok) << readerFirst;
-        EXPECT_EQ(actions.writtenStores.size(), 0u) << readerFirst;
-        EXPECT_TRUE(everyRecord(library).empty()) << readerFirst;
-    }
-}
-
-// Records nobody asked for during the run are written back whole at quit.
-TEST(LibraryStreamedReading, AStoreWhoseRecordsWereNeverAskedForIsSavedWhole)
+// Start-up reads every record of the store: a file that gives out, or
+// changes, after that takes nothing from the library, and the quit writes
+// back what was read, byte for byte.
+TEST(LibraryStreamedReading, TheStoreIsReadWholeAtStartUpSoASourceThatGivesOutLaterChangesNothing)
 {
     const std::string file = containerOfManyRecords();
     GivingOutStoreActions actions;
     actions.store = file;
+    actions.reads = readsAtStartup(file);
     Library_Class library;
-    ASSERT_EQ(library.heldBytes(), 0u);
+    EXPECT_EQ(actions.calls, std::vector<std::string> { "read store" });
+    EXPECT_EQ(actions.made, actions.reads);
+    EXPECT_EQ(library.heldBytes(), 300u * 1024u) << "every record is in memory";
+
+    EXPECT_EQ(everyRecord(library).size(), 300u);
+    EXPECT_EQ(library.get_Name(4, 0), "Many 2              ");
     ASSERT_TRUE(library.PreSave_Lib().ok);
     ASSERT_EQ(actions.writtenStores.size(), 1u);
     EXPECT_EQ(actions.writtenStores[0], file);
+    EXPECT_EQ(actions.made, actions.reads) << "nothing was read again";
 }
 
 // A container read into the library takes no more memory than its records:

@@ -59,8 +59,7 @@ std::unique_ptr<ByteSource> RecordingLibraryActions::readStore()
     if (!store) {
         return nullptr;
     }
-    // The library may read it again later, when its records are first
-    // needed: the source keeps its own copy, as an open file keeps its bytes.
+    // The source keeps its own copy, as an open file keeps its bytes.
     struct OwnText final : ByteSource {
         explicit OwnText(std::string bytes)
             : text(std::move(bytes))
@@ -82,6 +81,9 @@ LibraryActionsLink::WriteResult RecordingLibraryActions::writeStore(const Conten
 {
     calls.push_back("write store");
     writtenStores.push_back(collectContent(content));
+    if (storeWrite.ok) {
+        stamp = "written " + std::to_string(writtenStores.size());
+    }
     return storeWrite;
 }
 
@@ -89,7 +91,19 @@ LibraryActionsLink::WriteResult RecordingLibraryActions::keepStoreAside()
 {
     calls.push_back("keep aside");
     ++keptAside;
+    if (keepAside.ok) {
+        stamp.clear();
+    }
     return keepAside;
+}
+
+LibraryActionsLink::WriteResult RecordingLibraryActions::writeBesideStore(
+    const ContentWriter& content, std::string& savedAs)
+{
+    calls.push_back("write beside");
+    besideWrites.push_back(collectContent(content));
+    savedAs = "vovazeas1lib saved.qvm5_lib";
+    return besideWrite;
 }
 
 void RecordingLibraryActions::sendEditProgram(const TZ_program& program)

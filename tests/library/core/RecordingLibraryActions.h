@@ -38,6 +38,11 @@ public:
     std::optional<std::string> store = std::string();
     WriteResult storeWrite { true, {} };
     WriteResult keepAside { true, {} };
+    WriteResult besideWrite { true, {} };
+    // The store file's stamp: a test changes it to stand for another
+    // program's change; a store kept aside has none, and each write gives a
+    // new one.
+    std::string stamp;
     std::string folder;
     std::vector<TZ_program> snapshots;
     std::map<std::int64_t, TZ_program> loaderRows;
@@ -50,6 +55,7 @@ public:
     std::vector<std::string> saveTitles;
     std::vector<std::string> loadTitles;
     std::vector<std::string> writtenStores;
+    std::vector<std::string> besideWrites;
     int keptAside = 0;
     std::vector<TZ_program::Image> editSends;
     std::vector<Write> writes;
@@ -67,8 +73,10 @@ public:
     bool saveLibraryFile(const ContentWriter& content, const std::string& title, const std::string& suggested) override;
     std::string loadLibraryFile(const std::string& title) override;
     std::unique_ptr<ByteSource> readStore() override;
+    std::string storeStamp() override { return stamp; }
     WriteResult writeStore(const ContentWriter& content) override;
     WriteResult keepStoreAside() override;
+    WriteResult writeBesideStore(const ContentWriter& content, std::string& savedAs) override;
     std::string storeFolder() override { return folder; }
     void sendEditProgram(const TZ_program& program) override;
     bool sendWriteProgram(const TZ_program& program, std::int64_t bank, std::int64_t slot) override;

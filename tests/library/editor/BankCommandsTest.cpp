@@ -28,6 +28,7 @@ public:
     std::unique_ptr<ByteSource> readStore() override { return std::make_unique<TextSource>(std::string_view()); }
     WriteResult writeStore(const ContentWriter&) override { return { true, {} }; }
     WriteResult keepStoreAside() override { return { true, {} }; }
+    WriteResult writeBesideStore(const ContentWriter&, std::string&) override { return { true, {} }; }
     void sendEditProgram(const TZ_program&) override { }
     bool sendWriteProgram(const TZ_program&, std::int64_t, std::int64_t) override { return false; }
     void requestEditBufferToClipboard() override { }

@@ -89,27 +89,23 @@ TEST_F(LibraryInTheEditor, StartUpReadsTheStoreAndTheQuitSaveWritesItBack)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(kStore + ".bad")));
 }
 
-// Start-up only counts the store's records; they come in when first asked
-// for, as start-up found them: a store saved over the name since (as a quit
-// save does) changes nothing, nor do they undo a rename made before.
-TEST_F(LibraryInTheEditor, TheStoresRecordsComeInWhenFirstAskedForAsStartUpFoundThem)
+// Start-up brings every record of the store in: a store saved over the name
+// since (as a quit save does) changes nothing the library holds.
+TEST_F(LibraryInTheEditor, StartUpBringsEveryRecordInSoAStoreSavedOverSinceChangesNothing)
 {
     folder.put(kStore, bytes(storeWithOneRecord()));
     ProgramLibrarySetup::createLibrary();
-    ASSERT_EQ(library().getCatSize(6), 1);
-    EXPECT_EQ(library().heldBytes(), 0u);
+    EXPECT_EQ(library().heldBytes(), ProgramImageLayout::kImageSize);
 
     Library_Class other;
     Image replacing = recordImage("Replacing", 6);
     other.AddItem(replacing, 6);
     other.AddItem(replacing, 6);
     ASSERT_TRUE(PreferencesFolder::save(kStore, bytes(other.file_Collect())));
-    library().Cat_Label[6] = "Renamed";
 
     EXPECT_EQ(library().get_Name(6, 0), "Stored              ");
     EXPECT_EQ(library().getCatSize(6), 1);
-    EXPECT_EQ(library().heldBytes(), ProgramImageLayout::kImageSize);
-    EXPECT_EQ(library().Cat_Label[6], "Renamed");
+    EXPECT_EQ(library().Cat_Label[6], "Resonant");
 }
 
 TEST_F(LibraryInTheEditor, ADamagedStoreIsKeptAsideBeforeTheUserIsToldOnce)
