@@ -69,12 +69,11 @@ void sizes(benchmark::internal::Benchmark* bench)
 
 } // namespace
 
-// The store read as start-up reads it (the library's construction) and its
-// records brought in as their first reader does, each load in a fresh
-// process beside the SQLite reference; budget 100 ms at 10,000, and at most
-// half the reference's time ("x_sqlite" 0.5) at every size. "startup_ms" is
-// the construction's part. Seven pairs of loads; the median of each figure is
-// the one to read.
+// The store read as start-up reads it (the library's construction, which
+// brings every record in), each load in a fresh process beside the SQLite
+// reference; budget 100 ms at 10,000, and at most half the reference's time
+// ("x_sqlite" 0.5) at every size. "startup_ms" is the construction's part.
+// Seven pairs of loads; the median of each figure is the one to read.
 static void BM_LoadLibraryCold(benchmark::State& state)
 {
     coldLoad(state);
@@ -117,3 +116,37 @@ static void BM_SaveLibrary(benchmark::State& state)
     PreferencesFolder::redirectRoot(previous);
 }
 BENCHMARK(BM_SaveLibrary)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The quit after a start whose library nothing touched: the store's save
+// through the atomic writer and the library's end, each in a fresh process
+// that made its library as start-up does from a store of that size (on a
+// memory-backed folder where there is one, so the disk's sync is left out).
+// The time is the quit's wall time; "cpu_ms" its processor time. It may take
+// no longer than the save alone (BM_SaveLibrary): 300 ms at 100,000.
+static void BM_QuitWithUntouchedLibrary(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const QString folder = LibraryBenchSetup::storeFolder(records);
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    for (auto _ : state) {
+        const std::optional<LibraryBenchSetup::Quit> quit = LibraryBenchSetup::quitInFreshProcess(folder);
+        if (!quit || quit->records != records) {
+            state.SkipWithError("a quit in a fresh process failed");
+            return;
+        }
+        state.SetIterationTime(quit->wallSeconds);
+        cpuSeconds += quit->cpuSeconds;
+        wallSeconds += quit->wallSeconds;
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    LibraryBenchSetup::reportRatios(state, wallSeconds / n, records);
+    state.counters["cpu_ms"] = cpuSeconds / n * 1e3;
+}
+BENCHMARK(BM_QuitWithUntouchedLibrary)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "sysex/formats/RUD_Zip.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -31,6 +32,7 @@ namespace LibraryBenchSetup {
 namespace {
 
 constexpr std::string_view kChildFlag = "--library-cold-load";
+constexpr std::string_view kQuitFlag = "--library-quit";
 constexpr const char* kSqliteFile = "library.sqlite";
 
 // Saves are timed without the disk's own sync where a memory-backed folder
@@ -232,15 +234,36 @@ std::optional<ColdLoad> loadInFreshProcess(ColdSource source, const QString& fol
     return load;
 }
 
+std::optional<Quit> quitInFreshProcess(const QString& folder)
+{
+    const QString storeName = QStringLiteral("vovazeas1lib.ini");
+    const QString ownFolder = QLatin1Char('/') + QLatin1String(PreferencesFolder::kFolderName) + QLatin1Char('/');
+    const QTemporaryDir root(benchRoot() + QStringLiteral("/quit-XXXXXX"));
+    if (!root.isValid() || !QDir().mkpath(root.path() + ownFolder))
+        return std::nullopt;
+    if (link(QFile::encodeName(folder + ownFolder + storeName).constData(),
+            QFile::encodeName(root.path() + ownFolder + storeName).constData())
+        != 0)
+        return std::nullopt;
+    const std::string command = "'/proc/" + std::to_string(getpid()) + "/exe' " + std::string(kQuitFlag) + " '"
+        + root.path().toStdString() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr)
+        return std::nullopt;
+    Quit quit;
+    const int read = std::fscanf(child, "%lf %lf %lf", &quit.wallSeconds, &quit.cpuSeconds, &quit.records);
+    if (pclose(child) != 0 || read != 3)
+        return std::nullopt;
+    return quit;
+}
+
+namespace {
+
 // A load in a process of its own pays what start-up pays: every page it
 // touches is new to the process. Repeated in one process, the allocator
 // hands the same warm pages back and hides that cost.
-std::optional<int> runColdLoadChild(int argc, char** argv)
+int coldLoadChild(bool sqlite, const QString& folder)
 {
-    if (argc != 4 || argv[1] != kChildFlag)
-        return std::nullopt;
-    const bool sqlite = std::string_view(argv[2]) == "sqlite";
-    const QString folder = QString::fromLocal8Bit(argv[3]);
     PreferencesFolder::redirectRoot(folder);
     LibraryEditorActions actions;
     Library_Class::actionsSlot.install(&actions);
@@ -255,12 +278,10 @@ std::optional<int> runColdLoadChild(int argc, char** argv)
     }
     double startupSeconds = 0;
     if (!sqlite) {
-        // Built as start-up builds it: the constructor reads the store and
-        // counts its records ...
+        // Built as start-up builds it: the constructor reads the store.
         library = std::make_unique<Library_Class>();
         startupSeconds = usage().seconds - before.seconds;
         records = recordCount(*library);
-        // ... which come in when a reader first asks for them.
         for (std::int64_t c = 0; c < Library_Class::kBlockCount; ++c) {
             if (library->getCatSize(c) > 0) {
                 benchmark::DoNotOptimize(library->getItem(0, c));
@@ -275,6 +296,39 @@ std::optional<int> runColdLoadChild(int argc, char** argv)
         after.anonymousBytes - before.anonymousBytes, after.peakBytes - before.residentBytes,
         static_cast<long long>(records), startupSeconds);
     return 0;
+}
+
+// The quit as the editor's runs it after a start whose library nothing
+// touched: the store's save and the library's end, which a quit's exit pays
+// as well.
+int quitChild(const QString& root)
+{
+    PreferencesFolder::redirectRoot(root);
+    LibraryEditorActions actions;
+    Library_Class::actionsSlot.install(&actions);
+    auto library = std::make_unique<Library_Class>();
+    const std::int64_t records = recordCount(*library);
+    const Usage before = usage();
+    const auto start = std::chrono::steady_clock::now();
+    const bool saved = library->PreSave_Lib().ok;
+    library.reset();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const Usage after = usage();
+    if (!saved)
+        return 1;
+    std::printf("%.9f %.9f %lld\n", took.count(), after.seconds - before.seconds, static_cast<long long>(records));
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> runChild(int argc, char** argv)
+{
+    if (argc == 4 && argv[1] == kChildFlag)
+        return coldLoadChild(std::string_view(argv[2]) == "sqlite", QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && argv[1] == kQuitFlag)
+        return quitChild(QString::fromLocal8Bit(argv[2]));
+    return std::nullopt;
 }
 
 } // namespace LibraryBenchSetup

@@ -36,9 +36,8 @@ struct ColdLoad {
     double heldBytes = 0; // resident memory the loaded records hold
     double peakBytes = 0; // the most resident memory the load took
     double records = 0;
-    // Of `seconds`, what the library's construction took: start-up reads
-    // the store and only counts its records, which come in when first
-    // asked for.
+    // Of `seconds`, what the library's construction took, as start-up
+    // makes it.
     double startupSeconds = 0;
 };
 
@@ -50,8 +49,22 @@ enum class ColdSource { Store, Sqlite };
 // report; none when the child failed.
 std::optional<ColdLoad> loadInFreshProcess(ColdSource source, const QString& folder);
 
-// The child's side: when the arguments ask for a cold load, runs it, prints
-// the report and answers the exit code; none otherwise.
-std::optional<int> runColdLoadChild(int argc, char** argv);
+// How one quit went in a fresh process.
+struct Quit {
+    double wallSeconds = 0;
+    double cpuSeconds = 0; // user and system
+    double records = 0;
+};
+
+// Starts this program again on a store of its own, a second name of the
+// folder's store (which the quit's save replaces, leaving the folder's as it
+// is): the library is made as start-up makes it and nothing touches it
+// before the quit's save of the store, which is timed. None when the child
+// failed.
+std::optional<Quit> quitInFreshProcess(const QString& folder);
+
+// The child's side: when the arguments ask for a cold load or a quit, runs
+// it, prints the report and answers the exit code; none otherwise.
+std::optional<int> runChild(int argc, char** argv);
 
 } // namespace LibraryBenchSetup

@@ -7,8 +7,9 @@
 // One offscreen application for every benchmark that needs Qt.
 int main(int argc, char** argv)
 {
-    // A library load measured in a process of its own needs no application.
-    if (const std::optional<int> child = LibraryBenchSetup::runColdLoadChild(argc, argv))
+    // A library load or quit measured in a process of its own needs no
+    // application.
+    if (const std::optional<int> child = LibraryBenchSetup::runChild(argc, argv))
         return *child;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
