@@ -1,6 +1,7 @@
 #include "app/CreditClass.h"
 
 #include "app/SplashArtwork.h"
+#include "controls/OpaquePictures.h"
 #include "platform/widgets/PixelFont.h"
 
 #include <QPainter>
@@ -28,13 +29,20 @@ CreditClass::CreditClass(QWidget* parent, std::function<QPoint()> pictureOrigin)
     , pictureOrigin_(std::move(pictureOrigin))
 {
     resize(kWidth, kHeight);
-    setCoversWholeArea(true);
 }
 
 void CreditClass::Event_Open()
 {
     NSS = GetCredits();
     CRPIC = blankPicture();
+    coverWhileOpaque();
+}
+
+void CreditClass::coverWhileOpaque()
+{
+    // Until the box is placed on the splash its picture is clear, and what
+    // lies behind the box shows through it.
+    setCoversWholeArea(CRPIC.size() == size() && OpaquePictures::isOpaqueNow(CRPIC));
 }
 
 void CreditClass::Event_Paint(QPainter& painter)
@@ -45,6 +53,7 @@ void CreditClass::Event_Paint(QPainter& painter)
 void CreditClass::InitCredit(int left, int top)
 {
     CRPIC = SplashArtwork::picture(SplashArtwork::kSplash).copy(left, top, width(), height());
+    coverWhileOpaque();
 }
 
 void CreditClass::FireImg()
@@ -67,6 +76,7 @@ void CreditClass::MakeCredit()
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         drawLines(painter);
     }
+    coverWhileOpaque();
     CR = static_cast<std::int64_t>(static_cast<double>(CR) + kFrameStep);
 }
 
@@ -77,6 +87,7 @@ void CreditClass::FireBlack()
         painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
         drawLines(painter);
     }
+    coverWhileOpaque();
     CR += 1;
     const std::int64_t lastIndex = static_cast<std::int64_t>(NSS.size()) - 1;
     if (kBlackPixelsPerLine * lastIndex < CR)

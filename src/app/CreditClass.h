@@ -62,6 +62,8 @@ protected:
 
 private:
     void drawLines(QPainter& painter) const;
+    // Declares the box covered while its picture is opaque and fills it.
+    void coverWhileOpaque();
 
     std::function<QPoint()> pictureOrigin_;
 };

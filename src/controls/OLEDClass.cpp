@@ -21,7 +21,8 @@ int scaled(int base, float factor)
 OLEDClass::OLEDClass(QWidget* parent)
     : DrawnCanvas(parent)
 {
-    setCoversWholeArea(true);
+    // Not a canvas that covers its area: the display's corners are rounded,
+    // and the panel it sits in shows around them.
 }
 
 void OLEDClass::setLCD(const QString& name, const QString& category, const QString& number)

@@ -11,15 +11,8 @@ constexpr std::size_t kMostRemembered = 16;
 
 } // namespace
 
-bool isOpaque(const QImage& picture)
+bool isOpaqueNow(const QImage& picture)
 {
-    // A changed picture gets a new key, so a remembered answer never goes
-    // stale.
-    static std::map<qint64, bool> known;
-    const auto found = known.find(picture.cacheKey());
-    if (found != known.end()) {
-        return found->second;
-    }
     bool opaque = !picture.isNull();
     if (opaque && picture.hasAlphaChannel()) {
         // Premultiplying keeps the alpha, so the 32-bit pictures are read as
@@ -39,6 +32,19 @@ bool isOpaque(const QImage& picture)
             }
         }
     }
+    return opaque;
+}
+
+bool isOpaque(const QImage& picture)
+{
+    // A changed picture gets a new key, so a remembered answer never goes
+    // stale.
+    static std::map<qint64, bool> known;
+    const auto found = known.find(picture.cacheKey());
+    if (found != known.end()) {
+        return found->second;
+    }
+    const bool opaque = isOpaqueNow(picture);
     if (known.size() >= kMostRemembered) {
         known.clear();
     }

@@ -9,4 +9,8 @@ namespace OpaquePictures {
 // Whether every pixel of the picture is opaque (a null picture is not).
 bool isOpaque(const QImage& picture);
 
+// The same, worked out afresh and not remembered: for a picture that
+// changes with every use.
+bool isOpaqueNow(const QImage& picture);
+
 } // namespace OpaquePictures

@@ -96,6 +96,13 @@ void Wood_Class::LS_Changed()
 
 void Wood_Class::Event_Paint(QPainter& g)
 {
+    // The panel covers its area: on a window taller than the cheek, the
+    // cheek starts again below itself.
     const QImage cheek = PanelArtwork::picture(PanelArtwork::kSideCheek);
-    g.drawImage(0, 0, cheek);
+    if (cheek.height() <= 0) {
+        return;
+    }
+    for (int top = 0; top < height(); top += cheek.height()) {
+        g.drawImage(0, top, cheek);
+    }
 }

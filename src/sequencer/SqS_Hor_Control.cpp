@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace {
@@ -31,6 +32,13 @@ SqS_Hor_Control::SqS_Hor_Control(QWidget* parent)
 void SqS_Hor_Control::Event_Open()
 {
     Make_Header();
+}
+
+void SqS_Hor_Control::resizeEvent(QResizeEvent* event)
+{
+    DrawnCanvas::resizeEvent(event);
+    // Past the 64 columns the ruler leaves its container showing.
+    setCoversWholeArea(width() <= kSteps * kColumnWidth && height() <= kHeight);
 }
 
 void SqS_Hor_Control::Make_Header()

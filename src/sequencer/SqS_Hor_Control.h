@@ -31,6 +31,7 @@ public:
 protected:
     void Event_Open() override;
     void Event_Paint(QPainter& g) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Make_Header();

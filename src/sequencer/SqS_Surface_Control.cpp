@@ -5,6 +5,7 @@
 #include "widgets/ArtPalette.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace {
@@ -59,6 +60,14 @@ QRgb SqS_Surface_Control::noteColour(std::int64_t velocity)
 void SqS_Surface_Control::Event_Open()
 {
     opened_ = true;
+}
+
+void SqS_Surface_Control::resizeEvent(QResizeEvent* event)
+{
+    DrawnCanvas::resizeEvent(event);
+    // Past the 64 steps and below the 128 notes the grid leaves its
+    // container showing.
+    setCoversWholeArea(width() <= kSurfaceWidth && height() <= kSurfaceHeight);
 }
 
 bool SqS_Surface_Control::surfaceReady()

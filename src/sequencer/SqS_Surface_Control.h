@@ -86,6 +86,7 @@ protected:
     void Event_MouseUp(int x, int y) override;
     void Event_MouseMove(int x, int y) override;
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Make_Surface();

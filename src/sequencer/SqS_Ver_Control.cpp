@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace {
@@ -49,6 +50,13 @@ void SqS_Ver_Control::Make_List()
         g.drawText(kNameLeft, y, QString::fromStdString(CaptionModule::KeyListCol(n)));
         g.drawLine(kLineLeft, y + 2, kLineRight, y + 2);
     }
+}
+
+void SqS_Ver_Control::resizeEvent(QResizeEvent* event)
+{
+    DrawnCanvas::resizeEvent(event);
+    // Below the 128 notes the list leaves its container showing.
+    setCoversWholeArea(height() <= kSurfaceHeight);
 }
 
 void SqS_Ver_Control::Event_Paint(QPainter& g)

@@ -25,6 +25,7 @@ public:
 
 protected:
     void Event_Paint(QPainter& g) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Made for the list's width when it is first painted at that width, so
