@@ -67,6 +67,14 @@ void sizes(benchmark::internal::Benchmark* bench)
         bench->Arg(records);
 }
 
+// Every size, each run one child process timed by the child; seven runs, of
+// which the aggregates are reported.
+void freshProcessRuns(benchmark::internal::Benchmark* bench)
+{
+    sizes(bench);
+    bench->UseManualTime()->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 // The store read as start-up reads it (the library's construction, which
@@ -78,13 +86,7 @@ static void BM_LoadLibraryCold(benchmark::State& state)
 {
     coldLoad(state);
 }
-BENCHMARK(BM_LoadLibraryCold)
-    ->Apply(sizes)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLibraryCold)->Apply(freshProcessRuns);
 
 // The quit's save of the store through the atomic writer (on a memory-backed
 // folder where there is one, so the disk's sync is left out); budget 100 ms
@@ -143,10 +145,4 @@ static void BM_QuitWithUntouchedLibrary(benchmark::State& state)
     LibraryBenchSetup::reportRatios(state, wallSeconds / n, records);
     state.counters["cpu_ms"] = cpuSeconds / n * 1e3;
 }
-BENCHMARK(BM_QuitWithUntouchedLibrary)
-    ->Apply(sizes)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuitWithUntouchedLibrary)->Apply(freshProcessRuns);
