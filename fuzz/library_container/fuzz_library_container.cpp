@@ -36,6 +36,11 @@ public:
     std::unique_ptr<ByteSource> readStore() override { return std::make_unique<TextSource>(store); }
     WriteResult writeStore(const ContentWriter&) override { return { true, {} }; }
     WriteResult keepStoreAside() override { return { !heldBack, heldBack ? "refused" : "" }; }
+    WriteResult writeBesideStore(const ContentWriter&, std::string& savedAs) override
+    {
+        savedAs = "beside";
+        return { true, {} };
+    }
     void sendEditProgram(const TZ_program&) override { }
     bool sendWriteProgram(const TZ_program&, std::int64_t, std::int64_t) override { return false; }
     void requestEditBufferToClipboard() override { }

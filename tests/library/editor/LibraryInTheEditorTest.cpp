@@ -130,6 +130,38 @@ TEST_F(LibraryInTheEditor, ADamagedStoreIsKeptAsideBeforeTheUserIsToldOnce)
     EXPECT_EQ(folder.contentOf(kStore + ".bad"), damaged);
 }
 
+// A damaged store that cannot be kept aside is never written over: the user
+// is told at start, and the quit saves the library, session work and all,
+// beside it under a name no file has, which the quit's message gives.
+TEST_F(LibraryInTheEditor, ADamagedStoreThatCannotBeKeptAsideHasTheLibrarySavedBesideIt)
+{
+    const QByteArray damaged = bytes(storeWithOneRecord()).left(1042);
+    folder.put(kStore, damaged);
+    folder.put("vovazeas1lib saved.qvm5_lib", "an earlier library saved beside the store");
+    const FailingWrites noBad(
+        QStringLiteral("Permission denied"), [](const QString& path) { return path.endsWith(".bad"); });
+    prompts.expectMessage(
+        "The program library store \"vovazeas1lib.ini\" is damaged. Only the 1 program before the damage could be "
+        "read, and it was loaded. It could not be kept aside (Permission denied), so it will not be replaced when the "
+        "editor quits: the library will be saved beside it.");
+    ProgramLibrarySetup::createLibrary();
+    EXPECT_TRUE(prompts.allShown());
+    Image record = recordImage("Session", 3);
+    library().AddItem(record, 3);
+
+    const QuitSavesLink::Outcome outcome = RealQuitSaves().writeLibrary();
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.result.error,
+        "It was found damaged at start and could not be kept aside, so it was left as it is. The library was saved "
+        "beside it as \"vovazeas1lib saved 2.qvm5_lib\" in \""
+            + QDir::toNativeSeparators(folder.folder()) + "\".");
+    EXPECT_EQ(folder.contentOf(kStore), damaged);
+    EXPECT_EQ(folder.contentOf("vovazeas1lib saved.qvm5_lib"), "an earlier library saved beside the store");
+    EXPECT_EQ(folder.contentOf("vovazeas1lib saved 2.qvm5_lib"), bytes(library().file_Collect()));
+    EXPECT_EQ(library().getCatSize(6), 1);
+    EXPECT_EQ(library().getCatSize(3), 1);
+}
+
 TEST_F(LibraryInTheEditor, AFailedQuitSaveKeepsTheOldStoreAndTheQuitMessageNamesIt)
 {
     const QByteArray old = bytes(storeWithOneRecord());
