@@ -4,7 +4,6 @@
 
 #include "model/ProgramImageLayout.h"
 #include "model/SynthName.h"
-#include "platform/core/ErrorReport.h"
 #include "sysex/formats/TaggedContainer.h"
 #include "sysex/formats/TaggedContainerLayout.h"
 
